@@ -1,0 +1,74 @@
+#include "engine/core/Component.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+Engine& Component::engine() const { return owner_->engine(); }
+Time& Component::time() const { return engine().time(); }
+Log& Component::log() const { return engine().log(); }
+Prefs& Component::prefs() const { return engine().prefs(); }
+Random& Component::random() const { return engine().random(); }
+Scheduler& Component::scheduler() const { return engine().scheduler(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (owner_) owner_->scene().refreshComponent(*this);
+}
+
+SequenceId Component::startSequence(Sequence seq, std::string name) {
+  // A switched-off object cannot run sequences, as the owner's hooks do not run.
+  if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return 0;
+  return scheduler().start(this, std::move(seq), std::move(name));
+}
+
+void Component::stopSequence(SequenceId id) {
+  if (std::find(sequenceIds_.begin(), sequenceIds_.end(), id) != sequenceIds_.end())
+    scheduler().stop(id);
+}
+
+void Component::stopSequences(const std::string& name) { scheduler().stopNamed(this, name); }
+
+void Component::stopAllSequences() {
+  if (!sequenceIds_.empty()) scheduler().stopOwned(this);
+}
+
+bool Component::isSequenceRunning(SequenceId id) const { return scheduler().isRunning(id); }
+
+void Component::forgetSequence(SequenceId id) {
+  auto it = std::find(sequenceIds_.begin(), sequenceIds_.end(), id);
+  if (it != sequenceIds_.end()) sequenceIds_.erase(it);
+}
+
+Sequence Component::delayedCall(double delay, double rate, std::function<void()> fn) {
+  co_await wait(delay);
+  fn();
+  while (rate > 0) {
+    co_await wait(rate);
+    fn();
+  }
+}
+
+void Component::invoke(const std::string& name, double delay, std::function<void()> fn) {
+  startSequence(delayedCall(delay, 0, std::move(fn)), "invoke:" + name);
+}
+
+void Component::invokeRepeating(const std::string& name, double delay, double rate,
+                                std::function<void()> fn) {
+  startSequence(delayedCall(delay, rate, std::move(fn)), "invoke:" + name);
+}
+
+void Component::cancelInvoke(const std::string& name) { stopSequences("invoke:" + name); }
+
+bool Component::isInvoking(const std::string& name) const {
+  return scheduler().isRunningNamed(this, "invoke:" + name);
+}
+
+}  // namespace eng

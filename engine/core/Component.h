@@ -1,0 +1,115 @@
+#pragma once
+// A behaviour placed on a scene object. The engine calls its hooks in the frame
+// order of the design: awake when the object first exists switched on, onEnable /
+// onDisable, start before the first update, fixedUpdate per fixed step, update,
+// lateUpdate, trigger and pointer events, onDestroy.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+class Log;
+class Prefs;
+class Random;
+class Scene;
+class Time;
+class Transform;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+  Time& time() const;
+  Log& log() const;
+  Prefs& prefs() const;
+  Random& random() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // The object is switched on in the hierarchy and this component is enabled.
+  bool isActiveAndEnabled() const { return live_; }
+  bool isDestroyed() const { return destroyed_; }
+
+  template <class T>
+  T* getComponent() const;
+  template <class T = Component>
+  Ref<T> ref() {
+    return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+  }
+
+  // Timed sequences, owned by this component and stopped with its object.
+  SequenceId startSequence(Sequence seq, std::string name = {});
+  void stopSequence(SequenceId id);
+  void stopSequences(const std::string& name);
+  void stopAllSequences();
+  bool isSequenceRunning(SequenceId id) const;
+
+  // Calls by name: `fn` runs after `delay` seconds of scaled time (repeating every
+  // `rate` seconds), with the same rules as sequences.
+  void invoke(const std::string& name, double delay, std::function<void()> fn);
+  void invokeRepeating(const std::string& name, double delay, double rate,
+                       std::function<void()> fn);
+  void cancelInvoke(const std::string& name);
+  bool isInvoking(const std::string& name) const;
+
+  // Lifecycle hooks.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void lateUpdate() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(GameObject& /*other*/) {}
+  virtual void onTriggerExit(GameObject& /*other*/) {}
+  virtual void onCollisionEnter(GameObject& /*other*/) {}
+  virtual void onCollisionExit(GameObject& /*other*/) {}
+  // Pointer pressed / dragged / released on this object's collider (touches too).
+  virtual void onPointerDown() {}
+  virtual void onPointerDrag() {}
+  virtual void onPointerUp() {}
+  // Inverse-kinematics pass of the animator on this object.
+  virtual void onAnimatorIK(int /*layer*/) {}
+
+  // Engine side.
+  const std::vector<SequenceId>& sequenceIds() const { return sequenceIds_; }
+  void rememberSequence(SequenceId id) { sequenceIds_.push_back(id); }
+  void forgetSequence(SequenceId id);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  static Sequence delayedCall(double delay, double rate, std::function<void()> fn);
+  Scheduler& scheduler() const;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool live_ = false;       // active and enabled, as last told by onEnable/onDisable
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool queuedForStart_ = false;
+  uint8_t hooks_ = 0;       // which per-frame hooks the concrete type overrides
+  std::vector<SequenceId> sequenceIds_;
+};
+
+}  // namespace eng

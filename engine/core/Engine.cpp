@@ -1,0 +1,79 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      scheduler_(time_),
+      screenWidth_(config_.screenWidth),
+      screenHeight_(config_.screenHeight),
+      scenes_(*this) {
+  log_.setEcho(config_.logToStdout);
+  if (config_.prefsPath.empty()) {
+    prefs_ = std::make_unique<Prefs>();
+  } else {
+    prefs_ = std::make_unique<Prefs>(config_.prefsPath,
+                                     [this](const std::string& line) { log_.write(line); });
+  }
+}
+
+Engine::~Engine() {
+  // Unload while every service still exists: onDestroy hooks may reach them.
+  scenes_.active().unloadAll();
+}
+
+void Engine::setScreenSize(int w, int h) {
+  screenWidth_ = std::max(1, w);
+  screenHeight_ = std::max(1, h);
+}
+
+void Engine::addHook(FrameHook* hook, int priority) {
+  hooks_.push_back({priority, hook});
+  std::stable_sort(hooks_.begin(), hooks_.end(),
+                   [](const HookEntry& a, const HookEntry& b) { return a.priority < b.priority; });
+}
+
+void Engine::removeHook(FrameHook* hook) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
+                              [&](const HookEntry& e) { return e.hook == hook; }),
+               hooks_.end());
+}
+
+void Engine::runFixedSteps() {
+  int steps = time_.takeFixedSteps();
+  for (int i = 0; i < steps; ++i) {
+    time_.setInFixedStep(true);
+    scene().runFixedUpdate();
+    scene().runSystemsFixedStep(Time::kFixedStep);
+    time_.setInFixedStep(false);
+  }
+}
+
+void Engine::frame(double realDt) {
+  time_.beginFrame(realDt);
+  for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->beginFrame();
+  runFixedSteps();
+  scene().runStartsAndUpdates();
+  scheduler_.resumeDue();
+  scene().runLateUpdate();
+  for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->render();
+  scene().endOfFrame();
+  scenes_.endOfFrame();
+  for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->endFrame();
+}
+
+void Engine::runFrames(int n, double realDt) {
+  for (int i = 0; i < n && !quitRequested_; ++i) frame(realDt);
+}
+
+void Engine::runSeconds(double seconds, double realDt) {
+  double start = time_.unscaledTime();
+  while (time_.unscaledTime() - start + 1e-9 < seconds && !quitRequested_) frame(realDt);
+}
+
+}  // namespace eng

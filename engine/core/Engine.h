@@ -1,0 +1,133 @@
+#pragma once
+// The engine: time, log, preference store, random draws, sequences, scenes, and the
+// services other engine libraries attach (input, UI, audio, platform stand-ins).
+// One frame runs the design's order: input, fixed steps, starts and updates,
+// sequences, late updates, render, end of frame.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class Scene;
+
+// A service that takes part in the frame (input snapshot, UI events, drawing).
+class FrameHook {
+ public:
+  virtual ~FrameHook() = default;
+  // Phase 1: read input, route pointer events.
+  virtual void beginFrame() {}
+  // Phase 6: draw.
+  virtual void render() {}
+  // After phase 7: clear per-frame state.
+  virtual void endFrame() {}
+};
+
+struct EngineConfig {
+  bool headless = true;
+  uint64_t seed = 0;
+  std::filesystem::path prefsPath;  // empty: in-memory store
+  bool logToStdout = false;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  const EngineConfig& config() const { return config_; }
+  bool headless() const { return config_.headless; }
+  Time& time() { return time_; }
+  Log& log() { return log_; }
+  Prefs& prefs() { return *prefs_; }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  SceneManager& scenes() { return scenes_; }
+  Scene& scene() { return scenes_.active(); }
+
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void setScreenSize(int w, int h);
+
+  // Engine-wide services, created on first use with a constructor taking Engine&.
+  template <class T>
+  T& service();
+  template <class T>
+  T* findService() const;
+  // Installs a specific implementation (a windowed audio device instead of the silent one).
+  template <class T>
+  void setService(std::unique_ptr<T> s);
+
+  // Hooks run in ascending priority.
+  void addHook(FrameHook* hook, int priority);
+  void removeHook(FrameHook* hook);
+
+  // One frame of `realDt` seconds (capped at 0.1).
+  void frame(double realDt);
+  void runFrames(int n, double realDt = 1.0 / 60.0);
+  void runSeconds(double seconds, double realDt = 1.0 / 60.0);
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  void runFixedSteps();
+
+  EngineConfig config_;
+  Time time_;
+  Log log_;
+  std::unique_ptr<Prefs> prefs_;
+  Random random_;
+  Scheduler scheduler_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  struct HookEntry {
+    int priority;
+    FrameHook* hook;
+  };
+  std::vector<HookEntry> hooks_;
+  int screenWidth_, screenHeight_;
+  bool quitRequested_ = false;
+  // Last: scenes are torn down first, while every service still exists.
+  SceneManager scenes_;
+};
+
+template <class T>
+T& Engine::service() {
+  auto key = std::type_index(typeid(T));
+  auto it = services_.find(key);
+  if (it != services_.end()) return *static_cast<T*>(it->second.get());
+  auto s = std::make_shared<T>(*this);
+  T& ref = *s;
+  services_.emplace(key, std::move(s));
+  return ref;
+}
+
+template <class T>
+T* Engine::findService() const {
+  auto it = services_.find(std::type_index(typeid(T)));
+  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+void Engine::setService(std::unique_ptr<T> s) {
+  services_[std::type_index(typeid(T))] = std::shared_ptr<T>(std::move(s));
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/core/Sequence.h"
+
+#include "engine/core/Scheduler.h"
+
+namespace eng {
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(o.handle_, {});
+  }
+  return *this;
+}
+
+Sequence::~Sequence() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+  auto next = h.promise().continuation;
+  return next ? next : std::noop_coroutine();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+  handle_.promise().state = parent.promise().state;
+  handle_.promise().continuation = parent;
+  return handle_;
+}
+
+void Sequence::await_resume() const {
+  if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle h) const {
+  SequenceState* s = h.promise().state;
+  s->scheduler->suspend(*s, h, kind, seconds);
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+// Timed sequences: C++20 coroutines started by a component and owned by it.
+//
+//   Sequence Door::open() {
+//     co_await wait(1.0);          // scaled game time; time scale 0 holds it
+//     co_await waitRealtime(0.5);  // ignores the time scale
+//     co_await nextFrame();
+//     co_await slide();            // another sequence, run inside this one
+//   }
+//
+// Start with Component::startSequence. A sequence runs synchronously up to its first
+// wait; it stops when its owner's object is destroyed or switched off.
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace eng {
+
+struct SequenceState;
+
+class Sequence {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    SequenceState* state = nullptr;
+    std::coroutine_handle<> continuation;
+    std::exception_ptr error;
+
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+  };
+
+  Sequence() = default;
+  explicit Sequence(Handle h) : handle_(h) {}
+  Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Sequence& operator=(Sequence&& o) noexcept;
+  Sequence(const Sequence&) = delete;
+  Sequence& operator=(const Sequence&) = delete;
+  ~Sequence();
+
+  Handle handle() const { return handle_; }
+  bool done() const { return !handle_ || handle_.done(); }
+
+  // Awaiting a sequence runs it as part of the awaiting one.
+  bool await_ready() const noexcept { return done(); }
+  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_resume() const;
+
+ private:
+  Handle handle_;
+};
+
+struct WaitAwaiter {
+  enum class Kind { Scaled, Realtime, Frame };
+  Kind kind;
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Waits `seconds` of scaled game time.
+inline WaitAwaiter wait(double seconds) { return {WaitAwaiter::Kind::Scaled, seconds}; }
+// Waits `seconds` of real time, whatever the time scale.
+inline WaitAwaiter waitRealtime(double seconds) { return {WaitAwaiter::Kind::Realtime, seconds}; }
+// Resumes in the next frame's sequence phase.
+inline WaitAwaiter nextFrame() { return {WaitAwaiter::Kind::Frame, 0}; }
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; ++changeCount_; }
+void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++changeCount_; }
+void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++changeCount_; }
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+  const Transform* p = parent();
+  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(Quat world) {
+  const Transform* p = parent();
+  setLocalRotation(p ? p->rotation().inverse() * world : world);
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  return position() + rotation() * scale(lossyScale(), local);
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  Vec3 s = lossyScale();
+  Vec3 v = rotation().inverse() * (world - position());
+  auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-9f ? 0.0f : a / b; };
+  return {safeDiv(v.x, s.x), safeDiv(v.y, s.y), safeDiv(v.z, s.z)};
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+  Vec3 worldDelta = space == Space::Self ? rotation() * delta : delta;
+  setPosition(position() + worldDelta);
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+  Quat r = Quat::angleAxis(degrees, axis);
+  if (space == Space::Self) {
+    setLocalRotation(localRotation_ * r);
+  } else {
+    setRotation(r * rotation());
+  }
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+  Quat r = Quat::euler(eulerDegrees);
+  if (space == Space::Self) {
+    setLocalRotation(localRotation_ * r);
+  } else {
+    setRotation(r * rotation());
+  }
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+  Quat r = Quat::angleAxis(degrees, axis);
+  setPosition(point + r * (position() - point));
+  setRotation(r * rotation());
+}
+
+void Transform::lookAt(Vec3 target, Vec3 worldUp) {
+  Vec3 dir = target - position();
+  if (dir.sqrLength() < 1e-12f) return;
+  setRotation(Quat::lookRotation(dir, worldUp));
+}
+
+void Transform::moveTowards(Vec3 target, float maxDelta) {
+  setPosition(eng::moveTowards(position(), target, maxDelta));
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale relative to its
+// parent. World values are derived from the parent chain on every read.
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s);
+  Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+  // Product of the scales down the parent chain (exact for unrotated chains).
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+  void translate(Vec3 delta, Space space = Space::Self);
+  void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+  void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void rotateAround(Vec3 point, Vec3 axis, float degrees);
+  void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
+  // Moves the world position toward target by at most maxDelta, never past it.
+  void moveTowards(Vec3 target, float maxDelta);
+
+  // Bumped on every change made through this transform; lets physics notice code moves.
+  uint64_t changeCount() const { return changeCount_; }
+
+ private:
+  GameObject* owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+  uint64_t changeCount_ = 0;
+};
+
+}  // namespace eng
