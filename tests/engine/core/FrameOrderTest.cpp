@@ -35,8 +35,8 @@ struct Recorder : Component {
 };
 
 struct FrameOrder : ::testing::Test {
+  std::vector<std::string> log;  // outlives the engine: teardown hooks still write
   Engine engine;
-  std::vector<std::string> log;
   Recorder* add(const std::string& id, GameObject* parent = nullptr) {
     GameObject* o = engine.scene().create(id, parent);
     return o->addComponent<Recorder>(&log, id);
