@@ -1,0 +1,126 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+std::optional<T> parseNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+struct Parser {
+  const std::vector<std::string>& args;
+  size_t i = 0;
+  Options opt;
+  std::optional<ParseError> error;
+
+  void fail(std::string msg) {
+    if (!error) error = ParseError{std::move(msg)};
+  }
+
+  std::optional<std::string> value(const std::string& flag) {
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+      fail("option " + flag + " needs a value");
+      return std::nullopt;
+    }
+    return args[++i];
+  }
+
+  template <class T>
+  std::optional<T> number(const std::string& flag, T min, T max) {
+    auto text = value(flag);
+    if (!text) return std::nullopt;
+    auto n = parseNumber<T>(*text);
+    if (!n || !(*n >= min && *n <= max) || (std::is_floating_point_v<T> && !std::isfinite(double(*n)))) {
+      fail("option " + flag + ": '" + *text + "' is not a number from " + std::to_string(min) +
+           " to " + std::to_string(max));
+      return std::nullopt;
+    }
+    return n;
+  }
+
+  void parseOne() {
+    const std::string& a = args[i];
+    using Handler = std::function<void()>;
+    const std::map<std::string, Handler> handlers = {
+        {"--headless", [&] { opt.headless = true; }},
+        {"--prefs", [&] { if (auto v = value(a)) opt.prefs = *v; }},
+        {"--scene", [&] { if (auto v = value(a)) opt.scene = *v; }},
+        {"--level", [&] { opt.level = number<int>(a, 0, 27); }},
+        {"--seconds", [&] { opt.seconds = number<double>(a, 0.0, 1e7); }},
+        {"--frames", [&] { opt.frames = number<long>(a, 1, 1000000000L); }},
+        {"--dt", [&] { if (auto v = number<double>(a, 0.0001, 0.1)) opt.dt = *v; }},
+        {"--seed", [&] { opt.seed = number<uint64_t>(a, 0, UINT64_MAX); }},
+        {"--play", [&] { if (auto v = value(a)) opt.playFile = *v; }},
+        {"--autoplay", [&] { autoplay(); }},
+        {"--log", [&] { opt.log = true; }},
+        {"--dump-prefs", [&] { opt.dumpPrefs = true; }},
+        {"--dump-ui", [&] { opt.dumpUi = true; }},
+        {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
+        {"--fullscreen", [&] { opt.fullscreen = true; }},
+        {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
+        {"--height", [&] { if (auto v = number<int>(a, 240, 16384)) opt.height = *v; }},
+        {"--help", [&] { opt.help = true; }},
+        {"-h", [&] { opt.help = true; }},
+    };
+    auto it = handlers.find(a);
+    if (it == handlers.end()) {
+      fail("unknown option '" + a + "' (see --help)");
+      return;
+    }
+    it->second();
+  }
+
+  void autoplay() {
+    auto v = value("--autoplay");
+    if (!v) return;
+    if (*v == "win") opt.autoplay = Autoplay::Win;
+    else if (*v == "lose") opt.autoplay = Autoplay::Lose;
+    else fail("option --autoplay: '" + *v + "' is not win or lose");
+  }
+};
+
+}  // namespace
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args) {
+  Parser p{args};
+  for (p.i = 0; p.i < args.size() && !p.error; ++p.i) p.parseOne();
+  if (p.error) return *p.error;
+  if (p.opt.scene && p.opt.level) return ParseError{"options --scene and --level cannot be combined"};
+  if (p.opt.seconds && p.opt.frames) return ParseError{"options --seconds and --frames cannot be combined"};
+  return p.opt;
+}
+
+std::string usage() {
+  return R"(Usage: quillora [options]
+  --headless            no window and no audio device; the same frames run
+  --prefs PATH          preference file (default: $XDG_DATA_HOME/quillora/prefs.json)
+  --scene NAME          start in scene NAME instead of the logo
+  --level N             store "Quest" = N (0..27) and start in the level scene
+  --seconds S           stop after S seconds of game-loop time
+  --frames N            stop after N frames
+  --dt SECONDS          real time per headless frame (default 1/60)
+  --seed N              seed of the random draws
+  --play FILE           scripted player actions, one per line: @<seconds> <action> <args>
+  --autoplay win|lose   a bot plays whatever is up, to success or to failure
+  --log                 print the engine log to standard output
+  --dump-prefs          print the preference store as JSON at the end
+  --dump-ui             print the visible UI texts and buttons at the end
+  --screenshot PATH     (windowed) save a PNG of the last frame
+  --fullscreen          (windowed) start full screen
+  --width W, --height H (windowed) window size (default 1280x720)
+Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.
+)";
+}
+
+}  // namespace app

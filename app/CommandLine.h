@@ -1,0 +1,44 @@
+#pragma once
+// The command-line contract of the quillora executable. Parsing never exits: it
+// returns the options or one error line for the caller to print (exit status 2).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+enum class Autoplay { Off, Win, Lose };
+
+struct Options {
+  bool headless = false;
+  std::optional<std::filesystem::path> prefs;
+  std::optional<std::string> scene;
+  std::optional<int> level;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  double dt = 1.0 / 60.0;
+  std::optional<uint64_t> seed;
+  std::optional<std::filesystem::path> playFile;
+  Autoplay autoplay = Autoplay::Off;
+  bool log = false;
+  bool dumpPrefs = false;
+  bool dumpUi = false;
+  std::optional<std::filesystem::path> screenshot;
+  bool fullscreen = false;
+  int width = 1280;
+  int height = 720;
+  bool help = false;
+};
+
+struct ParseError {
+  std::string message;
+};
+
+std::variant<Options, ParseError> parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

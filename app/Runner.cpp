@@ -1,0 +1,95 @@
+#include "app/Runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/PlayScript.h"
+#include "app/SandboxScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "scenes/SceneNames.h"
+
+namespace app {
+
+namespace {
+
+int badInput(const std::string& line) {
+  std::fprintf(stderr, "quillora: %s\n", line.c_str());
+  return 2;
+}
+
+std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::path& file,
+                                                      std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read play script " + file.string();
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto parsed = parsePlayScript(ss.str(), file.string());
+  if (auto* e = std::get_if<PlayScriptError>(&parsed)) {
+    error = e->message;
+    return std::nullopt;
+  }
+  return std::get<std::vector<PlayAction>>(parsed);
+}
+
+std::string firstScene(const Options& opt, eng::Engine& engine) {
+  if (opt.scene) return *opt.scene;
+  if (opt.level) return scenes::kLevel;
+  return engine.scenes().has(scenes::kLogo) ? scenes::kLogo : kSandboxScene;
+}
+
+bool limitReached(const Options& opt, eng::Engine& engine, long frames) {
+  if (opt.frames) return frames >= *opt.frames;
+  if (opt.seconds) return engine.time().unscaledTime() + 1e-9 >= *opt.seconds;
+  return false;
+}
+
+}  // namespace
+
+int run(const Options& opt) {
+  std::vector<PlayAction> actions;
+  if (opt.playFile) {
+    std::string error;
+    auto loaded = loadPlayScript(*opt.playFile, error);
+    if (!loaded) return badInput(error);
+    actions = std::move(*loaded);
+  }
+
+  eng::EngineConfig config;
+  config.headless = opt.headless;
+  config.seed = opt.seed ? *opt.seed : (opt.headless ? 0 : std::random_device{}());
+  config.prefsPath = opt.prefs ? *opt.prefs : eng::Prefs::defaultPath();
+  config.logToStdout = opt.log;
+  config.screenWidth = opt.headless ? 1280 : opt.width;
+  config.screenHeight = opt.headless ? 720 : opt.height;
+  eng::Engine engine(config);
+
+  registerSandboxScene(engine);
+
+  std::string start = firstScene(opt, engine);
+  if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
+  if (!opt.headless) {
+    std::fprintf(stderr, "quillora: this build has no window yet; running headless\n");
+  }
+  if (opt.level) engine.prefs().setInt("Quest", *opt.level);
+  engine.scenes().loadNow(start);
+
+  long frames = 0;
+  while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {
+    engine.frame(opt.dt);
+    ++frames;
+  }
+
+  if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;
+  return 0;
+}
+
+}  // namespace app
