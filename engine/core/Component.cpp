@@ -8,10 +8,7 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->engine(); }
-Time& Component::time() const { return engine().time(); }
 Log& Component::log() const { return engine().log(); }
 Prefs& Component::prefs() const { return engine().prefs(); }
 Random& Component::random() const { return engine().random(); }

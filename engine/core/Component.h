@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 
@@ -33,10 +35,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Scene& scene() const;
-  Engine& engine() const;
-  Time& time() const;
+  Engine& engine() const { return *engine_; }
+  Time& time() const { return *time_; }
   Log& log() const;
   Prefs& prefs() const;
   Random& random() const;
@@ -102,6 +104,9 @@ class Component : public std::enable_shared_from_this<Component> {
   Scheduler& scheduler() const;
 
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // cached: read on every update of most components
+  Engine* engine_ = nullptr;
+  Time* time_ = nullptr;
   bool enabled_ = true;
   bool live_ = false;       // active and enabled, as last told by onEnable/onDisable
   bool awoken_ = false;

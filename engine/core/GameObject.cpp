@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  transform_.parent_ = parent ? &parent->transform_ : nullptr;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     transform_.setPosition(pos);
@@ -68,6 +70,9 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
 
 void GameObject::attach(std::shared_ptr<Component> c, uint8_t hooks) {
   c->owner_ = this;
+  c->transform_ = &transform_;
+  c->engine_ = &scene_->engine();
+  c->time_ = &c->engine_->time();
   c->hooks_ = hooks;
   Component& ref = *c;
   components_.push_back(std::move(c));

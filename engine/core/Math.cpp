@@ -2,18 +2,6 @@
 
 namespace eng {
 
-Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
-  Vec3 d = target - current;
-  float dist = d.length();
-  if (dist <= maxDelta || dist < 1e-7f) return target;
-  return current + d / dist * maxDelta;
-}
-
-float moveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
-
 float angleBetween(Vec3 a, Vec3 b) {
   float denom = std::sqrt(a.sqrLength() * b.sqrLength());
   if (denom < 1e-12f) return 0;

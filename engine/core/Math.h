@@ -65,8 +65,16 @@ inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
   return a + (b - a) * t;
 }
 // Steps from current toward target by at most maxDelta and never past it.
-Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta);
-float moveTowards(float current, float target, float maxDelta);
+inline Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
+  Vec3 d = target - current;
+  float sq = d.sqrLength();
+  if (sq <= maxDelta * maxDelta || sq < 1e-14f) return target;
+  return current + d * (maxDelta / std::sqrt(sq));
+}
+inline float moveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + (target > current ? maxDelta : -maxDelta);
+}
 // Angle in degrees between two directions, 0..180.
 float angleBetween(Vec3 a, Vec3 b);
 // Wraps degrees into [0, 360).

@@ -4,24 +4,8 @@
 
 namespace eng {
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
-}
-
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; ++changeCount_; }
 void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++changeCount_; }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++changeCount_; }
-
-Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::setPosition(Vec3 world) {
-  const Transform* p = parent();
-  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
-}
 
 Quat Transform::rotation() const {
   const Transform* p = parent();
@@ -84,8 +68,5 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
   setRotation(Quat::lookRotation(dir, worldUp));
 }
 
-void Transform::moveTowards(Vec3 target, float maxDelta) {
-  setPosition(eng::moveTowards(position(), target, maxDelta));
-}
 
 }  // namespace eng

@@ -19,10 +19,13 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p);
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++changeCount_;
+  }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
@@ -30,8 +33,10 @@ class Transform {
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
-  Vec3 position() const;
-  void setPosition(Vec3 world);
+  Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+  void setPosition(Vec3 world) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
+  }
   Quat rotation() const;
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -54,13 +59,18 @@ class Transform {
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
   void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
   // Moves the world position toward target by at most maxDelta, never past it.
-  void moveTowards(Vec3 target, float maxDelta);
+  void moveTowards(Vec3 target, float maxDelta) {
+    setPosition(eng::moveTowards(position(), target, maxDelta));
+  }
 
   // Bumped on every change made through this transform; lets physics notice code moves.
   uint64_t changeCount() const { return changeCount_; }
 
  private:
+  friend class GameObject;
+  friend class Scene;
   GameObject* owner_;
+  Transform* parent_ = nullptr;  // mirrors the owner's parent object
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
