@@ -12,6 +12,7 @@
 #include "app/SandboxScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
 
 namespace app {
@@ -73,6 +74,7 @@ int run(const Options& opt) {
   eng::Engine engine(config);
 
   registerSandboxScene(engine);
+  scenes::registerGameScenes(engine);
 
   std::string start = firstScene(opt, engine);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");

@@ -1,0 +1,12 @@
+#pragma once
+// Registers every scene of the game with the engine's scene manager.
+
+namespace eng {
+class Engine;
+}
+
+namespace scenes {
+
+void registerGameScenes(eng::Engine& engine);
+
+}  // namespace scenes
