@@ -14,16 +14,31 @@ constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 Scheduler::~Scheduler() {
-  for (auto& [id, s] : states_) {
-    if (s->owner) s->owner->forgetSequence(id);
-  }
+  for (auto& s : slots_)
+    if (s && s->owner) s->owner->forgetSequence(s->id);
+}
+
+SequenceState* Scheduler::lookup(SequenceId id) const {
+  uint32_t slot = uint32_t(id & 0xffffffffu);
+  if (slot >= slots_.size()) return nullptr;
+  SequenceState* s = slots_[slot].get();
+  return s && s->id == id ? s : nullptr;
 }
 
 SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   if (seq.done()) return 0;
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = uint32_t(slots_.size());
+    slots_.emplace_back();
+    generations_.push_back(0);
+  }
   auto state = std::make_unique<SequenceState>();
   SequenceState& s = *state;
-  s.id = nextId_++;
+  s.id = (uint64_t(++generations_[slot]) << 32) | slot;
   s.order = nextOrder_++;
   s.owner = owner;
   s.name = std::move(name);
@@ -31,7 +46,8 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   s.scheduler = this;
   s.current = s.root.handle();
   s.root.handle().promise().state = &s;
-  states_.emplace(s.id, std::move(state));
+  slots_[slot] = std::move(state);
+  ++live_;
   if (owner) owner->rememberSequence(s.id);
   SequenceId id = s.id;
   resume(s);
@@ -52,20 +68,21 @@ void Scheduler::resume(SequenceState& s) {
 }
 
 void Scheduler::finish(SequenceId id) {
-  auto it = states_.find(id);
-  if (it == states_.end()) return;
+  if (!lookup(id)) return;
+  uint32_t slot = uint32_t(id & 0xffffffffu);
   // Move out first: destroying the coroutine may run destructors that start or stop
   // other sequences.
-  std::unique_ptr<SequenceState> s = std::move(it->second);
-  states_.erase(it);
+  std::unique_ptr<SequenceState> s = std::move(slots_[slot]);
+  freeSlots_.push_back(slot);
+  --live_;
   if (s->owner) s->owner->forgetSequence(id);
 }
 
 void Scheduler::stop(SequenceId id) {
-  auto it = states_.find(id);
-  if (it == states_.end()) return;
-  if (it->second->running) {
-    it->second->stopRequested = true;  // finished once it suspends
+  SequenceState* s = lookup(id);
+  if (!s) return;
+  if (s->running) {
+    s->stopRequested = true;  // finished once it suspends
     return;
   }
   finish(id);
@@ -79,20 +96,20 @@ void Scheduler::stopOwned(Component* owner) {
 void Scheduler::stopNamed(Component* owner, const std::string& name) {
   std::vector<SequenceId> ids = owner->sequenceIds();
   for (SequenceId id : ids) {
-    auto it = states_.find(id);
-    if (it != states_.end() && it->second->name == name) stop(id);
+    SequenceState* s = lookup(id);
+    if (s && s->name == name) stop(id);
   }
 }
 
 bool Scheduler::isRunning(SequenceId id) const {
-  auto it = states_.find(id);
-  return it != states_.end() && !it->second->stopRequested;
+  SequenceState* s = lookup(id);
+  return s && !s->stopRequested;
 }
 
 bool Scheduler::isRunningNamed(const Component* owner, const std::string& name) const {
   for (SequenceId id : owner->sequenceIds()) {
-    auto it = states_.find(id);
-    if (it != states_.end() && !it->second->stopRequested && it->second->name == name) return true;
+    SequenceState* s = lookup(id);
+    if (s && !s->stopRequested && s->name == name) return true;
   }
   return false;
 }
@@ -143,11 +160,9 @@ void Scheduler::resumeDue() {
   std::vector<Entry> batch;
   batch.swap(due_);
   for (const Entry& e : batch) {
-    auto it = states_.find(e.id);
-    if (it == states_.end()) continue;
-    SequenceState& s = *it->second;
-    if (s.waitToken != e.token || s.stopRequested) continue;
-    resume(s);
+    SequenceState* s = lookup(e.id);
+    if (!s || s->waitToken != e.token || s->stopRequested) continue;
+    resume(*s);
   }
   batch.clear();
   due_.swap(batch);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Sequence.h"
@@ -44,7 +43,7 @@ class Scheduler {
   void stopNamed(Component* owner, const std::string& name);
   bool isRunning(SequenceId id) const;
   bool isRunningNamed(const Component* owner, const std::string& name) const;
-  size_t count() const { return states_.size(); }
+  size_t count() const { return live_; }
 
   // Called by wait awaiters.
   void suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter::Kind kind, double seconds);
@@ -67,13 +66,18 @@ class Scheduler {
 
   void resume(SequenceState& s);
   void finish(SequenceId id);
+  SequenceState* lookup(SequenceId id) const;
   void popDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out);
   std::vector<Entry> deferred_;
 
   const Time& time_;
-  uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 1;
-  std::unordered_map<SequenceId, std::unique_ptr<SequenceState>> states_;
+  // Slot table: an id is (generation << 32) | slot, so lookups need no hashing and a
+  // stale id never matches a reused slot.
+  std::vector<std::unique_ptr<SequenceState>> slots_;
+  std::vector<uint32_t> generations_;
+  std::vector<uint32_t> freeSlots_;
+  size_t live_ = 0;
   std::vector<Entry> scaled_, realtime_, frame_;
   std::vector<Entry> due_;
 };
