@@ -23,8 +23,11 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-  // Unload while every service still exists: onDestroy hooks may reach them.
+  // Unload while every service still exists: onDestroy hooks may reach them. Then
+  // drop the services while the hook list is still there for them to leave.
   scenes_.active().unloadAll();
+  services_.clear();
+  hooks_.clear();
 }
 
 void Engine::setScreenSize(int w, int h) {

@@ -1,0 +1,36 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+float Canvas::scaleFactor(const Engine& engine) {
+  return float(engine.screenHeight()) / kReferenceHeight;
+}
+
+Vec2 Canvas::referenceSize(const Engine& engine) {
+  return {float(engine.screenWidth()) / scaleFactor(engine), kReferenceHeight};
+}
+
+Rect Canvas::referenceRect(const Engine& engine) {
+  Vec2 size = referenceSize(engine);
+  return {0, 0, size.x, size.y};
+}
+
+Vec2 Canvas::referenceToScreen(const Engine& engine, Vec2 reference) {
+  return reference * scaleFactor(engine);
+}
+
+Vec2 Canvas::screenToReference(const Engine& engine, Vec2 screen) {
+  return screen / scaleFactor(engine);
+}
+
+Canvas* Canvas::rootCanvasOf(const GameObject& obj) {
+  Canvas* root = nullptr;
+  for (const GameObject* o = &obj; o; o = o->parent())
+    if (Canvas* c = o->getComponent<Canvas>()) root = c;
+  return root;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// The base of UI elements a pointer can operate (button, toggle, slider, scroll
+// bar). The UI system presses the topmost one under a pointer, drags it while the
+// pointer moves, and releases it saying whether the pointer is still over it.
+// An element is interactable when its flag is set and it is active and enabled;
+// one that is not still catches presses over it (a greyed button blocks what is
+// behind it) but does nothing with them.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// Which way a value grows across an element's rect (screen y is down).
+enum class UiDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+
+  bool isInteractable() const { return interactable && isActiveAndEnabled(); }
+  // A pointer is holding the element down (for drawing its pressed look).
+  bool pressed() const { return presses_ > 0; }
+
+  // Pointer routing, in screen pixels; called by the UI system.
+  virtual void pointerPress(Vec2 /*screen*/) {}
+  virtual void pointerDrag(Vec2 /*screen*/) {}
+  virtual void pointerRelease(Vec2 /*screen*/, bool /*overSelf*/) {}
+  void beginPress() { ++presses_; }
+  void endPress() {
+    if (presses_ > 0) --presses_;
+  }
+
+  void onDisable() override { presses_ = 0; }
+
+ protected:
+  // Where a screen point falls across this element's rect in `direction`, 0..1.
+  float fractionAlong(Vec2 screen, UiDirection direction) const;
+
+ private:
+  int presses_ = 0;
+};
+
+}  // namespace eng
