@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace app {
 
 namespace {
@@ -66,6 +68,7 @@ bool parseAction(LineParser& lp, PlayAction& a) {
     a.kind = K::Key;
     if (lp.words.size() != 4) { lp.error = "expected 'key <key> down|up|tap'"; return false; }
     a.name = lp.words[2];
+    if (!eng::KeyNames::isKnown(a.name)) { lp.error = "unknown key '" + a.name + "'"; return false; }
     const std::string& m = lp.words[3];
     if (m == "down") a.keyMode = PlayAction::KeyMode::Down;
     else if (m == "up") a.keyMode = PlayAction::KeyMode::Up;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -10,8 +11,10 @@
 
 #include "app/PlayScript.h"
 #include "app/SandboxScene.h"
+#include "app/ScriptedPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
 
@@ -83,6 +86,8 @@ int run(const Options& opt) {
   }
   if (opt.level) engine.prefs().setInt("Quest", *opt.level);
   engine.scenes().loadNow(start);
+  std::unique_ptr<ScriptedPlayer> player;
+  if (!actions.empty()) player = std::make_unique<ScriptedPlayer>(engine, std::move(actions));
 
   long frames = 0;
   while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {
@@ -90,6 +95,10 @@ int run(const Options& opt) {
     ++frames;
   }
 
+  if (opt.dumpUi) {
+    for (const std::string& line : eng::UiSystem::dump(engine.scene())) std::cout << line << '\n';
+    std::cout.flush();
+  }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;
   return 0;
 }

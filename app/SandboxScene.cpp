@@ -4,6 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -29,12 +34,39 @@ class Spinner : public eng::Component {
   }
 };
 
+
+// Counts presses of the "Ping" button into its label.
+class Pinger : public eng::Component {
+ public:
+  eng::Ref<eng::Text> label;
+  int presses = 0;
+  void ping() {
+    ++presses;
+    if (label) label->text = "Pings: " + std::to_string(presses);
+    log().write("Sandbox: ping " + std::to_string(presses));
+    prefs().setInt("SandboxPings", prefs().getInt("SandboxPings") + 1);
+  }
+};
+
+void buildUi(eng::Scene& s, Pinger& pinger) {
+  eng::GameObject* canvas = s.create("Canvas");
+  canvas->addComponent<eng::Canvas>();
+  eng::GameObject* label = s.create("PingText", canvas);
+  label->addComponent<eng::RectTransform>()->place({0, 0}, {40, 40}, {400, 60});
+  pinger.label = label->addComponent<eng::Text>("Pings: 0")->ref<eng::Text>();
+  eng::GameObject* button = s.create("Ping", canvas);
+  button->addComponent<eng::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {240, 96});
+  button->addComponent<eng::Image>();
+  button->addComponent<eng::Button>()->onClick.addListener([&pinger] { pinger.ping(); });
+}
+
 }  // namespace
 
 void registerSandboxScene(eng::Engine& engine) {
   engine.scenes().registerScene(kSandboxScene, [](eng::Scene& s) {
     eng::GameObject* block = s.create("Block");
     block->addComponent<Spinner>();
+    buildUi(s, *block->addComponent<Pinger>());
   });
 }
 

@@ -105,6 +105,7 @@ TEST(PlayScript, ReportsTheFirstBadLineWithItsNumber) {
       {"@1 tap 10\n", "f:1: expected 2 value(s) after 'tap'"},
       {"@1 tap 10 y\n", "f:1: 'y' is not a number"},
       {"@1 key escape sideways\n", "f:1: key mode 'sideways' is not down, up or tap"},
+      {"@1 key hyperspace tap\n", "f:1: unknown key 'hyperspace'"},
       {"@1 hold Jump -2\n", "f:1: '-2' is not a duration"},
       {"@1 joystick J 2 0 1\n", "f:1: joystick values must be within -1..1"},
       {"@1 ad Maybe\n", "f:1: expected 'ad Finished|Skipped|Failed'"},
