@@ -12,6 +12,7 @@
 #include "app/PlayScript.h"
 #include "app/SandboxScene.h"
 #include "app/ScriptedPlayer.h"
+#include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -88,6 +89,9 @@ int run(const Options& opt) {
   engine.scenes().loadNow(start);
   std::unique_ptr<ScriptedPlayer> player;
   if (!actions.empty()) player = std::make_unique<ScriptedPlayer>(engine, std::move(actions));
+  std::unique_ptr<bot::Autoplay> autoplay;
+  if (opt.autoplay != Autoplay::Off)
+    autoplay = bot::makeAutoplay(engine, opt.autoplay == Autoplay::Win ? bot::Goal::Win : bot::Goal::Lose);
 
   long frames = 0;
   while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {

@@ -1,0 +1,31 @@
+#include "app/bot/Autoplay.h"
+
+#include "app/bot/LevelPanels.h"
+
+namespace app::bot {
+
+Autoplay::Autoplay(eng::Engine& engine, Goal goal)
+    : engine_(engine), goal_(goal), view_(engine), hands_(engine) {
+  engine_.addHook(this, kHookPriority);
+}
+
+Autoplay::~Autoplay() { engine_.removeHook(this); }
+
+void Autoplay::beginFrame() {
+  hands_.beginFrame();
+  if (view_.now() < nextActionAt_) return;
+  for (auto& s : strategies_) {
+    if (s->act(view_, hands_, goal_)) {
+      nextActionAt_ = view_.now() + kReactionTime;
+      return;
+    }
+  }
+}
+
+std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
+  auto bot = std::make_unique<Autoplay>(engine, goal);
+  bot->add(std::make_unique<LevelPanels>());
+  return bot;
+}
+
+}  // namespace app::bot

@@ -1,0 +1,42 @@
+#pragma once
+// The autoplay bot (--autoplay win|lose): each frame it looks at what a player sees
+// and lets the first strategy that recognises the situation act, then pauses a
+// moment as a person would between two touches. Strategies are tried in order.
+
+#include <memory>
+#include <vector>
+
+#include "app/VirtualPlayer.h"
+#include "app/bot/BotStrategy.h"
+#include "app/bot/BotView.h"
+#include "engine/core/Engine.h"
+
+namespace app::bot {
+
+class Autoplay : public eng::FrameHook {
+ public:
+  static constexpr int kHookPriority = -9;
+  // Real seconds between two actions.
+  static constexpr double kReactionTime = 0.4;
+
+  Autoplay(eng::Engine& engine, Goal goal);
+  ~Autoplay() override;
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
+
+  void add(std::unique_ptr<BotStrategy> s) { strategies_.push_back(std::move(s)); }
+  void beginFrame() override;
+
+ private:
+  eng::Engine& engine_;
+  Goal goal_;
+  BotView view_;
+  VirtualPlayer hands_;
+  std::vector<std::unique_ptr<BotStrategy>> strategies_;
+  double nextActionAt_ = kReactionTime;
+};
+
+// The bot with every strategy it knows.
+std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal);
+
+}  // namespace app::bot

@@ -1,0 +1,30 @@
+#pragma once
+// What the autoplay bot can see: the visible UI (buttons, texts) and where objects
+// appear on screen, as a player would. Nothing here reads a component's inner state.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace app::bot {
+
+class BotView {
+ public:
+  explicit BotView(eng::Engine& engine) : engine_(engine) {}
+
+  bool buttonVisible(const std::string& name) const;
+  bool buttonInteractable(const std::string& name) const;
+  // The text shown on a visible object of that name (or its first text child).
+  std::optional<std::string> textOf(const std::string& objectName) const;
+  std::vector<std::string> visibleButtonNames() const;
+  std::vector<std::string> visibleTexts() const;
+  const std::string& sceneName() const;
+  double now() const { return engine_.time().unscaledTime(); }
+
+ private:
+  eng::Engine& engine_;
+};
+
+}  // namespace app::bot
