@@ -10,6 +10,10 @@
 //
 // Start with Component::startSequence. A sequence runs synchronously up to its first
 // wait; it stops when its owner's object is destroyed or switched off.
+//
+// GCC 12 destroys a temporary argument twice in `co_await step({...})`: build the
+// sequence first (`Sequence s = step(args); co_await std::move(s);`), or pass named
+// values.
 
 #include <coroutine>
 #include <exception>
