@@ -16,7 +16,8 @@ std::vector<std::string> buildNames() {
       "backquote", "leftbracket", "rightbracket", "backslash"};
   for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
   for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
-  for (int f = 1; f <= 12; ++f) names.push_back("f" + std::to_string(f));
+  // Appending (rather than "f" + to_string) keeps GCC 12's -O3 -Wrestrict false alarm away.
+  for (int f = 1; f <= 12; ++f) names.push_back(std::string("f").append(std::to_string(f)));
   std::sort(names.begin(), names.end());
   return names;
 }
