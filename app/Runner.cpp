@@ -11,6 +11,7 @@
 
 #include "app/PlayScript.h"
 #include "app/SandboxScene.h"
+#include "app/WindowRunner.h"
 #include "app/ScriptedPlayer.h"
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
@@ -82,9 +83,6 @@ int run(const Options& opt) {
 
   std::string start = firstScene(opt, engine);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
-  if (!opt.headless) {
-    std::fprintf(stderr, "quillora: this build has no window yet; running headless\n");
-  }
   if (opt.level) engine.prefs().setInt("Quest", *opt.level);
   engine.scenes().loadNow(start);
   std::unique_ptr<ScriptedPlayer> player;
@@ -94,9 +92,24 @@ int run(const Options& opt) {
     autoplay = bot::makeAutoplay(engine, opt.autoplay == Autoplay::Win ? bot::Goal::Win : bot::Goal::Lose);
 
   long frames = 0;
-  while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {
-    engine.frame(opt.dt);
-    ++frames;
+  int status = 0;
+  bool ranWindowed = false;
+  if (!opt.headless) {
+    WindowOptions w;
+    w.width = opt.width;
+    w.height = opt.height;
+    w.fullscreen = opt.fullscreen;
+    w.screenshot = opt.screenshot;
+    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++); });
+    ranWindowed = engine.time().frameCount() > 0;
+    if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
+  }
+  if (!ranWindowed) {
+    status = 0;
+    while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {
+      engine.frame(opt.dt);
+      ++frames;
+    }
   }
 
   if (opt.dumpUi) {
@@ -104,7 +117,7 @@ int run(const Options& opt) {
     std::cout.flush();
   }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;
-  return 0;
+  return status;
 }
 
 }  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// The look of a scene's 3D view: the sky colour behind everything, one directional
+// light (the direction it shines toward, its colour) and an ambient level that keeps
+// faces turned away from the light readable. The renderer uses the first active,
+// enabled one in the scene, and these defaults when there is none.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Color.h"
+
+namespace eng {
+
+class SceneLighting : public Component {
+ public:
+  Color skyColor{0.53f, 0.74f, 0.92f, 1};
+  Vec3 lightDirection{-0.35f, -1.0f, 0.45f};
+  Color lightColor{1, 0.97f, 0.9f, 1};
+  float ambient = 0.45f;
+};
+
+}  // namespace eng

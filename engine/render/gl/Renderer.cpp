@@ -1,0 +1,41 @@
+#include "engine/render/gl/Renderer.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/TextCache.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/UiPass.h"
+
+namespace eng {
+
+Renderer::Renderer(Engine& engine, bool es, Present present)
+    : engine_(engine), present_(std::move(present)) {
+  auto report = [&log = engine.log()](const std::string& line) { log.write(line); };
+  // Textures sit beside the sounds under the one assets root.
+  textures_ = std::make_unique<TextureCache>(engine.service<Audio>().assetsRoot(), report);
+  text_ = std::make_unique<TextCache>(kFontPath, report);
+  meshes_ = std::make_unique<MeshPass>(es, *textures_);
+  ui_ = std::make_unique<UiPass>(es, *textures_, *text_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render() {
+  if (drawing_) drawFrame();
+}
+
+void Renderer::drawFrame() {
+  int w = engine_.screenWidth(), h = engine_.screenHeight();
+  target_.bind(w, h);
+  MeshPassStats m = meshes_->draw(engine_.scene(), w, h);
+  UiPassStats u = ui_->draw(engine_, w, h);
+  if (present_) present_(target_);
+  text_->endFrame();
+  ++stats_.frames;
+  stats_.meshes = m.drawn;
+  stats_.images = u.images;
+  stats_.texts = u.texts;
+  stats_.controls = u.controls;
+}
+
+}  // namespace eng

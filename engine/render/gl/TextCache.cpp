@@ -1,0 +1,94 @@
+#include "engine/render/gl/TextCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+namespace eng {
+
+TextCache::TextCache(std::string fontPath, Reporter report)
+    : fontPath_(std::move(fontPath)), report_(std::move(report)) {
+  // SDL_ttf counts its users: each cache holds one use while it lives.
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_ && report_) report_(std::string("Text off: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, e] : texts_) glDeleteTextures(1, &e.image.texture);
+  for (auto& [size, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  if (!ttfReady_) return nullptr;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (!f && !reported_ && report_) {
+    report_("Font not loaded: " + fontPath_ + " (" + TTF_GetError() + ")");
+    reported_ = true;
+  }
+  fonts_.emplace(pixelSize, f);
+  return f;
+}
+
+TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
+                            TextLineAlign align) {
+  TTF_SetFontWrappedAlign(f, align == TextLineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                             : align == TextLineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                              : TTF_WRAPPED_ALIGN_RIGHT);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(std::max(0, wrapWidth)));
+  if (!s) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return {};
+  TextImage img;
+  img.width = rgba->w;
+  img.height = rgba->h;
+  glGenTextures(1, &img.texture);
+  glBindTexture(GL_TEXTURE_2D, img.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SDL_FreeSurface(rgba);
+  return img;
+}
+
+const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
+                                TextLineAlign align) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  Key key{text, pixelSize, wrapWidth, int(align)};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    TextImage img = render(f, text, wrapWidth, align);
+    if (!img.texture) return nullptr;
+    it = texts_.emplace(key, Entry{img, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.image;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      glDeleteTextures(1, &it->second.image.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace eng
