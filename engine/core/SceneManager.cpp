@@ -76,6 +76,7 @@ void SceneManager::swapTo(const std::string& name) {
   active_->beginBuild();
   builders_.at(name)(*active_);
   active_->endBuild();
+  engine_.log().write("Scene loaded: " + name);
 }
 
 }  // namespace eng

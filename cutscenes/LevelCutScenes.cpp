@@ -1,0 +1,228 @@
+#include "cutscenes/LevelCutScenes.h"
+
+#include <iterator>
+
+#include "cutscenes/CutsceneSteps.h"
+#include "cutscenes/Fadeinout.h"
+#include "director/QuestManager.h"
+#include "director/Quests.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/kits/CameraBrain.h"
+#include "engine/kits/FollowCamera.h"
+
+namespace game {
+
+using Steps = CutsceneSteps;
+
+// ---- References, with the director's as fallbacks ----
+
+QuestManager* LevelCutScenes::director() const { return getComponent<QuestManager>(); }
+
+eng::GameObject* LevelCutScenes::hero() const {
+  if (Hero) return Hero.get();
+  QuestManager* qm = director();
+  return qm ? qm->selectedPlayer() : nullptr;
+}
+
+eng::Animator* LevelCutScenes::heroAnimator() const {
+  if (HeroAnim) return HeroAnim.get();
+  eng::GameObject* h = hero();
+  return h ? h->getComponentInChildren<eng::Animator>(true) : nullptr;
+}
+
+eng::GameObject* LevelCutScenes::heroCanvas() const {
+  if (HeroCanvas) return HeroCanvas.get();
+  eng::GameObject* h = hero();
+  return h ? h->findDescendant("HeroCanvas") : nullptr;
+}
+
+eng::GameObject* LevelCutScenes::mainCam() const {
+  if (MainCam) return MainCam.get();
+  QuestManager* qm = director();
+  return qm ? qm->MainCam.get() : nullptr;
+}
+
+eng::Ref<Fadeinout> LevelCutScenes::theFade() const {
+  if (fade) return fade;
+  Fadeinout* f = getComponent<Fadeinout>();
+  return f ? f->ref<Fadeinout>() : eng::Ref<Fadeinout>();
+}
+
+void LevelCutScenes::CameraBrainOn() {
+  if (eng::GameObject* cam = mainCam())
+    if (auto* brain = cam->getComponent<eng::CameraBrain>()) brain->setEnabled(true);
+}
+
+void LevelCutScenes::CameraBrainOff() {
+  if (eng::GameObject* cam = mainCam())
+    if (auto* brain = cam->getComponent<eng::CameraBrain>()) brain->setEnabled(false);
+}
+
+// ---- Intro shapes ----
+
+void LevelCutScenes::startIntro(eng::Sequence seq, const ObjectRef& bike) {
+  if (QuestManager* qm = director()) qm->ControlsOff();
+  if (bike) followBike(bike);
+  startSequence(std::move(seq), "intro");
+}
+
+void LevelCutScenes::showInfoBox() {
+  QuestManager* qm = director();
+  if (!qm) return;
+  Quests* q = qm->quests();
+  qm->showInfoBox(q ? q->statementOf(qm->questId) : std::string(), qm->questId);
+}
+
+void LevelCutScenes::finish(Ending ending) {
+  QuestManager* qm = director();
+  switch (ending) {
+    case Ending::InfoBox:
+      showInfoBox();
+      break;
+    case Ending::InfoBoxControlsOn:
+      showInfoBox();
+      if (qm) qm->ControlsOn();
+      break;
+    case Ending::ControlsOnOnly:
+      if (qm) qm->ControlsOn();
+      break;
+    case Ending::Level0:
+      if (qm) qm->ControlsOff();
+      if (eng::GameObject* cam = mainCam()) cam->setActive(true);
+      showInfoBox();
+      break;
+  }
+}
+
+// The riding levels open on the bicycle, which the follow camera keeps in view.
+void LevelCutScenes::followBike(const ObjectRef& bike) {
+  Steps::show(bike, true);
+  eng::GameObject* cam = mainCam();
+  auto* follow = cam ? cam->getComponent<eng::FollowCamera>() : nullptr;
+  if (!follow) return;
+  follow->setTarget(bike.get());
+  follow->height = 0.5f;
+}
+
+eng::Sequence LevelCutScenes::oneView(ObjectList cams) {
+  Steps::camera(cams, 0, true);
+  co_await eng::wait(4);
+  Steps::camera(cams, 0, false);
+  finish(Ending::InfoBox);
+}
+
+eng::Sequence LevelCutScenes::oneViewWithFade(ObjectList cams) {
+  Steps::camera(cams, 0, true);
+  co_await eng::wait(2);
+  Steps::fade(theFade());
+  co_await eng::wait(1);
+  Steps::camera(cams, 0, false);
+  finish(Ending::InfoBoxControlsOn);
+}
+
+eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double second,
+                                       Ending ending) {
+  Steps::camera(cams, 0, true);
+  co_await eng::wait(first);
+  Steps::camera(cams, 0, false);
+  Steps::camera(cams, 1, true);
+  co_await eng::wait(second);
+  Steps::fade(theFade());
+  co_await eng::wait(1);
+  Steps::camera(cams, 1, false);
+  finish(ending);
+}
+
+eng::Sequence LevelCutScenes::busArrival(ObjectRef bus, ObjectList kids, ObjectList cams,
+                                         Ending ending) {
+  // Made before it is awaited: a temporary argument must not span the suspension.
+  eng::Sequence arrival = Steps::busArrival({bus, kids, cams, theFade()});
+  co_await arrival;
+  finish(ending);
+}
+
+eng::Sequence LevelCutScenes::classArrival(ObjectList first, AnimatorList runners,
+                                           ObjectList second, ObjectList cams) {
+  Steps::showAll(first, true);
+  Steps::setBoolAll(runners, "run", true);
+  Steps::camera(cams, 0, true);
+  co_await eng::wait(4);
+  Steps::fade(theFade());
+  co_await eng::wait(1);
+  Steps::showAll(first, false);
+  Steps::showAll(second, true);
+  Steps::camera(cams, 0, false);
+  Steps::camera(cams, 1, true);
+  co_await eng::wait(4);
+  Steps::camera(cams, 1, false);
+  finish(Ending::InfoBox);
+}
+
+// ---- The intros ----
+
+void LevelCutScenes::Level0() {
+  startIntro(busArrival(Level0BusModel, Level0Kids, Level0Cameras, Ending::Level0));
+}
+void LevelCutScenes::Level1() { startIntro(oneView(Level1Cameras)); }
+void LevelCutScenes::Level2() { startIntro(oneView(Level2Cameras)); }
+void LevelCutScenes::Level3() { startIntro(twoViews(Level3Cameras, 4, 4, Ending::InfoBox)); }
+// The math and colour classes open in the general classroom.
+void LevelCutScenes::Level4() { startIntro(oneView(Level1Cameras)); }
+void LevelCutScenes::Level5() {
+  startIntro(classArrival(Level5Models1, Level5Animator, Level5Models2, Level5Cameras));
+}
+void LevelCutScenes::Level6() { startIntro(oneView(Level1Cameras)); }
+void LevelCutScenes::Level7() { startIntro(twoViews(Level7Cameras, 4, 4, Ending::InfoBox)); }
+void LevelCutScenes::Level8() { startIntro(oneView(Level8Cameras)); }
+void LevelCutScenes::Level9() { startIntro(twoViews(Level9Cameras, 4, 4, Ending::InfoBox)); }
+void LevelCutScenes::Level10() { startIntro(oneView(Level10Cameras)); }
+void LevelCutScenes::Level11() {
+  startIntro(twoViews(Level11Cameras, 4, 2, Ending::InfoBoxControlsOn));
+}
+void LevelCutScenes::Level12() {
+  startIntro(twoViews(Level12Cameras, 2, 2, Ending::InfoBoxControlsOn));
+}
+void LevelCutScenes::Level13() {
+  startIntro(twoViews(Level13Cameras, 2, 2, Ending::InfoBoxControlsOn), BiCycle);
+}
+void LevelCutScenes::Level14() { startIntro(oneViewWithFade(Level14Cameras)); }
+void LevelCutScenes::Level15() {
+  startIntro(twoViews(Level15Cameras, 2, 2, Ending::InfoBoxControlsOn));
+}
+void LevelCutScenes::Level16() { startIntro(oneViewWithFade(Level16Cameras)); }
+void LevelCutScenes::Level17() { startIntro(oneView(Level17Cameras)); }
+void LevelCutScenes::Level18() { startIntro(twoViews(Level18Cameras, 4, 4, Ending::InfoBox)); }
+void LevelCutScenes::Level19() {
+  startIntro(busArrival(Level19BusModel, Level19Kids, Level19Cameras, Ending::ControlsOnOnly));
+}
+void LevelCutScenes::Level20() { startIntro(oneView(Level20Cameras)); }
+void LevelCutScenes::Level21() {
+  startIntro(twoViews(Level21Cameras, 2, 2, Ending::InfoBoxControlsOn), BiCycle21);
+}
+void LevelCutScenes::Level22() {
+  startIntro(classArrival(Level22Models1, Level22Animator, Level22Models2, Level22Cameras));
+}
+void LevelCutScenes::Level23() {
+  startIntro(twoViews(Level23Cameras, 4, 2, Ending::InfoBoxControlsOn));
+}
+
+bool LevelCutScenes::intro(int number) {
+  using Intro = void (LevelCutScenes::*)();
+  static constexpr Intro kIntros[] = {
+      &LevelCutScenes::Level0,  &LevelCutScenes::Level1,  &LevelCutScenes::Level2,
+      &LevelCutScenes::Level3,  &LevelCutScenes::Level4,  &LevelCutScenes::Level5,
+      &LevelCutScenes::Level6,  &LevelCutScenes::Level7,  &LevelCutScenes::Level8,
+      &LevelCutScenes::Level9,  &LevelCutScenes::Level10, &LevelCutScenes::Level11,
+      &LevelCutScenes::Level12, &LevelCutScenes::Level13, &LevelCutScenes::Level14,
+      &LevelCutScenes::Level15, &LevelCutScenes::Level16, &LevelCutScenes::Level17,
+      &LevelCutScenes::Level18, &LevelCutScenes::Level19, &LevelCutScenes::Level20,
+      &LevelCutScenes::Level21, &LevelCutScenes::Level22, &LevelCutScenes::Level23,
+  };
+  if (number < 0 || number >= int(std::size(kIntros))) return false;
+  log().write("Intro Level" + std::to_string(number));
+  (this->*kIntros[number])();
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,275 @@
+#include "director/LevelTable.h"
+
+#include <string>
+
+#include "director/CutsceneCalls.h"
+#include "director/GuessActivity.h"
+#include "director/PupilControls.h"
+#include "director/QuestManager.h"
+#include "director/Quests.h"
+#include "director/QuizActivity.h"
+#include "director/RhythmActivity.h"
+#include "director/RunningActivity.h"
+#include "director/SceneRefs.h"
+#include "director/ShootingActivity.h"
+#include "director/SwimmingActivity.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+using R = SceneRefs;
+
+// The row operations of the table, each a no-op for a missing object or activity.
+class Row {
+ public:
+  explicit Row(QuestManager& qm) : qm_(qm) {}
+
+  Row& variant(int v) {
+    qm_.levelno = v;
+    return *this;
+  }
+  Row& classesOff() {
+    for (auto* o : {&qm_.Front, &qm_.ChemistryClass, &qm_.MultipleChioceClass, &qm_.OutSide,
+                    &qm_.ExerciseClass, &qm_.DanceClass})
+      R::setShown(*o, false);
+    return *this;
+  }
+  Row& seat() {
+    R::setShown(qm_.MultipleChioceClass, true);
+    if (eng::GameObject* p = qm_.selectedPlayer())
+      if (auto* anim = p->getComponentInChildren<eng::Animator>(true)) anim->setBool("Sit", true);
+    return *this;
+  }
+  Row& prop(int k) {
+    if (eng::GameObject* m = R::at(qm_.LevelCutSceneModels, k)) m->setActive(true);
+    return *this;
+  }
+  Row& show(const QuestManager::ObjectRef& o) {
+    R::setShown(o, true);
+    return *this;
+  }
+  Row& hide(const QuestManager::ObjectRef& o) {
+    R::setShown(o, false);
+    return *this;
+  }
+  Row& timeleft(float seconds) {
+    qm_.Timeleft = seconds;
+    return *this;
+  }
+  Row& log(const std::string& line) {
+    qm_.log().write(line);
+    return *this;
+  }
+  Row& guess(int tries, int right, int min, int max) {
+    if (auto* g = qm_.getComponent<GuessActivity>()) g->Setting(tries, right, min, max);
+    return *this;
+  }
+  Row& quiz(int tries, int right, int min, int max) {
+    if (auto* q = qm_.getComponent<QuizActivity>()) q->Setting(tries, right, min, max);
+    return *this;
+  }
+  Row& hints(const std::string& subject) {
+    if (auto* q = qm_.getComponent<QuizActivity>()) q->checkingnumberofhint(subject);
+    return *this;
+  }
+  Row& hintoff() {
+    if (auto* q = qm_.getComponent<QuizActivity>()) q->hintoff();
+    return *this;
+  }
+  Row& rhythm(int first, int last) {
+    if (auto* r = qm_.getComponent<RhythmActivity>()) r->Setting(first, last);
+    return *this;
+  }
+  Row& guitar() {
+    if (auto* r = qm_.getComponent<RhythmActivity>()) r->PlayGuitar();
+    return *this;
+  }
+  Row& intro(int n) {
+    CutsceneCalls::intro(qm_, n);
+    return *this;
+  }
+  // The quiz lessons' shared row.
+  Row& quizBlock(const std::string& subject, int tries, int right, int min, int max) {
+    return classesOff().seat().prop(0).hide(qm_.Bag).quiz(tries, right, min, max).hints(subject)
+        .hintoff().intro(1);
+  }
+
+ private:
+  QuestManager& qm_;
+};
+
+eng::GameObject* pupilInPlay(QuestManager& qm) {
+  auto* controls = qm.getComponent<PupilControls>();
+  return controls ? controls->germanshepherds() : nullptr;
+}
+
+void startTimer(QuestManager& qm) {
+  qm.KeepTimming = true;
+  R::setShown(qm.TimerBar, true);
+}
+
+void setUpShooting(QuestManager& qm, const std::string& sport) {
+  R::setShown(qm.FpsPlayer, true);
+  if (qm.FpsPlayer)
+    if (auto* rig = qm.FpsPlayer->getComponentInChildren<ShootingActivity>(true)) rig->Setting(sport);
+  startTimer(qm);
+}
+
+void showMarkerAndTable(QuestManager& qm, const std::string& marker) {
+  if (eng::GameObject* m = CutsceneCalls::marker(qm, marker)) m->setActive(true);
+  R::setTag(qm.Table, "Table");
+  qm.ControlsOn();
+}
+
+}  // namespace
+
+int LevelTable::variantOf(int level) {
+  if (level == 23) return 0;
+  if (level == 24) return 1;
+  return level;
+}
+
+void LevelTable::getQuest(QuestManager& qm, int questId) {
+  qm.questId = questId;
+  Quests* quests = qm.quests();
+  const bool ok = quests && quests->setQuest(questId);
+  resetContent(qm, questId);
+  applyRow(qm, questId);
+  if (ok) {
+    qm.startQuest = true;
+    qm.target = quests->targets;
+    qm.Amount = quests->Amount;
+    qm.showTargets();
+  } else {
+    qm.gameCompleted();
+  }
+}
+
+void LevelTable::resetContent(QuestManager& qm, int questId) {
+  for (auto& z : qm.ZoneEnimies) R::setShown(z, false);
+  qm.disableArrow();
+  qm.carMission = false;
+  qm.celebration = true;
+  if (eng::GameObject* zone = R::at(qm.ZoneEnimies, questId)) zone->setActive(true);
+  qm.disableArrow();
+  eng::GameObject* pupil = qm.selectedPlayer();
+  eng::GameObject* spot = R::at(qm.zonePositions, questId);
+  if (pupil && spot) {
+    pupil->transform().setPosition(spot->transform().position());
+    pupil->transform().setRotation(spot->transform().rotation());
+  }
+}
+
+void LevelTable::applyRow(QuestManager& qm, int questId) {
+  Row row(qm);
+  switch (questId) {
+    case 0:
+      row.variant(0).classesOff().seat().timeleft(120).prop(23).hide(qm.Bag).guess(6, 3, 20, 33)
+          .show(qm.OutSide).hide(qm.MainCam).intro(0);
+      break;
+    case 1: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(5, 3, 10, 15).intro(2); break;
+    case 2:
+      row.variant(2).log("checking for math").classesOff().seat().timeleft(120).prop(0)
+          .quiz(9, 5, 16, 26).intro(4).hintoff().hide(qm.Bag);
+      break;
+    case 3:
+      row.variant(3).show(qm.School).prop(2).rhythm(12, 15).guitar().intro(3).hide(qm.Bag)
+          .show(qm.GuitarModel);
+      break;
+    case 4: row.variant(4).classesOff().show(qm.ChemistryClass).prop(4).intro(5).hide(qm.Bag); break;
+    case 5: row.variant(5).quizBlock("General", 9, 4, 0, 14); break;
+    case 6: row.variant(6).prop(6).rhythm(6, 10).intro(7).hide(qm.Bag); break;
+    case 7:
+      row.variant(7).classesOff().hide(qm.Bag).seat().prop(7).quiz(9, 4, 31, 44).hints("Gramer")
+          .hintoff().intro(8).timeleft(120);
+      break;
+    case 8: row.variant(8).prop(8).rhythm(0, 5).intro(9).hide(qm.Bag).timeleft(120); break;
+    case 9: row.variant(9).hide(qm.School).show(qm.Front).prop(9).intro(10); break;
+    case 10:
+      row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
+      break;
+    case 11:
+      row.variant(11).prop(11).intro(12);
+      if (qm.FootBallHitPoint) qm.FootBallHitPoint->setEnabled(true);
+      break;
+    case 12: row.variant(12).timeleft(90).prop(12).intro(13); break;
+    case 13: row.variant(13).classesOff().show(qm.OutSide).timeleft(90).prop(13).intro(14); break;
+    case 14: row.variant(14).classesOff().show(qm.OutSide).timeleft(90).prop(14).intro(15); break;
+    case 15: row.variant(15).classesOff().show(qm.OutSide).timeleft(90).prop(15).intro(16); break;
+    case 16:
+      row.variant(16).classesOff().hide(qm.Bag).seat().prop(16).hints("Math").hintoff()
+          .quiz(9, 6, 61, 75).intro(17).timeleft(120);
+      break;
+    case 17:
+      row.variant(17).show(qm.School).prop(17).rhythm(12, 15).guitar().intro(18).hide(qm.Bag)
+          .show(qm.GuitarModel);
+      break;
+    case 18: row.variant(18).quizBlock("Physics", 5, 3, 76, 81); break;
+    case 19:
+      row.variant(19).log("Checking").classesOff().seat().prop(19).hide(qm.Bag).guess(5, 3, 15, 19)
+          .intro(20);
+      break;
+    case 20: row.variant(20).timeleft(90).prop(20).intro(21); break;
+    case 21: row.variant(21).classesOff().show(qm.ChemistryClass).prop(21).intro(22).hide(qm.Bag); break;
+    case 22:
+      row.variant(22).hide(qm.School).classesOff().show(qm.OutSide).prop(22).intro(23).timeleft(120);
+      break;
+    case 23: row.variant(0).quizBlock("computer", 9, 4, 46, 60); break;
+    case 24: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(9, 6, 0, 10).intro(2); break;
+    case 25:
+      row.variant(25).classesOff().seat().timeleft(120).prop(5).guess(9, 6, 20, 29).intro(6)
+          .hide(qm.Bag);
+      break;
+    case 26: row.variant(26).quizBlock("All", 20, 10, 0, 45); break;
+    default: break;  // no row: the quest rows decide between play and game complete
+  }
+}
+
+void LevelTable::playStart(QuestManager& qm, int variant) {
+  switch (variant) {
+    case 0: CutsceneCalls::dialog(qm, "Level6Second"); break;
+    case 1: CutsceneCalls::dialog(qm, "Level2Second"); break;
+    case 2: CutsceneCalls::dialog(qm, "Level4Second"); break;
+    case 3:
+    case 8: R::setShown(qm.rateBox, true); break;
+    case 4: showMarkerAndTable(qm, "TablePoint"); break;
+    case 5: CutsceneCalls::dialog(qm, "Level1Second"); break;
+    case 6: CutsceneCalls::dialog(qm, "Level7Second"); break;
+    case 7: CutsceneCalls::dialog(qm, "Level8Second"); break;
+    case 9: CutsceneCalls::dialog(qm, "Level10Second"); break;
+    case 10:
+    case 22:
+      if (eng::GameObject* pupil = pupilInPlay(qm))
+        if (auto* run = pupil->getComponentInChildren<RunningActivity>(true)) run->Setting();
+      break;
+    case 11: R::setShown(qm.FootBallControlls, true); break;
+    case 12:
+      R::setShown(qm.Bikecontrolls, true);
+      startTimer(qm);
+      break;
+    case 13: setUpShooting(qm, "Archery"); break;
+    case 14:
+      if (eng::GameObject* pupil = pupilInPlay(qm))
+        if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
+      break;
+    case 15: setUpShooting(qm, "Pellet"); break;
+    case 16: CutsceneCalls::dialog(qm, "Level17Second"); break;
+    case 17: CutsceneCalls::dialog(qm, "Level18Second"); break;
+    case 18: CutsceneCalls::dialog(qm, "Level19Second"); break;
+    case 19:
+      qm.log().write("done");
+      CutsceneCalls::dialog(qm, "Level20Second");
+      break;
+    case 20: qm.CountdowntoStart(); break;
+    case 21: showMarkerAndTable(qm, "TablePoint22"); break;
+    case 25:
+    case 26: CutsceneCalls::dialog(qm, "Level6Second"); break;
+    default: break;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The level table: what makes each level 0 to 26 different inside the one level
+// scene. getQuest loads the level's quest row, switches its areas and props,
+// places the pupil, configures its activity and timer and starts its intro;
+// playStart runs the level variant's action when the info box's OK is pressed.
+// Activities are configured only when their component is on the director's object.
+
+namespace game {
+
+class QuestManager;
+
+class LevelTable {
+ public:
+  static constexpr int kLastLevel = 26;
+
+  // The variant a level plays as: the level itself except 23 and 24 (0 and 1).
+  static int variantOf(int level);
+  static void getQuest(QuestManager& qm, int questId);
+  static void playStart(QuestManager& qm, int variant);
+
+ private:
+  static void resetContent(QuestManager& qm, int questId);
+  static void applyRow(QuestManager& qm, int questId);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "engine/kits/CharacterStatus.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+ListenerId CharacterStatus::onDeath(DeathFn fn, Component* owner) {
+  const ListenerId id = nextId_++;
+  deathListeners_.add(id, std::move(fn), owner);
+  return id;
+}
+
+void CharacterStatus::onDamage(int amount) {
+  if (dead || amount <= 0) return;
+  health = std::max(0, health - amount);
+  if (health == 0) Death();
+}
+
+void CharacterStatus::Death() {
+  if (dead) return;
+  dead = true;
+  health = 0;
+  if (!deathBody.empty() && scene().hasTemplate(deathBody))
+    scene().spawn(deathBody, transform().position(), transform().rotation());
+  deathListeners_.fire(*this);
+}
+
+void CharacterStatus::revive() {
+  dead = false;
+  freeze = false;
+  health = maxHealth;
+}
+
+}  // namespace eng

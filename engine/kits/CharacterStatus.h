@@ -1,0 +1,47 @@
+#pragma once
+// The character status kit's status component: health and its maximum, attack
+// values, the freeze flag (the character's controls ignore movement while set), the
+// name of the spawn point it goes to in the next scene, and death and revival.
+// Death() happens once until revive(): health drops to 0, the death body template
+// (when named and registered) is spawned where the character stands, and the death
+// listeners run. Whoever owns the game rules subscribes to onDeath.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/input/ListenerList.h"
+
+namespace eng {
+
+class CharacterStatus : public Component {
+ public:
+  using DeathFn = std::function<void(CharacterStatus&)>;
+
+  int health = 100;
+  int maxHealth = 100;
+  int atk = 5;
+  int matk = 0;
+  int def = 0;
+  // Attack values handed to projectiles (base plus equipment).
+  int addAtk = 5;
+  int addMatk = 0;
+  bool freeze = false;
+  bool dead = false;
+  std::string spawnPointName;
+  // Template spawned where the character dies (a ragdoll); empty for none.
+  std::string deathBody;
+
+  ListenerId onDeath(DeathFn fn, Component* owner = nullptr);
+  // Lowers health (never below 0); reaching 0 is death.
+  void onDamage(int amount);
+  void Death();
+  // Back to full health, alive and unfrozen.
+  void revive();
+
+ private:
+  ListenerId nextId_ = 1;
+  ListenerList<CharacterStatus&> deathListeners_;
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/PhysicsQueries.h"
+
+namespace eng {
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), bullet_(std::make_unique<detail::BulletScene>(scene)) {
+  bullet_->adoptExisting();
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec3 PhysicsWorld::gravity() const { return bullet_->gravity(); }
+void PhysicsWorld::setGravity(Vec3 g) { bullet_->setGravity(g); }
+
+void PhysicsWorld::setLayerCollision(int layerA, int layerB, bool collide) {
+  bullet_->rules().setLayerCollision(layerA, layerB, collide);
+  bullet_->refilterAll();
+}
+
+bool PhysicsWorld::layersCollide(int layerA, int layerB) const {
+  return bullet_->rules().layersCollide(layerA, layerB);
+}
+
+bool PhysicsWorld::hitsTriggers(QueryTriggers q) const {
+  return q == QueryTriggers::UseDefault ? queriesHitTriggers_ : q == QueryTriggers::Collide;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                uint32_t layerMask, QueryTriggers triggers) {
+  bullet_->sync();
+  return detail::PhysicsQueries::raycast(*bullet_, origin, direction, maxDistance,
+                                         {layerMask, hitsTriggers(triggers)});
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                                QueryTriggers triggers) {
+  return raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 uint32_t layerMask, QueryTriggers triggers) {
+  bullet_->sync();
+  return detail::PhysicsQueries::raycastAll(*bullet_, origin, direction, maxDistance,
+                                            {layerMask, hitsTriggers(triggers)});
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+  bullet_->sync();
+  return detail::PhysicsQueries::overlapSphere(*bullet_, centre, radius, {layerMask, hitsTriggers(triggers)});
+}
+
+std::optional<Contact> PhysicsWorld::lastContact(const GameObject& self, const GameObject& other) const {
+  return bullet_->lastContact(self, other);
+}
+
+void PhysicsWorld::syncTransforms() { bullet_->sync(); }
+uint64_t PhysicsWorld::stepCount() const { return bullet_->stepCount(); }
+
+void PhysicsWorld::fixedStep(double dt) { bullet_->step(float(dt)); }
+void PhysicsWorld::lateFrame() { bullet_->deliverPending(); }
+void PhysicsWorld::objectDestroyed(GameObject&) { bullet_->deliverPending(); }
+
+}  // namespace eng

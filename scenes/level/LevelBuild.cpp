@@ -1,0 +1,64 @@
+#include "scenes/level/LevelBuild.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/kits/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace scenes::level {
+
+eng::GameObject* LevelBuild::group(const std::string& name, eng::GameObject* parent, eng::Vec3 at) {
+  eng::GameObject* obj = scene.create(name, parent);
+  obj->transform().setLocalPosition(at);
+  return obj;
+}
+
+eng::GameObject* LevelBuild::shape(const std::string& name, eng::GameObject* parent,
+                                   eng::MeshShape mesh, eng::Color color, eng::Vec3 at,
+                                   eng::Vec3 size) {
+  eng::GameObject* obj = group(name, parent, at);
+  obj->addComponent<eng::MeshRenderer>(mesh, color, size);
+  return obj;
+}
+
+eng::GameObject* LevelBuild::solid(const std::string& name, eng::GameObject* parent,
+                                   eng::MeshShape mesh, eng::Color color, eng::Vec3 at,
+                                   eng::Vec3 size) {
+  eng::GameObject* obj = shape(name, parent, mesh, color, at, size);
+  obj->addComponent<eng::BoxCollider>()->size = size;
+  return obj;
+}
+
+eng::GameObject* LevelBuild::cameras(const std::string& listName, eng::GameObject* parent,
+                                     const std::vector<eng::Vec3>& from, eng::Vec3 lookAt) {
+  eng::GameObject* list = group(listName, parent);
+  for (size_t i = 0; i < from.size(); ++i) {
+    eng::GameObject* cam = group(listName + "_" + std::to_string(i), list, from[i]);
+    cam->transform().lookAt(lookAt);
+    cam->addComponent<eng::VirtualCamera>();
+    cam->setActive(false);
+  }
+  return list;
+}
+
+eng::GameObject* LevelBuild::figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                                    eng::Color color) {
+  eng::GameObject* body = shape(name, parent, eng::MeshShape::Capsule, color, at, {0.5f, 1.7f, 0.5f});
+  auto* anim = body->addComponent<eng::Animator>();
+  for (const char* state : {"Idle", "Talking", "Run", "Sit"}) anim->addState(state);
+  for (const char* p : {"run", "Sit", "Appl", "Disa", "Celeb"})
+    anim->declareParameter(p, eng::AnimatorParameterType::Bool);
+  return body;
+}
+
+eng::GameObject* LevelBuild::teacher(int number, eng::GameObject* parent, eng::Vec3 at) {
+  const std::string base = "TeacherLevel" + std::to_string(number);
+  eng::GameObject* body = figure(base + "Animator", parent, at, {0.3f, 0.2f, 0.5f, 1});
+  eng::GameObject* bubble = shape(base + "Canvas", body, eng::MeshShape::Plane,
+                                  eng::Color::white(), {0, 1.4f, 0}, {0.8f, 0.5f, 0.1f});
+  bubble->setActive(false);
+  return body;
+}
+
+}  // namespace scenes::level

@@ -1,0 +1,57 @@
+#pragma once
+// What the level scene's area builders share while they build: the scene, the
+// director they wire, and helpers for the primitive objects that are our art.
+// Objects are plain shapes with a mesh description (drawn only in the window); the
+// touchable and standing-on ones get box colliders.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/MeshShape.h"
+#include "engine/ui/Color.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace game {
+class QuestManager;
+}
+
+namespace scenes::level {
+
+class LevelBuild {
+ public:
+  LevelBuild(eng::Scene& scene, eng::GameObject& director, game::QuestManager& qm)
+      : scene(scene), director(director), qm(qm) {}
+
+  eng::Scene& scene;
+  eng::GameObject& director;
+  game::QuestManager& qm;
+
+  // An empty placement object.
+  eng::GameObject* group(const std::string& name, eng::GameObject* parent, eng::Vec3 at = {});
+  // A shape of `size` at `at` (local to the parent).
+  eng::GameObject* shape(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
+                         eng::Color color, eng::Vec3 at, eng::Vec3 size);
+  // The same with a box collider of the shape's size.
+  eng::GameObject* solid(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
+                         eng::Color color, eng::Vec3 at, eng::Vec3 size);
+  // A list object whose children, in order, are switched-off virtual cameras placed at
+  // `from` looking at `lookAt` (the cutscenes switch them on and off by index).
+  eng::GameObject* cameras(const std::string& listName, eng::GameObject* parent,
+                           const std::vector<eng::Vec3>& from, eng::Vec3 lookAt);
+  // A teacher: a body with its controller ("TeacherLevel<n>Animator") and its speech
+  // bubble ("TeacherLevel<n>Canvas", hidden).
+  eng::GameObject* teacher(int number, eng::GameObject* parent, eng::Vec3 at);
+  // A person-sized capsule with an animation controller.
+  eng::GameObject* figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                          eng::Color color);
+
+  static eng::Ref<eng::GameObject> ref(eng::GameObject* o) { return o ? o->ref() : nullptr; }
+};
+
+}  // namespace scenes::level

@@ -1,0 +1,261 @@
+#include "scenes/level/LevelHud.h"
+
+#include <functional>
+
+#include "cutscenes/Fadeinout.h"
+#include "director/CanvasScript.h"
+#include "director/HomePopUp.h"
+#include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Advertising.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/level/IconPlacement.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/UiKit.h"
+
+namespace scenes::level {
+
+namespace {
+
+using game::CanvasScript;
+using game::QuestManager;
+using Op = void (QuestManager::*)();
+
+constexpr eng::Color kPanel{0.1f, 0.15f, 0.3f, 0.92f};
+constexpr eng::Color kStrip{0, 0, 0, 0.6f};
+constexpr eng::Vec2 kBox{760, 460};
+constexpr eng::Vec2 kWide{220, 88};
+
+// A click handler calling a director operation, safe once the director is gone.
+std::function<void()> call(QuestManager& qm, Op op) {
+  auto r = qm.ref<QuestManager>();
+  return [r, op] {
+    if (QuestManager* q = r.get()) (q->*op)();
+  };
+}
+
+eng::Ref<eng::Text> textRef(eng::GameObject* o) { return o->getComponent<eng::Text>()->ref<eng::Text>(); }
+
+eng::GameObject* hidden(eng::GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+// A centred dialog box with a title text, hidden until its owner shows it.
+eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& title) {
+  eng::GameObject* box = UiKit::panel(canvas, name, Anchor::Center, {}, kBox, kPanel);
+  UiKit::text(box, name + "Text", title, Anchor::Top, {0, 30}, {700, 250}, 32)
+      ->getComponent<eng::Text>()->color = eng::Color::white();
+  return hidden(box);
+}
+
+eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& label,
+                              float x, std::function<void()> fn) {
+  return UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+}
+
+// A hidden placeholder panel an activity fills in.
+eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name) {
+  eng::GameObject* p = UiKit::panel(canvas, name, Anchor::Center, {0, 40}, {900, 520}, kPanel);
+  UiKit::text(p, name + "Title", name, Anchor::Top, {0, 20}, {800, 60});
+  return hidden(p);
+}
+
+}  // namespace
+
+void LevelHud::build(LevelBuild& b) {
+  buildHudCanvas(b);
+  buildTutorialHud(b);
+  buildPanels(b);
+  buildFailurePanels(b);
+  buildFade(b);
+}
+
+void LevelHud::buildHudCanvas(LevelBuild& b) {
+  QuestManager& qm = b.qm;
+  eng::GameObject* hud = UiKit::canvas(b.scene, "HUDCanvas", 0);
+  qm.canvas = hud->getComponent<eng::Canvas>()->ref<eng::Canvas>();
+
+  eng::GameObject* scorebar = UiKit::panel(hud, "Scorebar", Anchor::TopLeft, {20, 20}, {220, 64}, kStrip);
+  qm.Scorebar = b.ref(scorebar);
+  qm.ScoreText = textRef(UiKit::text(scorebar, "ScoreText", "0", Anchor::Center, {}, {200, 60}, 32));
+  qm.Healthbar = b.ref(UiKit::panel(hud, "Healthbar", Anchor::TopLeft, {20, 94}, {220, 24},
+                                    {0.2f, 0.8f, 0.2f, 1}));
+  qm.TimerText = textRef(UiKit::text(hud, "TimerText", "02:00", Anchor::Top, {0, 20}, {200, 64}, 40));
+  qm.TimerBar = b.ref(hidden(UiKit::panel(hud, "TimerBar", Anchor::Top, {0, 88}, {260, 16},
+                                          {1, 0.6f, 0.1f, 1})));
+  // The director names these two "Pause" and "info"; they call PauseMenu and OpenInfoPanel.
+  qm.Pause = b.ref(UiKit::button(hud, "Pause", "II", Anchor::TopRight, {-20, 20}, {88, 88},
+                                 call(qm, &QuestManager::PauseMenu)));
+  qm.info = b.ref(UiKit::button(hud, "info", "i", Anchor::TopRight, {-128, 20}, {88, 88},
+                                call(qm, &QuestManager::OpenInfoPanel)));
+  qm.Joystick = b.ref(UiKit::panel(hud, "Joystick", Anchor::BottomLeft, {40, -40}, {220, 220}, kStrip));
+  qm.CFPP = b.ref(UiKit::panel(hud, "CFPP", Anchor::BottomRight, {-40, -40}, {260, 260}, {0, 0, 0, 0}));
+  qm.CFPP->getComponent<eng::Image>()->raycastTarget = false;
+
+  eng::GameObject* icons = UiKit::panel(hud, "panel", Anchor::Left, {20, 0}, {160, 380}, kStrip);
+  qm.panel = b.ref(icons);
+  qm.animals.clear();
+  for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
+    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 0.9f});
+    icon->addComponent<IconPlacement>();
+    UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);
+    qm.animals.push_back(b.ref(hidden(icon)));
+  }
+
+  qm.Eat = b.ref(hidden(UiKit::button(hud, "Eat", "Eat", Anchor::BottomRight, {-320, -40}, {100, 100}, {})));
+  auto eatBar = UiKit::panel(qm.Eat.get(), "EatBAR", Anchor::Bottom, {0, 0}, {100, 12}, {0.9f, 0.3f, 0.2f, 1});
+  qm.EatBAR = eatBar->getComponent<eng::Image>()->ref<eng::Image>();
+  qm.EatBAR->fillMethod = eng::FillMethod::Horizontal;
+
+  qm.MultipleChoicePanel = b.ref(activityPanel(hud, "MultipleChoicePanel"));
+  qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
+  qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
+  qm.FootballTutorial = b.ref(activityPanel(hud, "FootballTutorial"));
+  qm.SwimmingTutorial = b.ref(activityPanel(hud, "SwimmingTutorial"));
+  qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", Anchor::BottomRight,
+                                                   {-40, -320}, {260, 100}, kStrip)));
+  qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", Anchor::BottomRight,
+                                               {-320, -160}, {260, 100}, kStrip)));
+}
+
+void LevelHud::buildTutorialHud(LevelBuild& b) {
+  eng::GameObject* hud = b.qm.canvas->gameObject().ref().get();
+  eng::GameObject* flow = b.group("CanvasScript", hud);
+  auto* cs = flow->addComponent<CanvasScript>();
+  cs->health = b.qm.Healthbar;
+  cs->infoButton = b.qm.info;
+  cs->panel = b.qm.panel;
+  cs->minimap = b.ref(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip));
+  eng::GameObject* notifier = UiKit::panel(hud, "notifier", Anchor::Top, {0, 120}, {600, 60}, kStrip);
+  notifier->addComponent<eng::Animator>();
+  for (const char* s : {"Idle", "Notifier_Open", "Notifier_Close"})
+    notifier->getComponent<eng::Animator>()->addState(s);
+  UiKit::text(notifier, "notifierText", "", Anchor::Center, {}, {580, 56});
+  cs->notifier = b.ref(hidden(notifier));
+  eng::GameObject* box = UiKit::panel(hud, "DialogBox", Anchor::Bottom, {0, -140}, {760, 200}, kPanel);
+  cs->showText = textRef(UiKit::text(box, "DialogText", "", Anchor::Top, {0, 16}, {720, 100}));
+  auto csRef = cs->ref<CanvasScript>();
+  UiKit::button(box, "closeDialog", "OK", Anchor::Bottom, {0, -10}, {160, 88}, [csRef] {
+    if (csRef) csRef->closeDialog();
+  });
+  cs->DialogBox = b.ref(hidden(box));
+  cs->dialogs = {"This is your health.",        "The map shows where you are.",
+                 "Quest news appear up here.",  "Your targets are listed on the left.",
+                 "Press i to read your quest.", "Walk with the joystick.",
+                 "Jump and act with the buttons.", "Have fun!"};
+  cs->Eat = b.qm.Eat;
+  cs->EatBAR = b.qm.EatBAR;
+  if (auto* eat = b.qm.Eat->getComponent<eng::Button>())
+    eat->onClick.addListener([csRef] {
+      if (csRef) csRef->Eatbar();
+    });
+
+  eng::GameObject* home = b.group("HomePopUp", hud);
+  auto* popup = home->addComponent<game::HomePopUp>();
+  popup->playerList = b.qm.playerList;
+  auto popupRef = popup->ref<game::HomePopUp>();
+  popup->leaveCallButton = b.ref(hidden(UiKit::button(home, "LeaveCallMate", "Call", Anchor::Right,
+                                                      {-20, 0}, kWide, [popupRef] {
+                                                        if (popupRef) popupRef->LeaveCallMate();
+                                                      })));
+  popup->sleepWakeUpButton = b.ref(hidden(UiKit::button(home, "SleepWakeUp", "Sleep", Anchor::Right,
+                                                        {-20, 100}, kWide, [popupRef] {
+                                                          if (popupRef) popupRef->SleepWakeUp();
+                                                        })));
+}
+
+void LevelHud::buildPanels(LevelBuild& b) {
+  QuestManager& qm = b.qm;
+  eng::GameObject* top = UiKit::canvas(b.scene, "PanelCanvas", 10);
+
+  eng::GameObject* info = dialog(top, "infoBox", "");
+  qm.infoBoxOk = b.ref(bottomButton(info, "infoBoxOk", "OK", 0, call(qm, &QuestManager::Startok)));
+  qm.infoBox = b.ref(info);
+
+  eng::GameObject* pause = dialog(top, "pauseWindow", "Paused");
+  qm.PauseText = textRef(UiKit::text(pause, "PauseText", "", Anchor::Center, {0, 0}, {700, 60}));
+  bottomButton(pause, "Resume", "Resume", -250, call(qm, &QuestManager::Resume));
+  bottomButton(pause, "RestartpauseWindow", "Retry", 0, call(qm, &QuestManager::Restart));
+  bottomButton(pause, "HomepauseWindow", "Home", 250, call(qm, &QuestManager::Home));
+  qm.pauseWindow = b.ref(pause);
+
+  eng::GameObject* success = dialog(top, "successBox", "Well done! +100 coins");
+  bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
+  bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
+  qm.successBox = b.ref(success);
+
+  eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
+  bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));
+  bottomButton(rate, "HideRateus", "Later", 130, call(qm, &QuestManager::HideRateus));
+  qm.rateBox = b.ref(rate);
+
+  eng::GameObject* questInfo = dialog(top, "questInfoPanel", "");
+  bottomButton(questInfo, "CloseInfoPanel", "Close", 0, call(qm, &QuestManager::CloseInfoPanel));
+  qm.questInfoPanel = b.ref(questInfo);
+
+  eng::GameObject* notify = UiKit::panel(top, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 90}, kStrip);
+  qm.NotifyText = textRef(UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {880, 80}, 30));
+  qm.NotifyText->color = eng::Color::white();
+  qm.NotifyPanel = b.ref(hidden(notify));
+
+  eng::GameObject* count = UiKit::text(top, "countdownDisplay", "", Anchor::Center, {}, {300, 200}, 120);
+  qm.countdownDisplay = textRef(hidden(count));
+  qm.questiontutorial = b.ref(hidden(UiKit::panel(top, "questiontutorial", Anchor::TopRight,
+                                                  {-20, 220}, {300, 120}, kPanel)));
+  UiKit::text(qm.questiontutorial.get(), "questiontutorialText", "Use the hint button if you are stuck",
+              Anchor::Center, {}, {280, 110}, 22);
+}
+
+void LevelHud::buildFailurePanels(LevelBuild& b) {
+  QuestManager& qm = b.qm;
+  eng::GameObject* top = b.scene.find("PanelCanvas");
+
+  eng::GameObject* over = dialog(top, "gameOver", "Level failed");
+  bottomButton(over, "Restart", "Retry", -270, call(qm, &QuestManager::Restart));
+  bottomButton(over, "Home", "Home", -30, call(qm, &QuestManager::Home));
+  bottomButton(over, "RateusPanel", "Rate", 210, call(qm, &QuestManager::RateusPanel));
+  UiKit::button(over, "Revive", "Revive", Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
+  qm.gameOver = b.ref(over);
+
+  eng::GameObject* rateFailed = dialog(top, "RateUSOnFailed", "Tell us what you think");
+  bottomButton(rateFailed, "RateUS_OnFailed", "Rate", -130, call(qm, &QuestManager::RateUS_OnFailed));
+  bottomButton(rateFailed, "ResumeRateusFailed", "Back", 130, call(qm, &QuestManager::ResumeRateusFailed));
+  qm.RateUSOnFailed = b.ref(rateFailed);
+
+  eng::GameObject* skip = dialog(top, "SkipWindow", "Watch a video to skip this level?");
+  auto qmRef = qm.ref<QuestManager>();
+  eng::Engine* engine = &b.scene.engine();
+  // The skip offer's watch button: a finished rewarded video skips the level.
+  bottomButton(skip, "watchVideo", "Watch", -130, [qmRef, engine] {
+    engine->service<eng::Advertising>().showRewarded("SkipLevel", [qmRef](eng::AdOutcome outcome) {
+      if (outcome == eng::AdOutcome::Finished && qmRef) qmRef->SkipLevel();
+    });
+  });
+  bottomButton(skip, "SkipNo", "No", 130, call(qm, &QuestManager::SkipNo));
+  qm.SkipWindow = b.ref(skip);
+
+  // The game-complete message slides in by its animation; empty it shows nothing.
+  eng::GameObject* complete = UiKit::panel(top, "gameOverPanel", Anchor::Top, {0, 120}, {700, 160}, {0, 0, 0, 0});
+  complete->getComponent<eng::Image>()->raycastTarget = false;
+  UiKit::text(complete, "gameOverPanelText", "", Anchor::Center, {}, {680, 150}, 44);
+  auto* anim = complete->addComponent<eng::Animator>();
+  for (const char* s : {"Idle", "GameOver_Open", "GameOver_Close"}) anim->addState(s);
+  qm.gameOverPanel = b.ref(complete);
+}
+
+void LevelHud::buildFade(LevelBuild& b) {
+  eng::GameObject* fadeCanvas = UiKit::canvas(b.scene, "FadeCanvas", 20);
+  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", Anchor::Center, {}, {}, eng::Color::white());
+  white->getComponent<eng::Image>()->raycastTarget = false;
+  auto* fade = b.director.addComponent<game::Fadeinout>();
+  fade->WhiteScreen = white->getComponent<eng::Image>()->ref<eng::Image>();
+}
+
+}  // namespace scenes::level

@@ -1,0 +1,53 @@
+#include "scenes/level/LevelScene.h"
+
+#include "cutscenes/LevelCutScenes.h"
+#include "director/AssetsRoot.h"
+#include "director/CLProgress.h"
+#include "director/QuestManager.h"
+#include "director/QuestTable.h"
+#include "director/Quests.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "scenes/SceneNames.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelClassrooms.h"
+#include "scenes/level/LevelHud.h"
+#include "scenes/level/LevelLab.h"
+#include "scenes/level/LevelPool.h"
+#include "scenes/level/LevelRoads.h"
+#include "scenes/level/LevelSportsGround.h"
+#include "scenes/level/LevelTrack.h"
+#include "scenes/level/LevelWiring.h"
+
+namespace scenes::level {
+
+void LevelScene::registerWith(eng::Engine& engine) {
+  engine.scenes().registerScene(scenes::kLevel, [](eng::Scene& s) { build(s); });
+}
+
+void LevelScene::build(eng::Scene& scene) {
+  eng::GameObject* director = scene.create(kDirectorName);
+  auto* qm = director->addComponent<game::QuestManager>();
+  auto* quests = director->addComponent<game::Quests>();
+  auto table = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
+  if (table.ok())
+    quests->allQuests = std::move(table.rows);
+  else
+    scene.engine().log().write(table.error);
+  director->addComponent<game::CLProgress>();
+  director->addComponent<game::LevelCutScenes>();
+
+  LevelBuild b(scene, *director, *qm);
+  LevelWiring::buildPupils(b);
+  LevelHud::build(b);
+  LevelClassrooms::build(b);
+  LevelLab::build(b);
+  LevelSportsGround::build(b);
+  LevelPool::build(b);
+  LevelTrack::build(b);
+  LevelRoads::build(b);
+  LevelWiring::build(b);
+}
+
+}  // namespace scenes::level

@@ -1,0 +1,129 @@
+#include "scenes/level/LevelWiring.h"
+
+#include "cutscenes/LevelCutScenes.h"
+#include "director/PlayerSelection.h"
+#include "director/PupilMaterial.h"
+#include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/kits/CameraBrain.h"
+#include "engine/kits/FollowCamera.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelLayout.h"
+
+namespace scenes::level {
+
+namespace {
+
+using eng::MeshShape;
+
+constexpr eng::Color kPupilColours[] = {
+    {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.8f, 0.6f, 0.2f, 1}};
+
+// Where cutscene prop k stands: in the area of the level that shows it.
+eng::Vec3 propSpot(int k) {
+  const int level = k == 23 ? 0 : k;
+  return LevelLayout::startPoint(level) + eng::Vec3{1.5f, 0, 1.5f};
+}
+
+eng::Ref<eng::AudioSource> sound(LevelBuild& b, eng::GameObject* parent, const std::string& clip,
+                                 bool loop) {
+  eng::GameObject* obj = b.group(clip, parent);
+  auto* source = obj->addComponent<eng::AudioSource>();
+  source->setClip(clip);
+  source->setLoop(loop);
+  source->setPlayOnAwake(loop);
+  return source->ref<eng::AudioSource>();
+}
+
+}  // namespace
+
+void LevelWiring::buildPupils(LevelBuild& b) {
+  game::QuestManager& qm = b.qm;
+  const int selected = b.scene.engine().service<game::PlayerSelection>().count;
+  eng::GameObject* pupils = b.group("Pupils", nullptr);
+  qm.players.clear();
+  qm.playerList.clear();
+  qm.arrow.clear();
+  qm.PlayerTextureChange = std::make_shared<game::PupilMaterial>();
+  for (int i = 0; i < game::PlayerSelection::kPupils; ++i) {
+    eng::GameObject* root = b.group("Player" + std::to_string(i), pupils, LevelLayout::startPoint(0));
+    eng::GameObject* model = b.figure("PupilModel" + std::to_string(i), root, {0, 0.85f, 0}, kPupilColours[i]);
+    eng::GameObject* arrow = b.shape("arrow", model, MeshShape::Cone, {1, 0.2f, 0.2f, 1}, {0, 1.3f, 0},
+                                     {0.3f, 0.5f, 0.3f});
+    arrow->setActive(false);
+    b.group("RotCam", model, {0, 1.5f, -3})->setActive(false);
+    qm.playerList.push_back(b.ref(root));
+    qm.players.push_back(b.ref(model));
+    qm.arrow.push_back(b.ref(arrow));
+    root->setActive(i == selected);
+  }
+}
+
+void LevelWiring::build(LevelBuild& b) {
+  buildZones(b);
+  buildProps(b);
+  buildCameras(b);
+  buildSounds(b);
+  if (auto* cutscenes = b.director.getComponent<game::LevelCutScenes>()) cutscenes->wireFromScene();
+}
+
+void LevelWiring::buildZones(LevelBuild& b) {
+  eng::GameObject* zones = b.group("ZoneEnimies", nullptr);
+  eng::GameObject* points = b.group("zonePositions", nullptr);
+  b.qm.ZoneEnimies.clear();
+  b.qm.zonePositions.clear();
+  for (int level = 0; level < kZones; ++level) {
+    const std::string n = std::to_string(level);
+    eng::GameObject* zone = b.group("Zone" + n, zones, LevelLayout::startPoint(level));
+    zone->setActive(false);
+    b.qm.ZoneEnimies.push_back(b.ref(zone));
+    eng::GameObject* point = b.group("ZonePosition" + n, points, LevelLayout::startPoint(level));
+    b.qm.zonePositions.push_back(b.ref(point));
+  }
+}
+
+void LevelWiring::buildProps(LevelBuild& b) {
+  eng::GameObject* props = b.group("LevelCutSceneModels", nullptr);
+  b.qm.LevelCutSceneModels.clear();
+  for (int k = 0; k < kCutsceneProps; ++k) {
+    eng::GameObject* prop = b.shape("CutSceneProp" + std::to_string(k), props, MeshShape::Box,
+                                    {0.6f, 0.4f, 0.8f, 1}, propSpot(k), {0.6f, 0.6f, 0.6f});
+    prop->setActive(false);
+    b.qm.LevelCutSceneModels.push_back(b.ref(prop));
+  }
+}
+
+void LevelWiring::buildCameras(LevelBuild& b) {
+  eng::GameObject* cam = b.group("MainCam", nullptr, {0, 3, -8});
+  cam->setTag("MainCamera");
+  cam->addComponent<eng::Camera>();
+  cam->addComponent<eng::CameraBrain>();
+  auto* follow = cam->addComponent<eng::FollowCamera>();
+  follow->setTarget(b.qm.selectedPlayer());
+  b.qm.MainCam = b.ref(cam);
+  b.qm.chaseCamera = follow->ref();
+  eng::GameObject* cutCam = b.group("CutSceneCam", nullptr, {0, 4, -10});
+  cutCam->addComponent<eng::Camera>()->depth = 1;
+  b.qm.CutSceneCam = b.ref(cutCam);
+}
+
+void LevelWiring::buildSounds(LevelBuild& b) {
+  eng::GameObject* sounds = b.group("Sounds", &b.director);
+  b.qm.successSound = sound(b, sounds, "success", false);
+  b.qm.failureSound = sound(b, sounds, "failure", false);
+  b.qm.ButtonSound = sound(b, sounds, "button", false);
+  b.qm.backgroundmusic = sound(b, sounds, "backgroundmusic", true);
+  b.qm.GuitarBgSound = "guitar";
+  b.qm.DanceBgSound = "dance";
+  b.qm.ExerciseBgSound = "exercise";
+  // The rhythm lessons' class music plays on the first source of the director object.
+  auto* classMusic = b.director.addComponent<eng::AudioSource>();
+  classMusic->setLoop(true);
+}
+
+}  // namespace scenes::level

@@ -1,0 +1,144 @@
+// [director] The level table: variants, activity settings, pupil placement, props.
+
+#include "DirectorFixture.h"
+#include "director/LevelTable.h"
+#include "director/PlayerSelection.h"
+#include "director/PupilMaterial.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+
+namespace game::test {
+namespace {
+
+class LevelTableTest : public DirectorTest {};
+
+struct ActivityCase {
+  int level;
+  int variant;
+  bool quiz;  // else the guessing game
+  std::vector<int> setting;
+  std::vector<std::string> subjects;
+};
+
+TEST_F(LevelTableTest, RowsConfigureTheirActivityAndVariant) {
+  const std::vector<ActivityCase> cases = {
+      {0, 0, false, {6, 3, 20, 33}, {}},        {1, 1, false, {5, 3, 10, 15}, {}},
+      {2, 2, true, {9, 5, 16, 26}, {}},         {5, 5, true, {9, 4, 0, 14}, {"General"}},
+      {7, 7, true, {9, 4, 31, 44}, {"Gramer"}}, {16, 16, true, {9, 6, 61, 75}, {"Math"}},
+      {18, 18, true, {5, 3, 76, 81}, {"Physics"}}, {19, 19, false, {5, 3, 15, 19}, {}},
+      {23, 0, true, {9, 4, 46, 60}, {"computer"}}, {24, 1, false, {9, 6, 0, 10}, {}},
+      {25, 25, false, {9, 6, 20, 29}, {}},      {26, 26, true, {20, 10, 0, 45}, {"All"}},
+  };
+  for (const auto& c : cases) {
+    load(c.level);
+    EXPECT_EQ(qm->levelno, c.variant) << c.level;
+    if (c.quiz) {
+      EXPECT_EQ(quiz->setting, c.setting) << c.level;
+      EXPECT_EQ(quiz->subjects, c.subjects) << c.level;
+      EXPECT_EQ(quiz->hintoffs, 1) << c.level;
+      EXPECT_TRUE(guess->setting.empty()) << c.level;
+    } else {
+      EXPECT_EQ(guess->setting, c.setting) << c.level;
+      EXPECT_TRUE(quiz->setting.empty()) << c.level;
+    }
+  }
+}
+
+TEST_F(LevelTableTest, VariantsFollowTheLevelExceptTwentyThreeAndTwentyFour) {
+  for (int level = 0; level <= 26; ++level) {
+    load(level);
+    EXPECT_EQ(qm->levelno, LevelTable::variantOf(level)) << level;
+  }
+  EXPECT_EQ(LevelTable::variantOf(23), 0);
+  EXPECT_EQ(LevelTable::variantOf(24), 1);
+}
+
+TEST_F(LevelTableTest, LevelTwentyThreePlaysTheColourClassDialogAtOk) {
+  startPlay(23);
+  EXPECT_TRUE(engine->log().contains("Level6Second"));
+  EXPECT_FALSE(engine->log().contains("Level1Second"));
+  startPlay(24);
+  EXPECT_TRUE(engine->log().contains("Level2Second"));
+}
+
+TEST_F(LevelTableTest, MissingActivitiesAreSkipped) {
+  withActivities_ = false;
+  for (int level : {0, 2, 3, 5, 11, 13, 14}) {
+    load(level);
+    EXPECT_TRUE(qm->startQuest) << level;
+    EXPECT_TRUE(click("infoBoxOk")) << level;
+  }
+}
+
+TEST_F(LevelTableTest, PupilStandsAtTheLevelsStartPointAndSitsInClass) {
+  engine->service<PlayerSelection>().count = 2;
+  load(5);
+  EXPECT_EQ(qm->players[2]->transform().position(), (eng::Vec3{5, 0, 10}));
+  EXPECT_TRUE(qm->players[2]->getComponent<eng::Animator>()->getBool("Sit"));
+  EXPECT_FALSE(qm->arrow[2]->activeSelf());
+  EXPECT_TRUE(qm->ZoneEnimies[5]->activeSelf());
+  EXPECT_FALSE(qm->ZoneEnimies[4]->activeSelf());
+  EXPECT_TRUE(qm->LevelCutSceneModels[0]->activeSelf());
+  EXPECT_FALSE(qm->LevelCutSceneModels[1]->activeSelf());
+  EXPECT_TRUE(qm->MultipleChioceClass->activeSelf());
+  EXPECT_FALSE(qm->OutSide->activeSelf());
+  EXPECT_FALSE(qm->Bag->activeSelf());
+}
+
+TEST_F(LevelTableTest, LevelFourteenWearsTheFirstTexture) {
+  for (int level : {14, 13}) {
+    engine->prefs().setInt("Quest", level);
+    auto material = std::make_shared<PupilMaterial>();
+    engine->scenes().registerScene("Material", [&](eng::Scene& s) {
+      auto* q = s.create("Director")->addComponent<QuestManager>();
+      q->PlayerTextureChange = material;
+    });
+    engine->scenes().loadNow("Material");
+    frames(1);
+    EXPECT_EQ(material->mainTexture, level == 14 ? "PupilSportsTexture" : "PupilUniformTexture");
+  }
+}
+
+TEST_F(LevelTableTest, TimedLevelsStartAtNinetySeconds) {
+  for (int level : {12, 13, 14, 15, 20}) {
+    load(level);
+    EXPECT_FLOAT_EQ(qm->Timeleft, 90) << level;
+  }
+  load(3);
+  EXPECT_FLOAT_EQ(qm->Timeleft, 120);
+}
+
+TEST_F(LevelTableTest, LabLevelsMakeTheTableTouchableAtOk) {
+  for (auto [level, marker] : {std::pair{4, "TablePoint"}, std::pair{21, "TablePoint22"}}) {
+    startPlay(level);
+    EXPECT_EQ(qm->Table->tag(), "Table") << level;
+    EXPECT_TRUE(object(marker)->activeSelf()) << level;
+    EXPECT_EQ(qm->WhiteBoard->tag(), "MultipleChoice") << level;
+  }
+}
+
+TEST_F(LevelTableTest, RateBoxComesBeforeTheSecondCutsceneInVariantsThreeAndEight) {
+  for (auto [level, dialog] : {std::pair{3, "Level3Second"}, std::pair{8, "Level9Second"}}) {
+    engine->log().clear();
+    startPlay(level);
+    EXPECT_TRUE(shown("rateBox")) << level;
+    EXPECT_FALSE(engine->log().contains(dialog)) << level;
+    ASSERT_TRUE(click("HideRateus"));
+    EXPECT_FALSE(shown("rateBox"));
+    EXPECT_TRUE(engine->log().contains(dialog)) << level;
+  }
+}
+
+TEST_F(LevelTableTest, OkStartsPlay) {
+  startPlay(12);
+  EXPECT_FALSE(shown("infoBox"));
+  EXPECT_TRUE(qm->Bikecontrolls->activeSelf());
+  EXPECT_EQ(qm->playerList[0]->tag(), "Player");
+  EXPECT_DOUBLE_EQ(timeScale(), 1.0);
+  EXPECT_EQ(qm->countnum, 13);
+  EXPECT_TRUE(engine->log().contains("checking13"));
+}
+
+}  // namespace
+}  // namespace game::test
