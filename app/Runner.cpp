@@ -81,6 +81,7 @@ int run(const Options& opt) {
   registerSandboxScene(engine);
   scenes::registerGameScenes(engine);
 
+  if (std::string bad = scenes::contentError(); !bad.empty()) return badInput(bad);
   std::string start = firstScene(opt, engine);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
   if (opt.level) engine.prefs().setInt("Quest", *opt.level);

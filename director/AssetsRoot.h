@@ -1,10 +1,9 @@
 #pragma once
-// Where the game's content lives. $QUILLORA_ASSETS wins when set; otherwise the
-// audio library's rule (<executable dir>/../assets) when that folder holds data/;
-// otherwise the assets/ folder of the source tree this build came from, so test
-// programs and the executable in a build directory find the tables without copying.
+// The game's content tables: files under <assets>/data, with the assets folder found
+// by the engine's one rule (eng::assetsRoot).
 
 #include <filesystem>
+#include <string>
 
 namespace game {
 
@@ -12,8 +11,6 @@ class AssetsRoot {
  public:
   static std::filesystem::path find();
   static std::filesystem::path dataFile(const std::string& name) { return find() / "data" / name; }
-  // The source tree's assets/ folder.
-  static std::filesystem::path sourceTree();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Registers every scene of the game with the engine's scene manager.
 
+#include <string>
+
 namespace eng {
 class Engine;
 }
@@ -8,5 +10,10 @@ class Engine;
 namespace scenes {
 
 void registerGameScenes(eng::Engine& engine);
+
+// Loads every content table the scenes read; the first problem as one line naming
+// the file and the entry, or "" when all are good. Run before the first scene so a
+// damaged install stops with a clear message instead of a level that cannot be won.
+std::string contentError();
 
 }  // namespace scenes
