@@ -23,9 +23,12 @@ Collider2DProxy* proxyOf(b2Fixture* f) {
 
 b2BodyType typeOf(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -441,8 +444,8 @@ void Box2DScene::BeginContact(b2Contact* contact) {
   pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   pair.a = sideOf(*a);
   pair.b = sideOf(*b);
-  events_.push_back({pair.trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter,
-                     pair.a, pair.b});
+  events_.push_back(
+      {pair.trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter, pair.a, pair.b});
 }
 
 void Box2DScene::EndContact(b2Contact* contact) {
@@ -462,7 +465,8 @@ void Box2DScene::settleEndedPairs() {
       ++it;
       continue;
     }
-    events_.push_back({p.trigger ? PhysicsEvent::Type::TriggerExit : PhysicsEvent::Type::CollisionExit, p.a, p.b});
+    events_.push_back(
+        {p.trigger ? PhysicsEvent::Type::TriggerExit : PhysicsEvent::Type::CollisionExit, p.a, p.b});
     it = pairs_.erase(it);
   }
 }

@@ -29,7 +29,7 @@ struct Collider2DProxy {
   uint64_t serial = 0;
   Body2DProxy* body = nullptr;
   bool bodyResolved = false;
-  b2Body* ownBody = nullptr;     // the static body of a collider without a Rigidbody2D
+  b2Body* ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
   b2Fixture* fixture = nullptr;
   bool needsRebuild = true;
   Collider2DShape builtShape;

@@ -34,9 +34,9 @@ struct ObjectLink {
   BodyProxy* body = nullptr;          // a rigid body; its compound holds the solid colliders
   MotionKind kind = MotionKind::Static;
   bool trigger = false;
-  bool shapeless = false;             // a body without solid colliders: never collides
+  bool shapeless = false;  // a body without solid colliders: never collides
   int layer = 0;
-  GameObject* owner = nullptr;        // the collider's or the body's object
+  GameObject* owner = nullptr;  // the collider's or the body's object
 };
 
 inline ObjectLink* linkOf(const btCollisionObject* o) {
@@ -68,7 +68,7 @@ struct ColliderProxy {
   bool needsRebuild = true;
   ColliderShape builtShape;
   Vec3 builtScale;
-  Vec3 offset;          // scaled shape centre, object space
+  Vec3 offset;  // scaled shape centre, object space
   float volume = 0;
   int builtLayer = -1;
   bool builtTrigger = false;
@@ -84,7 +84,7 @@ struct BodyProxy {
   std::unique_ptr<btCollisionShape> shape;  // compound, or an empty shape
   std::unique_ptr<btRigidBody> body;
   ObjectLink link;
-  std::vector<ColliderProxy*> children;   // compound order
+  std::vector<ColliderProxy*> children;  // compound order
   std::vector<ColliderProxy*> followers;
   std::vector<WheelCollider*> wheels;
 
@@ -94,9 +94,9 @@ struct BodyProxy {
   float builtMass = -1;
   int builtLayer = -1;
   Vec3 builtScale;
-  Vec3 com;           // centre of mass, object frame
-  Vec3 inertia;       // diagonal, object frame
-  ChainStamp stamp;   // after the last read-back or placement
+  Vec3 com;                  // centre of mass, object frame
+  Vec3 inertia;              // diagonal, object frame
+  ChainStamp stamp;          // after the last read-back or placement
   bool movedByStep = false;  // a kinematic move target to write back after the step
   Pose moveTarget;
   bool activeBeforeStep = false;

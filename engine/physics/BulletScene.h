@@ -14,6 +14,7 @@
 #include "engine/physics/BulletProxies.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/ProxyBuilder.h"
 
 namespace eng {
 class Log;
@@ -64,29 +65,16 @@ class BulletScene {
   // The collider a Bullet hit stands for; `childIndex` picks a compound's part.
   static ColliderProxy* colliderAt(const ObjectLink& link, int childIndex);
   // Moves a character controller's capsule to a world centre.
-  void placeCharacter(ColliderProxy& p, Vec3 centre);
+  void placeCharacter(ColliderProxy& p, Vec3 centre) { builder_->placeCharacter(p, centre); }
 
  private:
   void resolveWheels();
   BodyProxy* findBodyFor(const GameObject& obj) const;
-  ColliderRole roleFor(const ColliderProxy& p) const;
   void checkCollider(ColliderProxy& p);
   void checkBody(BodyProxy& b);
-  void rebuildCollider(ColliderProxy& p);
-  void rebuildBody(BodyProxy& b);
-  void leaveHome(ColliderProxy& p);
-  void createOwnObject(ColliderProxy& p);
-  Pose ownPose(const ColliderProxy& p) const;
-  void placeOwnObject(ColliderProxy& p);
-  void placeBody(BodyProxy& b, const Pose& objectPose, bool teleport);
-  void applySettings(BodyProxy& b);
-  void wakeAround(const btCollisionObject& o);
   void applyForces(BodyProxy& b, float dt);
   void readBack(BodyProxy& b);
   void gatherContacts();
-  void gatherTriggers(ColliderProxy& trigger);
-  template <class T>
-  void retire(std::unique_ptr<T> p);
 
   Scene* scene_;
   Vec3 gravity_{0, -9.81f, 0};
@@ -103,9 +91,7 @@ class BulletScene {
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<WheelCollider*> wheels_;
-  // Shapes and objects replaced during a sync, freed at its end: a compound may
-  // still point at a part until its body is rebuilt.
-  std::vector<std::shared_ptr<void>> retired_;
+  std::unique_ptr<ProxyBuilder> builder_;
   bool wheelsDirty_ = true;
   uint64_t nextSerial_ = 1;
   uint64_t steps_ = 0;

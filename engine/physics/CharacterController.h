@@ -15,12 +15,12 @@ namespace eng {
 
 class CharacterController final : public Collider {
  public:
-  Vec3 center{0, 0, 0};       // capsule centre, object space
+  Vec3 center{0, 0, 0};  // capsule centre, object space
   float radius = 0.5f;
-  float height = 2.0f;        // total, caps included
-  float stepOffset = 0.3f;    // tallest step climbed without jumping, metres
-  float slopeLimit = 45.0f;   // steepest walkable slope, degrees
-  float skinWidth = 0.08f;    // clearance kept from other colliders
+  float height = 2.0f;           // total, caps included
+  float stepOffset = 0.3f;       // tallest step climbed without jumping, metres
+  float slopeLimit = 45.0f;      // steepest walkable slope, degrees
+  float skinWidth = 0.08f;       // clearance kept from other colliders
   float minMoveDistance = 0.0f;  // shorter moves are ignored
 
   // Moves by `motion` (metres, world), returns CollisionFlags bits. The transform is

@@ -13,7 +13,8 @@ constexpr int kSlideIterations = 4;
 constexpr float kMinMove = 1e-5f;
 }  // namespace
 
-CharacterMotion::CharacterMotion(BulletScene& scene, const CharacterController& cc, float radius, float height)
+CharacterMotion::CharacterMotion(BulletScene& scene, const CharacterController& cc, float radius,
+                                 float height)
     : scene_(scene),
       cc_(cc),
       capsule_(radius, std::max(0.0f, height - 2 * radius)),

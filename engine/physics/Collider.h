@@ -27,12 +27,12 @@ struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
   Vec3 center;
-  Vec3 size{1, 1, 1};     // box: full extents
-  float radius = 0.5f;    // sphere, capsule
-  float height = 2.0f;    // capsule: total, caps included
-  int axis = 1;           // capsule: 0 X, 1 Y, 2 Z
+  Vec3 size{1, 1, 1};   // box: full extents
+  float radius = 0.5f;  // sphere, capsule
+  float height = 2.0f;  // capsule: total, caps included
+  int axis = 1;         // capsule: 0 X, 1 Y, 2 Z
   uint64_t meshVersion = 0;
-  bool convex = false;    // mesh: use the convex hull of the vertices
+  bool convex = false;  // mesh: use the convex hull of the vertices
   bool operator==(const ColliderShape&) const = default;
 };
 

@@ -24,8 +24,7 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, PairK
   if (fresh) {
     p.a = sideOf(swap ? b : a);
     p.b = sideOf(swap ? a : b);
-    queue(kind == PairKind::Trigger ? PhysicsEvent::Type::TriggerEnter
-                                    : PhysicsEvent::Type::CollisionEnter,
+    queue(kind == PairKind::Trigger ? PhysicsEvent::Type::TriggerEnter : PhysicsEvent::Type::CollisionEnter,
           p);
   }
   if (p.seenStep != step_) p.contact.reset();
@@ -41,9 +40,7 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, PairK
   }
 }
 
-void ContactTracker::queue(PhysicsEvent::Type type, const Pair& p) {
-  events_.push_back({type, p.a, p.b});
-}
+void ContactTracker::queue(PhysicsEvent::Type type, const Pair& p) { events_.push_back({type, p.a, p.b}); }
 
 void ContactTracker::endStep() {
   for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -106,10 +103,14 @@ using Hook = void (Component::*)(GameObject&);
 
 Hook hookFor(PhysicsEvent::Type t) {
   switch (t) {
-    case PhysicsEvent::Type::TriggerEnter: return &Component::onTriggerEnter;
-    case PhysicsEvent::Type::TriggerExit: return &Component::onTriggerExit;
-    case PhysicsEvent::Type::CollisionEnter: return &Component::onCollisionEnter;
-    case PhysicsEvent::Type::CollisionExit: return &Component::onCollisionExit;
+    case PhysicsEvent::Type::TriggerEnter:
+      return &Component::onTriggerEnter;
+    case PhysicsEvent::Type::TriggerExit:
+      return &Component::onTriggerExit;
+    case PhysicsEvent::Type::CollisionEnter:
+      return &Component::onCollisionEnter;
+    case PhysicsEvent::Type::CollisionExit:
+      return &Component::onCollisionExit;
   }
   return &Component::onTriggerEnter;
 }

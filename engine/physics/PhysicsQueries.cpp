@@ -51,8 +51,9 @@ class RayCallback : public btCollisionWorld::RayResultCallback {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderProxy* c = link ? BulletScene::colliderAt(*link, child) : nullptr;
     if (!c || !colliderPasses(*c, filter_)) return m_closestHitFraction;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorldSpace
+                      ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     float len = (to_ - from_).length();
     float frac = float(r.m_hitFraction);
     hits.push_back(makeHit(*c, from_ + (to_ - from_) * frac, toEng(n), frac * len));
@@ -86,8 +87,7 @@ class OverlapCallback : public btCollisionWorld::ContactResultCallback {
     const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     const ObjectLink* link = linkOf(other);
     ColliderProxy* c = link ? BulletScene::colliderAt(*link, probeFirst ? index1 : index0) : nullptr;
-    if (c && colliderPasses(*c, filter_) &&
-        std::find(found.begin(), found.end(), c->collider) == found.end())
+    if (c && colliderPasses(*c, filter_) && std::find(found.begin(), found.end(), c->collider) == found.end())
       found.push_back(c->collider);
     return 0;
   }
@@ -110,8 +110,9 @@ class SolidRayCallback : public btCollisionWorld::RayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override { return solidCandidate(proxy, accept_); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     hit.fraction = float(r.m_hitFraction);
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorldSpace
+                      ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     hit.normal = toEng(n).normalized();
     hit.object = r.m_collisionObject;
     hit.childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -131,8 +132,9 @@ class SweepCallback : public btCollisionWorld::ConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override { return solidCandidate(proxy, accept_); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     hit.fraction = float(r.m_hitFraction);
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = normalInWorldSpace
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     hit.normal = toEng(n).normalized();
     hit.point = toEng(r.m_hitPointLocal);
     hit.object = r.m_hitCollisionObject;
@@ -196,7 +198,8 @@ std::vector<RaycastHit> PhysicsQueries::raycastAll(BulletScene& s, Vec3 origin, 
   return cb.hits;
 }
 
-std::vector<Collider*> PhysicsQueries::overlapSphere(BulletScene& s, Vec3 centre, float radius, QueryFilter f) {
+std::vector<Collider*> PhysicsQueries::overlapSphere(BulletScene& s, Vec3 centre, float radius,
+                                                     QueryFilter f) {
   if (!(radius > 0)) return {};
   btSphereShape sphere(radius);
   btCollisionObject probe;
@@ -207,7 +210,8 @@ std::vector<Collider*> PhysicsQueries::overlapSphere(BulletScene& s, Vec3 centre
   return cb.found;
 }
 
-std::optional<SolidHit> PhysicsQueries::solidRay(BulletScene& s, Vec3 from, Vec3 to, const SolidFilter& accept) {
+std::optional<SolidHit> PhysicsQueries::solidRay(BulletScene& s, Vec3 from, Vec3 to,
+                                                 const SolidFilter& accept) {
   SolidRayCallback cb(accept);
   s.world().rayTest(toBt(from), toBt(to), cb);
   if (!cb.hasHit()) return std::nullopt;
@@ -227,7 +231,8 @@ std::optional<SolidHit> PhysicsQueries::sweep(BulletScene& s, const btConvexShap
   return cb.hit;
 }
 
-Vec3 PhysicsQueries::penetration(BulletScene& s, btCollisionShape& shape, Vec3 at, const SolidFilter& accept) {
+Vec3 PhysicsQueries::penetration(BulletScene& s, btCollisionShape& shape, Vec3 at,
+                                 const SolidFilter& accept) {
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(at)));

@@ -20,9 +20,9 @@ struct QueryFilter {
 
 // A sweep or ray hit against solid geometry, for the controllers.
 struct SolidHit {
-  float fraction = 1;   // of the cast length
+  float fraction = 1;  // of the cast length
   Vec3 point;
-  Vec3 normal;          // unit, facing back toward the caster
+  Vec3 normal;  // unit, facing back toward the caster
   const btCollisionObject* object = nullptr;
   int childIndex = -1;
 };

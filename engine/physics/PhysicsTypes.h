@@ -57,11 +57,11 @@ enum class QueryTriggers { UseDefault, Ignore, Collide };
 // to the object if it is needed later.
 struct RaycastHit {
   Vec3 point;
-  Vec3 normal;     // surface normal at the hit, unit length
+  Vec3 normal;  // surface normal at the hit, unit length
   float distance = 0;
   Collider* collider = nullptr;
-  GameObject* gameObject = nullptr;   // the collider's object
-  Rigidbody* rigidbody = nullptr;     // the body the collider moves with, if any
+  GameObject* gameObject = nullptr;  // the collider's object
+  Rigidbody* rigidbody = nullptr;    // the body the collider moves with, if any
 };
 
 // The deepest point of a solid contact during the last fixed step, seen from one side.

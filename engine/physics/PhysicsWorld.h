@@ -13,11 +13,14 @@
 //   5. delivers trigger and collision enter/exit events, once per collider pair.
 // Events go to every component (switched off ones included, as triggers may switch
 // them on) of the objects on both sides: the collider's object and, when the collider
-// is a child of a rigidbody, the rigidbody's object too. Exits are also raised when
-// the other collider is disabled, or its object switched off or destroyed; those are
-// delivered after the late updates of that frame at the latest.
+// is a child of a rigidbody, the rigidbody's object too. Events need a rigidbody or a
+// character controller on one side: two static colliders raise none. Exits are also
+// raised when the other collider is disabled, or its object switched off or
+// destroyed; those come after the next step or the frame's late updates, whichever
+// is first (before a destroyed object is freed).
 //
-// Queries see the scene as it is when called: they first push pending code moves.
+// Queries see the scene as it is when called: they first push pending code moves and
+// setting changes.
 // A screen-point ray: `world.raycast(camera->screenPointToRay(point))`.
 
 #include <cstdint>

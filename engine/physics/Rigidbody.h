@@ -8,10 +8,10 @@
 // centre of mass or inertia tensor set here is kept when colliders change later.
 // The inertia tensor is the diagonal in the object's axes.
 //
-// A kinematic body is moved only by code (its transform, or movePosition /
-// moveRotation, which sweep it so it pushes dynamic bodies); it is not affected by
-// forces or gravity. Setting the transform of a dynamic body teleports it at the next
-// step, keeping its velocity.
+// A kinematic body is moved only by code and is not affected by forces or gravity:
+// setting its transform puts it there, movePosition / moveRotation carry it there
+// over the next step with a velocity, so it shoves dynamic bodies in the way. Setting
+// the transform of a dynamic body teleports it at the next step, keeping its velocity.
 
 #include <cstdint>
 #include <optional>
@@ -24,14 +24,15 @@ namespace eng {
 
 namespace detail {
 class BulletScene;
+class ProxyBuilder;
 struct BodyProxy;
 }  // namespace detail
 
 class Rigidbody final : public Component {
  public:
-  float mass = 1.0f;          // kg, above 0
-  float drag = 0.0f;          // linear damping per second: v *= 1 / (1 + drag * dt)
-  float angularDrag = 0.05f;  // the same for the angular velocity
+  float mass = 1.0f;                // kg, above 0
+  float drag = 0.0f;                // linear damping per second: v *= 1 / (1 + drag * dt)
+  float angularDrag = 0.05f;        // the same for the angular velocity
   float maxAngularVelocity = 7.0f;  // rad/s
   bool useGravity = true;
   bool isKinematic = false;
@@ -78,9 +79,10 @@ class Rigidbody final : public Component {
 
  private:
   friend class detail::BulletScene;
+  friend class detail::ProxyBuilder;
 
   struct Pending {
-    Vec3 force, torque;                 // continuous, world, for the next step
+    Vec3 force, torque;  // continuous, world, for the next step
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
   };

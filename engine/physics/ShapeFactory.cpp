@@ -52,9 +52,12 @@ void buildCapsule(const ColliderShape& d, Vec3 s, BuiltShape& out) {
   float h = std::max(d.height, 0.0f) * along;
   float cylinder = std::max(0.0f, h - 2 * r);
   out.volume = kPi * r * r * cylinder + 4.0f / 3.0f * kPi * r * r * r;
-  if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-  else if (axis == 1) out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-  else out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+  if (axis == 0)
+    out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+  else if (axis == 1)
+    out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+  else
+    out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
 }
 
 // Triangles whose indices are all inside the vertex list.
@@ -115,15 +118,22 @@ void buildMesh(const MeshCollider* m, Vec3 s, bool hull, BuiltShape& out) {
 
 }  // namespace
 
-BuiltShape ShapeFactory::build(const ColliderShape& desc, const MeshCollider* mesh, Vec3 scaleIn,
-                               bool hull) {
+BuiltShape ShapeFactory::build(const ColliderShape& desc, const MeshCollider* mesh, Vec3 scaleIn, bool hull) {
   BuiltShape out;
   Vec3 s = absScale(scaleIn);
   switch (desc.kind) {
-    case ColliderShape::Kind::Box: buildBox(desc, s, out); break;
-    case ColliderShape::Kind::Sphere: buildSphere(desc, s, out); break;
-    case ColliderShape::Kind::Capsule: buildCapsule(desc, s, out); break;
-    case ColliderShape::Kind::Mesh: buildMesh(mesh, s, hull, out); break;
+    case ColliderShape::Kind::Box:
+      buildBox(desc, s, out);
+      break;
+    case ColliderShape::Kind::Sphere:
+      buildSphere(desc, s, out);
+      break;
+    case ColliderShape::Kind::Capsule:
+      buildCapsule(desc, s, out);
+      break;
+    case ColliderShape::Kind::Mesh:
+      buildMesh(mesh, s, hull, out);
+      break;
   }
   out.offset = desc.kind == ColliderShape::Kind::Mesh ? Vec3{} : scale(desc.center, scaleIn);
   return out;
@@ -154,9 +164,9 @@ MassProperties ShapeFactory::massProperties(const std::vector<MassPart>& parts, 
     btMatrix3x3 diag(local.x(), 0, 0, 0, local.y(), 0, 0, 0, local.z());
     btMatrix3x3 rotated = r * diag * r.transpose();
     btVector3 d = toBt(p.pose.position - com);
-    btMatrix3x3 shift(d.dot(d) - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(),
-                      -d.y() * d.x(), d.dot(d) - d.y() * d.y(), -d.y() * d.z(),
-                      -d.z() * d.x(), -d.z() * d.y(), d.dot(d) - d.z() * d.z());
+    btMatrix3x3 shift(d.dot(d) - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(),
+                      d.dot(d) - d.y() * d.y(), -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(),
+                      d.dot(d) - d.z() * d.z());
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) total[i][j] += rotated[i][j] + m * shift[i][j];
   }

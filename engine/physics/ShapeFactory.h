@@ -21,7 +21,7 @@ namespace eng::detail {
 struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;  // null when nothing valid could be built
   std::unique_ptr<btTriangleMesh> mesh;
-  Vec3 offset;      // centre scaled into object space
+  Vec3 offset;  // centre scaled into object space
   float volume = 0;
   std::string problem;  // what was wrong with the description, for one log line
 };

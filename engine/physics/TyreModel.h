@@ -18,13 +18,13 @@ struct TyreInput {
   float radius = 0.5f;
   float wheelInertia = 2.5f;  // kg·m²
   float dampingRate = 0.25f;
-  float load = 0;             // suspension force, N
-  float forwardSpeed = 0;     // contact velocity along the rolling direction, m/s
-  float sideSpeed = 0;        // contact velocity across it
-  float forwardMass = 0;      // effective body mass at the contact along the ground, per wheel
-  float sideMass = 0;         // the same across it
+  float load = 0;          // suspension force, N
+  float forwardSpeed = 0;  // contact velocity along the rolling direction, m/s
+  float sideSpeed = 0;     // contact velocity across it
+  float forwardMass = 0;   // effective body mass at the contact along the ground, per wheel
+  float sideMass = 0;      // the same across it
   float dt = 0.02f;
-  float spin = 0;             // wheel angular velocity before the step, rad/s
+  float spin = 0;  // wheel angular velocity before the step, rad/s
   WheelFrictionCurve forward;
   WheelFrictionCurve sideways;
 };

@@ -24,9 +24,9 @@ class WheelSimulator;
 }  // namespace detail
 
 struct JointSpring {
-  float spring = 35000.0f;        // N per metre
-  float damper = 4500.0f;         // N per metre per second
-  float targetPosition = 0.5f;    // 0..1 of the suspension travel
+  float spring = 35000.0f;      // N per metre
+  float damper = 4500.0f;       // N per metre per second
+  float targetPosition = 0.5f;  // 0..1 of the suspension travel
 };
 
 // Grip against slip: rises linearly to extremumValue at extremumSlip, then falls
@@ -41,13 +41,13 @@ struct WheelFrictionCurve {
 };
 
 struct WheelHit {
-  Vec3 point;                // contact on the ground
-  Vec3 normal;               // ground normal
-  Vec3 forwardDir;           // rolling direction along the ground
+  Vec3 point;       // contact on the ground
+  Vec3 normal;      // ground normal
+  Vec3 forwardDir;  // rolling direction along the ground
   Vec3 sidewaysDir;
-  float force = 0;           // suspension force, N
-  float forwardSlip = 0;     // (wheel surface speed - ground speed) / max(|ground speed|, 1)
-  float sidewaysSlip = 0;    // slip angle, radians, positive when sliding toward +side
+  float force = 0;               // suspension force, N
+  float forwardSlip = 0;         // (wheel surface speed - ground speed) / max(|ground speed|, 1)
+  float sidewaysSlip = 0;        // slip angle, radians, positive when sliding toward +side
   Collider* collider = nullptr;  // valid this frame only
 };
 
@@ -59,13 +59,13 @@ class WheelCollider final : public Component {
   JointSpring suspensionSpring;
   // Where suspension and tyre forces act: this far above the base of the wheel.
   float forceAppPointDistance = 0.0f;
-  float mass = 20.0f;                // of the wheel, for its spin
-  float wheelDampingRate = 0.25f;    // slows a free-spinning wheel, N·m per rad/s
+  float mass = 20.0f;              // of the wheel, for its spin
+  float wheelDampingRate = 0.25f;  // slows a free-spinning wheel, N·m per rad/s
   WheelFrictionCurve forwardFriction;
   WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-  float motorTorque = 0;   // N·m, positive drives forward
-  float brakeTorque = 0;   // N·m, at least 0
-  float steerAngle = 0;    // degrees about the wheel object's up axis
+  float motorTorque = 0;  // N·m, positive drives forward
+  float brakeTorque = 0;  // N·m, at least 0
+  float steerAngle = 0;   // degrees about the wheel object's up axis
 
   Rigidbody* attachedRigidbody() const;
   bool isGrounded() const { return grounded_; }

@@ -15,8 +15,8 @@ namespace eng::detail {
 namespace {
 
 struct WheelFrame {
-  Vec3 top;    // the suspension's upper end, world
-  Vec3 up;     // wheel object's up axis
+  Vec3 top;  // the suspension's upper end, world
+  Vec3 up;   // wheel object's up axis
   Vec3 forward;
   std::optional<SolidHit> hit;
 };

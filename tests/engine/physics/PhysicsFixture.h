@@ -20,8 +20,12 @@ namespace physics_test {
 struct EventLog : eng::Component {
   explicit EventLog(std::vector<std::string>* out) : out(out) {}
   std::vector<std::string>* out;
-  void onTriggerEnter(eng::GameObject& o) override { out->push_back(gameObject().name() + ".enter:" + o.name()); }
-  void onTriggerExit(eng::GameObject& o) override { out->push_back(gameObject().name() + ".exit:" + o.name()); }
+  void onTriggerEnter(eng::GameObject& o) override {
+    out->push_back(gameObject().name() + ".enter:" + o.name());
+  }
+  void onTriggerExit(eng::GameObject& o) override {
+    out->push_back(gameObject().name() + ".exit:" + o.name());
+  }
   void onCollisionEnter(eng::GameObject& o) override {
     out->push_back(gameObject().name() + ".hit:" + o.name());
   }
@@ -37,7 +41,8 @@ struct PhysicsFixture : ::testing::Test {
   eng::Scene& scene() { return engine.scene(); }
   eng::PhysicsWorld& world() { return scene().system<eng::PhysicsWorld>(); }
 
-  eng::GameObject* box(const std::string& name, eng::Vec3 pos, eng::Vec3 size, eng::GameObject* parent = nullptr) {
+  eng::GameObject* box(const std::string& name, eng::Vec3 pos, eng::Vec3 size,
+                       eng::GameObject* parent = nullptr) {
     eng::GameObject* o = scene().create(name, parent);
     o->transform().setPosition(pos);
     o->addComponent<eng::BoxCollider>()->size = size;
@@ -55,9 +60,7 @@ struct PhysicsFixture : ::testing::Test {
     return rb;
   }
   void logEvents(eng::GameObject* o) { o->addComponent<EventLog>(&events); }
-  int count(const std::string& e) const {
-    return int(std::count(events.begin(), events.end(), e));
-  }
+  int count(const std::string& e) const { return int(std::count(events.begin(), events.end(), e)); }
 };
 
 }  // namespace physics_test

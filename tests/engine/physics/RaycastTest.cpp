@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RayQueries,
     ::testing::Values(RayCase{"Nearest", PhysicsWorld::kMaxRayDistance, kAllLayers, "Near", 4.5f},
                       RayCase{"MaskSkipsNear", PhysicsWorld::kMaxRayDistance, layerBit(2), "Far", 9.5f},
-                      RayCase{"MaskOfNeither", PhysicsWorld::kMaxRayDistance, layerBit(0) | layerBit(3), "", 0},
+                      RayCase{"MaskOfNeither", PhysicsWorld::kMaxRayDistance, layerBit(0) | layerBit(3), "",
+                              0},
                       RayCase{"TooShort", 4.4f, kAllLayers, "", 0},
                       RayCase{"JustLongEnough", 4.6f, kAllLayers, "Near", 4.5f},
                       RayCase{"ShortPastMasked", 9.0f, layerBit(2), "", 0}),
@@ -70,10 +71,12 @@ TEST_F(TwoBoxes, RaycastAllListsEveryHitNearestFirst) {
 TEST_F(TwoBoxes, TriggersAreHitUnlessTheQueryOrTheWorldSaysNot) {
   nearBox->getComponent<BoxCollider>()->isTrigger = true;
   EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1})->gameObject, nearBox);
-  EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Ignore)->gameObject, farBox);
+  EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Ignore)->gameObject,
+            farBox);
   world().setQueriesHitTriggers(false);
   EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1})->gameObject, farBox);
-  EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide)->gameObject, nearBox);
+  EXPECT_EQ(world().raycast({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, QueryTriggers::Collide)->gameObject,
+            nearBox);
 }
 
 TEST_F(TwoBoxes, QueriesSeeCodeMovesAndSwitchesAtOnce) {
@@ -96,6 +99,9 @@ TEST_F(TwoBoxes, ARayHitsThePartOfACompoundBodyItMeets) {
   EXPECT_EQ(hit->gameObject, part);
   EXPECT_EQ(hit->rigidbody, rb);
   EXPECT_FALSE(world().raycast({0, 2, 0}, {0, 0, 1}, 100, ~layerBit(4))) << "the part's own layer counts";
+
+  part->transform().setLocalPosition({0, 2, 3});  // moved within the body by code
+  EXPECT_NEAR(world().raycast({0, 2, 0}, {0, 0, 1})->distance, 7.5f, 1e-3f);
 }
 
 TEST_F(PhysicsFixture, RaysHitSpheresCapsulesAndMeshes) {
@@ -112,7 +118,8 @@ TEST_F(PhysicsFixture, RaysHitSpheresCapsulesAndMeshes) {
   m->addComponent<MeshCollider>()->setMesh({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, {0, 1, 2});
 
   EXPECT_NEAR(world().raycast({0, 0, 0}, {0, 0, 1})->distance, 4, 1e-3f);
-  EXPECT_NEAR(world().raycast({3, 1.4f, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f) << "along the capsule's length";
+  EXPECT_NEAR(world().raycast({3, 1.4f, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f)
+      << "along the capsule's length";
   EXPECT_FALSE(world().raycast({3, 2.2f, 0}, {0, 0, 1})) << "above its top";
   EXPECT_NEAR(world().raycast({6, 0, 0}, {0, 0, 1})->distance, 5, 1e-3f);
 }
@@ -140,7 +147,8 @@ TEST_F(PhysicsFixture, OverlapSphereFindsTouchingCollidersOnce) {
     return n;
   };
   EXPECT_EQ(names(world().overlapSphere({0, 0, 0}, 1)), (std::vector<std::string>{"A", "B", "Zone"}));
-  EXPECT_EQ(names(world().overlapSphere({0, 0, 0}, 1, ~layerBit(5))), (std::vector<std::string>{"A", "Zone"}));
+  EXPECT_EQ(names(world().overlapSphere({0, 0, 0}, 1, ~layerBit(5))),
+            (std::vector<std::string>{"A", "Zone"}));
   EXPECT_EQ(names(world().overlapSphere({0, 0, 0}, 1, kAllLayers, QueryTriggers::Ignore)),
             (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(world().overlapSphere({0, 0, 0}, 0.2f).empty());

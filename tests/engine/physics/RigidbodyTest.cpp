@@ -41,8 +41,10 @@ TEST_P(RestingBody, DroppedOnAFloorSettlesAtItsHeightAndStops) {
   GameObject* o = scene().create("Body");
   o->transform().setPosition({0, 3, 0});
   o->transform().setLocalScale(d.scale);
-  if (d.sphere) o->addComponent<SphereCollider>();
-  else o->addComponent<BoxCollider>();
+  if (d.sphere)
+    o->addComponent<SphereCollider>();
+  else
+    o->addComponent<BoxCollider>();
   auto* rb = o->addComponent<Rigidbody>();
 
   engine.runSeconds(0.3);
@@ -85,12 +87,13 @@ TEST_P(ForceModes, ChangeVelocityAsTheModeSays) {
   EXPECT_NEAR(rb->velocity().y, 0, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
-                         ::testing::Values(ModeCase{"ForceOverSteps", ForceMode::Force, true, 5},
-                                           ModeCase{"AccelerationIgnoresMass", ForceMode::Acceleration, true, 10},
-                                           ModeCase{"ImpulseOnce", ForceMode::Impulse, false, 5},
-                                           ModeCase{"VelocityChangeOnce", ForceMode::VelocityChange, false, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModes,
+    ::testing::Values(ModeCase{"ForceOverSteps", ForceMode::Force, true, 5},
+                      ModeCase{"AccelerationIgnoresMass", ForceMode::Acceleration, true, 10},
+                      ModeCase{"ImpulseOnce", ForceMode::Impulse, false, 5},
+                      ModeCase{"VelocityChangeOnce", ForceMode::VelocityChange, false, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, ForceAppliedDuringUpdateActsInTheNextStepOnly) {
   Rigidbody* rb = dynamicBox("Body", {0, 10, 0});
@@ -129,8 +132,8 @@ TEST_F(PhysicsFixture, ForceOffTheCentreTurnsTheBodyAndAtTheCentreDoesNot) {
 struct Freeze {
   const char* name;
   uint32_t constraints;
-  Vec3 push;   // velocity change
-  Vec3 spin;   // angular velocity change
+  Vec3 push;         // velocity change
+  Vec3 spin;         // angular velocity change
   Vec3 expectMoved;  // 1 where the body should move along / turn about that axis
   bool turning;
 };
@@ -159,8 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Freeze{"None", RigidbodyConstraints::None, {1, 1, 1}, {0, 2, 0}, {1, 1, 1}, true},
         Freeze{"PositionX", RigidbodyConstraints::FreezePositionX, {1, 1, 1}, {}, {0, 1, 1}, false},
-        Freeze{"PositionYZ", RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ,
-               {1, 1, 1}, {}, {1, 0, 0}, false},
+        Freeze{"PositionYZ",
+               RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ,
+               {1, 1, 1},
+               {},
+               {1, 0, 0},
+               false},
         Freeze{"Rotation", RigidbodyConstraints::FreezeRotation, {1, 0, 0}, {2, 2, 2}, {1, 0, 0}, false},
         Freeze{"All", RigidbodyConstraints::FreezeAll, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -226,6 +233,31 @@ TEST_F(PhysicsFixture, KinematicBodyIgnoresGravityAndPushesOthersWhenMoved) {
   engine.runSeconds(2);  // 2 m/s for 2 s
   EXPECT_NEAR(pusher->transform().position().x, 1, 0.05f);
   EXPECT_GT(crate->transform().position().x, 1.5f) << "shoved ahead";
+}
+
+TEST_F(PhysicsFixture, KinematicMoveRotationTurnsItAtTheNextStep) {
+  Rigidbody* door = dynamicBox("Door", {0, 1, 0}, {1, 2, 0.1f});
+  door->isKinematic = true;
+  engine.runFrames(2);
+  door->moveRotation(Quat::euler(0, 90, 0));
+  EXPECT_NEAR(Quat::angle(door->transform().rotation(), Quat::identity()), 0, 1e-3f) << "not before the step";
+  engine.runSeconds(0.1);
+  EXPECT_NEAR(Quat::angle(door->transform().rotation(), Quat::euler(0, 90, 0)), 0, 0.1f);
+  auto hit = world().raycast({-3, 1, 0}, {1, 0, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 2.95f, 0.01f) << "the thin door now faces the ray";
+}
+
+TEST_F(PhysicsFixture, LayersSwitchedOffInTheMatrixPassThroughEachOther) {
+  ground();
+  Rigidbody* ghost = dynamicBox("Ghost", {0, 2, 0});
+  ghost->gameObject().setLayer(3);
+  Rigidbody* solid = dynamicBox("Solid", {3, 2, 0});
+  world().setLayerCollision(0, 3, false);
+  EXPECT_FALSE(world().layersCollide(3, 0));
+  engine.runSeconds(2);
+  EXPECT_LT(ghost->transform().position().y, -5);
+  EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.03f);
 }
 
 TEST_F(PhysicsFixture, CodeMovingADynamicBodyTeleportsItAndKeepsItsVelocity) {

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Ending{"SwitchedOff", [](Scene&, GameObject& m) { m.setActive(false); }, false},
         Ending{"Destroyed", [](Scene& s, GameObject& m) { s.destroy(&m); }, false},
-        Ending{"ColliderDisabled", [](Scene&, GameObject& m) { m.getComponent<BoxCollider>()->setEnabled(false); },
-               true},
+        Ending{"ColliderDisabled",
+               [](Scene&, GameObject& m) { m.getComponent<BoxCollider>()->setEnabled(false); }, true},
         Ending{"ColliderDestroyed",
                [](Scene& s, GameObject& m) { s.destroyComponent(m.getComponent<BoxCollider>()); }, true}),
     [](const auto& info) { return std::string(info.param.name); });

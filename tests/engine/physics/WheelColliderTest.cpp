@@ -19,7 +19,8 @@ struct Car : PhysicsFixture {
   void build(float mass, Vec3 at = {0, 1, 0}) {
     ground();
     body = dynamicBox("Car", at, {2, 0.5f, 4}, mass);
-    const Vec3 spots[] = {{-0.9f, -0.2f, 1.4f}, {0.9f, -0.2f, 1.4f}, {-0.9f, -0.2f, -1.4f}, {0.9f, -0.2f, -1.4f}};
+    const Vec3 spots[] = {
+        {-0.9f, -0.2f, 1.4f}, {0.9f, -0.2f, 1.4f}, {-0.9f, -0.2f, -1.4f}, {0.9f, -0.2f, -1.4f}};
     const char* names[] = {"FL", "FR", "RL", "RR"};
     for (int i = 0; i < 4; ++i) {
       GameObject* w = scene().create(names[i], &body->gameObject());
