@@ -1,6 +1,7 @@
 #include "app/bot/Autoplay.h"
 
 #include "app/bot/LevelPanels.h"
+#include "app/bot/SteerToGoal.h"
 
 namespace app::bot {
 
@@ -25,6 +26,7 @@ void Autoplay::beginFrame() {
 std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   auto bot = std::make_unique<Autoplay>(engine, goal);
   bot->add(std::make_unique<LevelPanels>());
+  bot->add(std::make_unique<SteerToGoal>(engine));
   return bot;
 }
 

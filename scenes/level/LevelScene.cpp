@@ -19,6 +19,8 @@
 #include "scenes/level/LevelSportsGround.h"
 #include "scenes/level/LevelTrack.h"
 #include "scenes/level/LevelWiring.h"
+#include "scenes/level/player/PupilRig.h"
+#include "scenes/level/player/PupilWorld.h"
 
 namespace scenes::level {
 
@@ -48,6 +50,8 @@ void LevelScene::build(eng::Scene& scene) {
   LevelTrack::build(b);
   LevelRoads::build(b);
   LevelWiring::build(b);
+  PupilRig::build(b);
+  PupilWorld::build(b);
 }
 
 }  // namespace scenes::level

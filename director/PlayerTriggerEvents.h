@@ -1,0 +1,36 @@
+#pragma once
+// Quest events that act on the director's counter (beside the director): a car
+// touched in level 1, the destination handed on along `successPoints`, and the
+// vehicle that reached its parking destination ("MafiaCar" in level 1, which also
+// makes the pupil get out, "RobbersCar" in level 6). The director recomputes the
+// counter while its target check runs, so these writes count only while it is idle.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class QuestManager;
+
+class PlayerTriggerEvents : public eng::Component {
+ public:
+  using ObjectRef = eng::Ref<eng::GameObject>;
+
+  eng::Ref<QuestManager> questManager;
+  ObjectRef destination;
+  std::vector<ObjectRef> successPoints;
+  std::string needVehicle;
+
+  void start() override;
+  void onCollision(const std::string& key, eng::GameObject* other);
+  void pointNext();
+  void carOnReachDestination(eng::GameObject* vehicle);
+  void verifyVehicle(eng::GameObject* vehicle);
+
+ private:
+  QuestManager* director();
+};
+
+}  // namespace game

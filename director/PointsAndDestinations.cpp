@@ -1,0 +1,31 @@
+#include "director/PointsAndDestinations.h"
+
+#include "director/PrefKeys.h"
+#include "director/QuestManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "scenes/SceneNames.h"
+
+namespace game {
+
+void PointsAndDestinations::Action() {
+  if (auto* qm = scene().findObjectOfType<QuestManager>()) {
+    questId = qm->questId;
+    eng::GameObject* pupil = qm->selectedPlayer();
+    player = pupil ? pupil->ref() : nullptr;
+  }
+  startSequence(arrive(questId, player), "Action");
+}
+
+eng::Sequence PointsAndDestinations::arrive(int level, ObjectRef pupil) {
+  co_await eng::wait(1);
+  if (pupil) scene().destroy(pupil.get());
+  if (level != kRideLevel) co_return;
+  prefs().setInt(prefkeys::kQuest, kRideLevel + 1);
+  prefs().setString(prefkeys::kScene, "CutScene");
+  engine().scenes().load(scenes::kLoading);
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "scenes/level/player/PupilWorld.h"
+
+#include "director/CollectionQuest.h"
+#include "director/FreeQuests.h"
+#include "director/PlayerTriggerEvents.h"
+#include "director/PointsAndDestinations.h"
+#include "director/QuestManager.h"
+#include "director/QuestProgress.h"
+#include "director/SuccessPoint.h"
+#include "director/Tutorials.h"
+#include "director/arrow.h"
+#include "director/successpointLevel21.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelLayout.h"
+#include "scenes/level/UiKit.h"
+#include "world/DayNight.h"
+
+namespace scenes::level {
+
+namespace {
+
+using eng::MeshShape;
+constexpr eng::Color kGoal{0.2f, 0.9f, 0.3f, 0.6f};
+constexpr eng::Color kMeat{0.75f, 0.25f, 0.2f, 1};
+
+eng::GameObject* hidden(eng::GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+void meatTemplate(eng::GameObject& obj) {
+  obj.addComponent<eng::MeshRenderer>(MeshShape::Sphere, kMeat, eng::Vec3{0.5f, 0.5f, 0.5f});
+  auto* volume = obj.addComponent<eng::SphereCollider>();
+  volume->radius = 0.6f;
+  volume->isTrigger = true;
+}
+
+}  // namespace
+
+eng::GameObject* PupilWorld::trigger(eng::Scene& scene, const std::string& name, const std::string& tag,
+                                     eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size) {
+  eng::GameObject* obj = scene.create(name, parent);
+  obj->transform().setLocalPosition(at);
+  obj->setTag(tag);
+  auto* box = obj->addComponent<eng::BoxCollider>();
+  box->size = size;
+  box->isTrigger = true;
+  return obj;
+}
+
+eng::GameObject* PupilWorld::successPoint(eng::Scene& scene, const std::string& name,
+                                          eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size) {
+  eng::GameObject* goal = trigger(scene, name, "Untagged", parent, at, size);
+  goal->addComponent<game::SuccessPoint>();
+  eng::GameObject* marker = scene.create(name + "Marker", goal);
+  marker->transform().setLocalPosition({0, 2, 0});
+  marker->addComponent<eng::MeshRenderer>(MeshShape::Cylinder, kGoal, eng::Vec3{size.x, 4, size.z});
+  return goal;
+}
+
+void PupilWorld::build(LevelBuild& b) {
+  buildDirectorCompanions(b);
+  buildTriggers(b);
+  buildChase(b);
+  buildDayNight(b);
+  buildTutorialSlides(b);
+}
+
+void PupilWorld::buildDirectorCompanions(LevelBuild& b) {
+  b.director.addComponent<game::PointsAndDestinations>();
+  b.director.addComponent<game::PlayerTriggerEvents>();
+  auto* progress = b.group("QuestProgress", nullptr)->addComponent<game::QuestProgress>();
+  progress->questManager = b.director.ref();
+  progress->playerList = b.qm.playerList;
+  auto* side = b.director.addComponent<game::FreeQuests>();
+  if (b.qm.canvas)
+    side->sideNotifier = b.ref(UiKit::text(&b.qm.canvas->gameObject(), "sideNotifier", "", Anchor::TopLeft,
+                                           {260, 20}, {400, 60}, 24));
+  for (auto& pointer : b.qm.arrow)
+    if (pointer) pointer->addComponent<game::arrow>();
+}
+
+void PupilWorld::buildTriggers(LevelBuild& b) {
+  eng::Scene& s = b.scene;
+  eng::GameObject* yard = b.group("PupilPlaces", nullptr, LevelLayout::kFront);
+  b.solid("Home", yard, MeshShape::Box, {0.8f, 0.7f, 0.5f, 1}, {11, 1.5f, 6}, {4, 3, 4});
+  trigger(s, "HomeCollider", "Untagged", yard, {11, 1, 3}, {4, 2, 2});
+  trigger(s, "Trigger2", "Untagged", yard, {0, 1, -7}, {6, 2, 1});
+  b.shape("Pond", yard, MeshShape::Cylinder, {0.2f, 0.4f, 0.9f, 1}, {-11, 0.02f, 6}, {5, 0.05f, 5});
+  trigger(s, "WaterCollide", "Untagged", yard, {-11, 0.5f, 6}, {4, 1, 4});
+  b.shape("FoodStall", yard, MeshShape::Box, {0.9f, 0.6f, 0.2f, 1}, {11, 0.5f, -5}, {2, 1, 1});
+  trigger(s, "FoodCounter", "Food", yard, {11, 1, -3.5f}, {3, 2, 2});
+  b.shape("FlyPad", yard, MeshShape::Cylinder, {0.6f, 0.6f, 0.95f, 1}, {-11, 0.02f, -5}, {2, 0.05f, 2});
+  trigger(s, "WalkToFly", "Untagged", yard, {-11, 1, -5}, {2, 2, 2});
+
+  eng::GameObject* roads = s.find("Roads");
+  const eng::Vec3 base = roads ? eng::Vec3{} : LevelLayout::kRoads;
+  trigger(s, "Level12Destination", "Trigger", roads, base + eng::Vec3{0, 1.5f, 100}, {10, 3, 3});
+  eng::GameObject* finish = trigger(s, "Level20Finish", "Untagged", roads, base + eng::Vec3{0, 1.5f, 80},
+                                    {10, 3, 2});
+  finish->addComponent<game::successpointLevel21>();
+}
+
+void PupilWorld::buildChase(LevelBuild& b) {
+  b.scene.registerTemplate("Meat", meatTemplate);
+  auto* chase = b.director.addComponent<game::CollectionQuest>();
+  eng::GameObject* points = b.group("MeatPoints", nullptr, LevelLayout::startPoint(8));
+  const eng::Vec3 spots[kChasePoints] = {{0, 0.5f, 4}, {4, 0.5f, 6}, {-4, 0.5f, 7}};
+  for (int i = 0; i < kChasePoints; ++i)
+    chase->positions.push_back(b.ref(b.group("MeatPoint" + std::to_string(i), points, spots[i])));
+}
+
+void PupilWorld::buildDayNight(LevelBuild& b) {
+  eng::GameObject* obj = b.group("DayNight", nullptr);
+  auto* dn = obj->addComponent<game::DayNight>();
+  eng::GameObject* day = b.group("DaySet", obj);
+  b.shape("Sun", day, MeshShape::Sphere, {1, 0.9f, 0.4f, 1}, {40, 60, 80}, {8, 8, 8});
+  eng::GameObject* night = hidden(b.group("NightSet", obj));
+  b.shape("Moon", night, MeshShape::Sphere, {0.9f, 0.9f, 1, 1}, {-40, 60, 80}, {6, 6, 6});
+  eng::GameObject* nightCam = hidden(b.group("NightCam", obj, {0, 6, -10}));
+  nightCam->setTag("MainCamera");
+  nightCam->addComponent<eng::Camera>();
+  nightCam->transform().lookAt(LevelLayout::kFront);
+  dn->Day = day->ref();
+  dn->Night = night->ref();
+  dn->MainCam = b.qm.MainCam;
+  dn->NightCam = nightCam->ref();
+  dn->Cams = {b.qm.MainCam, nightCam->ref(), b.qm.CutSceneCam};
+}
+
+void PupilWorld::buildTutorialSlides(LevelBuild& b) {
+  auto* slides = b.director.addComponent<game::Tutorials>();
+  if (!b.qm.canvas) return;
+  eng::GameObject* panel = hidden(UiKit::panel(&b.qm.canvas->gameObject(), "tutorialPanel", Anchor::Center,
+                                               {}, {700, 400}, {1, 1, 1, 0.95f}));
+  const char* lines[] = {"Move with the joystick on the left.", "Press Jump to jump.",
+                         "Walk to the green marker to finish."};
+  for (int i = 0; i < 3; ++i) {
+    eng::GameObject* slide = hidden(UiKit::panel(panel, "Slide" + std::to_string(i), Anchor::Center, {},
+                                                 {680, 300}, {1, 1, 1, 0}));
+    UiKit::text(slide, "SlideText", lines[i], Anchor::Center, {}, {640, 200}, 30);
+  }
+  eng::Ref<game::Tutorials> ref = slides->ref<game::Tutorials>();
+  UiKit::button(&b.qm.canvas->gameObject(), "tutorialOk", "OK", Anchor::Bottom, {0, -120}, {160, 88},
+                [ref] { if (ref) ref->tutorialOk(); });
+  slides->tutorialPanel = panel->ref();
+}
+
+}  // namespace scenes::level
