@@ -1,5 +1,6 @@
 #include "cutscenes/LevelCutScenes.h"
 
+#include <array>
 #include <iterator>
 
 #include "cutscenes/CutsceneSteps.h"
@@ -208,20 +209,25 @@ void LevelCutScenes::Level23() {
 }
 
 bool LevelCutScenes::intro(int number) {
-  using Intro = void (LevelCutScenes::*)();
-  static constexpr Intro kIntros[] = {
-      &LevelCutScenes::Level0,  &LevelCutScenes::Level1,  &LevelCutScenes::Level2,
-      &LevelCutScenes::Level3,  &LevelCutScenes::Level4,  &LevelCutScenes::Level5,
-      &LevelCutScenes::Level6,  &LevelCutScenes::Level7,  &LevelCutScenes::Level8,
-      &LevelCutScenes::Level9,  &LevelCutScenes::Level10, &LevelCutScenes::Level11,
-      &LevelCutScenes::Level12, &LevelCutScenes::Level13, &LevelCutScenes::Level14,
-      &LevelCutScenes::Level15, &LevelCutScenes::Level16, &LevelCutScenes::Level17,
-      &LevelCutScenes::Level18, &LevelCutScenes::Level19, &LevelCutScenes::Level20,
-      &LevelCutScenes::Level21, &LevelCutScenes::Level22, &LevelCutScenes::Level23,
-  };
-  if (number < 0 || number >= int(std::size(kIntros))) return false;
+  // Plain function pointers: GCC's bounds sanitizer misreads arrays of member pointers.
+  using Intro = void (*)(LevelCutScenes&);
+  static constexpr std::array<Intro, 24> kIntros{{
+      [](LevelCutScenes& c) { c.Level0(); },  [](LevelCutScenes& c) { c.Level1(); },
+      [](LevelCutScenes& c) { c.Level2(); },  [](LevelCutScenes& c) { c.Level3(); },
+      [](LevelCutScenes& c) { c.Level4(); },  [](LevelCutScenes& c) { c.Level5(); },
+      [](LevelCutScenes& c) { c.Level6(); },  [](LevelCutScenes& c) { c.Level7(); },
+      [](LevelCutScenes& c) { c.Level8(); },  [](LevelCutScenes& c) { c.Level9(); },
+      [](LevelCutScenes& c) { c.Level10(); }, [](LevelCutScenes& c) { c.Level11(); },
+      [](LevelCutScenes& c) { c.Level12(); }, [](LevelCutScenes& c) { c.Level13(); },
+      [](LevelCutScenes& c) { c.Level14(); }, [](LevelCutScenes& c) { c.Level15(); },
+      [](LevelCutScenes& c) { c.Level16(); }, [](LevelCutScenes& c) { c.Level17(); },
+      [](LevelCutScenes& c) { c.Level18(); }, [](LevelCutScenes& c) { c.Level19(); },
+      [](LevelCutScenes& c) { c.Level20(); }, [](LevelCutScenes& c) { c.Level21(); },
+      [](LevelCutScenes& c) { c.Level22(); }, [](LevelCutScenes& c) { c.Level23(); },
+  }};
+  if (number < 0 || number >= int(kIntros.size())) return false;
   log().write("Intro Level" + std::to_string(number));
-  (this->*kIntros[number])();
+  kIntros[size_t(number)](*this);
   return true;
 }
 

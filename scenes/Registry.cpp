@@ -3,12 +3,24 @@
 #include "director/AssetsRoot.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
+#include "scenes/frontend/ClassSelectionScene.h"
+#include "scenes/frontend/LevelSelectionScene.h"
+#include "scenes/frontend/LoadingScene.h"
+#include "scenes/frontend/LogoScene.h"
+#include "scenes/frontend/MainMenuScene.h"
+#include "scenes/frontend/PlayerSelectionScene.h"
 #include "scenes/level/LevelScene.h"
 
 namespace scenes {
 
 void registerGameScenes(eng::Engine& engine) {
   // One line per scene builder, in the order of the road through the game.
+  frontend::LogoScene::registerWith(engine);
+  frontend::MainMenuScene::registerWith(engine);
+  frontend::PlayerSelectionScene::registerWith(engine);
+  frontend::LevelSelectionScene::registerWith(engine);
+  frontend::LoadingScene::registerWith(engine);
+  frontend::ClassSelectionScene::registerWith(engine);
   level::LevelScene::registerWith(engine);
 }
 

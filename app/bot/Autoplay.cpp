@@ -1,5 +1,7 @@
 #include "app/bot/Autoplay.h"
 
+#include "app/bot/FrontEndLevelChoice.h"
+#include "app/bot/FrontEndMenus.h"
 #include "app/bot/LevelPanels.h"
 #include "app/bot/SteerToGoal.h"
 
@@ -26,6 +28,8 @@ void Autoplay::beginFrame() {
 std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   auto bot = std::make_unique<Autoplay>(engine, goal);
   bot->add(std::make_unique<LevelPanels>());
+  bot->add(std::make_unique<FrontEndMenus>());
+  bot->add(std::make_unique<FrontEndLevelChoice>());
   bot->add(std::make_unique<SteerToGoal>(engine));
   return bot;
 }

@@ -1,0 +1,15 @@
+#include "frontend/VideoLogoC.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/SceneNames.h"
+
+namespace game {
+
+void VideoLogoC::start() { startSequence(loadMenu(), "loadMenu"); }
+
+eng::Sequence VideoLogoC::loadMenu() {
+  co_await eng::wait(startGameAfterSec);
+  engine().scenes().load(scenes::kMainMenu);
+}
+
+}  // namespace game

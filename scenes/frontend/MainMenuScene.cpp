@@ -1,0 +1,281 @@
+#include "scenes/frontend/MainMenuScene.h"
+
+#include "director/PrefKeys.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/ButtonAnimationMainMenu.h"
+#include "frontend/DailyRewards.h"
+#include "frontend/LoadingOnMainMenu.h"
+#include "frontend/MainMenuDesign.h"
+#include "frontend/PrivacyPolicy.h"
+#include "frontend/mainmenu.h"
+#include "scenes/SceneNames.h"
+#include "scenes/frontend/FrontEndKit.h"
+#include "services/GameAnalytics.h"
+#include "services/RateUsStarManager.h"
+#include "services/VideoAdsManager.h"
+
+namespace scenes::frontend {
+
+namespace {
+
+using game::mainmenu;
+constexpr eng::Vec2 kSide{220, 88};
+
+struct Menu {
+  eng::Scene& scene;
+  mainmenu& menu;
+  game::ButtonAnimationMainMenu& stage;
+  eng::GameObject* mainCanvas = nullptr;
+};
+
+std::function<void()> call(mainmenu& m, void (mainmenu::*op)()) {
+  auto r = m.ref<mainmenu>();
+  return [r, op] {
+    if (r) (r.get()->*op)();
+  };
+}
+
+void buildBackground(Menu& m) {
+  eng::GameObject* cam = FrontEndKit::mainCamera(m.scene, {0, 2, -8});
+  auto* intro = cam->addComponent<eng::Animator>();
+  intro->addState("MenuIntro", 2);
+  intro->setEnabled(false);
+  m.menu.audiom = FrontEndKit::sound(m.scene, "MenuMusic", "music_loop", true);
+  m.menu.sound_touch = FrontEndKit::sound(m.scene, "ButtonSound", "click", false);
+  m.stage.sound_touch = m.menu.sound_touch;
+
+  auto* design = m.scene.create("MainMenuDesign")->addComponent<game::MainMenuDesign>();
+  for (int i = 0; i < 2; ++i) {
+    eng::GameObject* fig = m.scene.create("Figure" + std::to_string(i + 1));
+    fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0, 0});
+    fig->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color(0.9f, 0.5f, 0.2f, 1));
+    auto* anim = fig->addComponent<eng::Animator>();
+    anim->addState("Idle");
+    anim->declareParameter(i == 0 ? "Celeb1" : "Celeb2", eng::AnimatorParameterType::Bool);
+    design->Anim.push_back(fig->ref());
+  }
+  eng::GameObject* jet = m.scene.create("Jet");
+  jet->addComponent<eng::MeshRenderer>(eng::MeshShape::Cone, eng::Color(0.8f, 0.8f, 0.9f, 1));
+  eng::GameObject* jetStart = m.scene.create("JetPosition");
+  jetStart->transform().setPosition({-12, 6, 10});
+  jet->transform().setPosition(jetStart->transform().position());
+  design->Jet = jet->ref();
+  design->JetPosition = jetStart->ref();
+  m.menu.PlayerchoicePanel = FrontEndKit::hidden(m.scene.create("PlayerchoicePanel"))->ref();
+}
+
+void buildPrivacyAndLoading(Menu& m) {
+  eng::GameObject* loading = FrontEndKit::hidden(UiKit::canvas(m.scene, "LoadingCanvas", 20));
+  eng::GameObject* loadingobj =
+      FrontEndKit::hidden(UiKit::panel(loading, "loadingobj", Anchor::Center, {}, {}, FrontEndKit::kBackdrop));
+  UiKit::text(loadingobj, "LoadingText", "Loading...", Anchor::Center, {0, -60}, {600, 80}, 44);
+  eng::GameObject* barObj = m.scene.create("LoadingBar", loadingobj);
+  eng::Image* fill = FrontEndKit::bar(barObj, "loadingBarFiller", Anchor::Center, {0, 40}, {700, 32},
+                                      {0.3f, 0.85f, 0.35f, 1});
+  auto* bar = barObj->addComponent<game::LoadingOnMainMenu>();
+  bar->loadobj = loadingobj->ref();
+  bar->loadingBarFiller = fill->ref<eng::Image>();
+
+  eng::GameObject* canvas = UiKit::canvas(m.scene, "PrivacyCanvas", 30);
+  eng::GameObject* notice = FrontEndKit::dialog(
+      canvas, "PrivacyPolicy",
+      "We use advertising and anonymous analytics. Read our privacy policy and accept to play.");
+  auto* policy = notice->addComponent<game::PrivacyPolicy>();
+  policy->loadingobj = loadingobj->ref();
+  policy->LoadingCanvas = loading->ref();
+  auto pr = policy->ref<game::PrivacyPolicy>();
+  eng::GameObject* box = notice->findChild("PrivacyPolicyBox");
+  UiKit::button(box, "AcceptPolicy", "Accept", Anchor::Bottom, {-150, -70}, kSide, [pr] {
+    if (pr) pr->AcceptPolicy();
+  });
+  UiKit::button(box, "Exit", "Decline", Anchor::Bottom, {150, -70}, kSide, [pr] {
+    if (pr) pr->Exit();
+  });
+  // Bound after the menu exists: the bar reveals it.
+  m.mainCanvas = FrontEndKit::hidden(UiKit::canvas(m.scene, "MainCanvas", 0));
+  bar->MainCanvas = m.mainCanvas->ref();
+  bar->MainCam = m.scene.find("MainCamera") ? m.scene.find("MainCamera")->ref() : eng::Ref<eng::GameObject>();
+}
+
+void buildCoins(Menu& m, eng::GameObject* canvas) {
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(m.scene.engine().prefs().getInt(
+                                                               game::prefkeys::kTotalScore)),
+                                       Anchor::Center, {}, {240, 80}, 40);
+  score->getComponent<eng::Text>()->color = eng::Color::white();
+  m.menu.ScoreTxt = FrontEndKit::textRef(score);
+
+  eng::GameObject* reward = UiKit::panel(canvas, "timereward", Anchor::TopLeft, {310, 30}, {260, 140}, {0, 0, 0, 0});
+  reward->getComponent<eng::Image>()->raycastTarget = false;
+  eng::Engine* engine = &m.scene.engine();
+  // The free-coin button asks for a rewarded video; the menu pays it when it ends.
+  eng::GameObject* coinButton =
+      UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
+        if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
+      });
+  m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
+  eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
+  m.menu.coinstimer = timer->ref();
+  m.menu.timereward = reward->ref();
+  m.stage.timeRewardshow = reward->ref();
+}
+
+void buildButtons(Menu& m, eng::GameObject* canvas) {
+  mainmenu& mm = m.menu;
+  eng::GameObject* play =
+      FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
+  m.stage.Playbutton = play->ref();
+  eng::GameObject* hand = FrontEndKit::hidden(
+      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {190, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
+  hand->getComponent<eng::Image>()->raycastTarget = false;
+  mm.beginnerhandpointanimation = hand->ref();
+  m.stage.beginnerhandpointanimation = hand->ref();
+  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {-360, -150}, kSide, call(mm, &mainmenu::Player1));
+  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {360, -150}, kSide, call(mm, &mainmenu::Player2));
+
+  struct Side {
+    const char* name;
+    const char* label;
+    void (mainmenu::*op)();
+    eng::Ref<eng::GameObject>* stageRef;
+  };
+  const Side right[] = {
+      {"Rateus", "Rate us", &mainmenu::Rateus, &m.stage.RateUsButton},
+      {"more", "More games", &mainmenu::more, &m.stage.Morebutton},
+      {"AddPembrick", "Pembrick", &mainmenu::AddPembrick, nullptr},
+      {"DailyRewardShow", "Daily reward", &mainmenu::DailyRewardShow, &m.stage.DailyRewardshow},
+      {"resetfunction", "Reset", &mainmenu::resetfunction, nullptr},
+      {"Exitscreen", "Exit", &mainmenu::Exitscreen, &m.stage.Exitbutton},
+  };
+  float y = 30;
+  for (const Side& s : right) {
+    eng::GameObject* b = UiKit::button(canvas, s.name, s.label, Anchor::TopRight, {-30, y}, kSide, call(mm, s.op));
+    if (s.stageRef) *s.stageRef = b->ref();
+    y += 100;
+  }
+  eng::Engine* engine = &m.scene.engine();
+  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopRight, {-270, 30}, kSide, [engine] {
+    engine->scenes().load(scenes::kClassSelection);
+  });
+
+  // Social buttons: a click sound and nothing else.
+  auto sound = [r = mm.sound_touch] {
+    if (r) r->playOneShot(r->clip(), 1);
+  };
+  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", "Twitter", Anchor::BottomLeft, {30, -30}, {120, 88}, call(mm, &mainmenu::twitter))->ref();
+  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", "Facebook", Anchor::BottomLeft, {160, -30}, {120, 88}, sound)->ref();
+  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", "Share", Anchor::BottomLeft, {290, -30}, {120, 88}, sound)->ref();
+  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", "YouTube", Anchor::BottomLeft, {420, -30}, {120, 88}, sound)->ref();
+
+  // The lock badge of modes still to come; it covers no button.
+  eng::GameObject* lock = UiKit::panel(canvas, "LockPanel", Anchor::BottomRight, {-30, -30}, {260, 88}, {0.3f, 0.3f, 0.3f, 0.8f});
+  lock->getComponent<eng::Image>()->raycastTarget = false;
+  UiKit::text(lock, "LockText", "More modes soon", Anchor::Center, {}, {250, 80}, 24)->getComponent<eng::Text>()->color = eng::Color::white();
+  mm.LockPanel = lock->ref();
+}
+
+void buildDialogs(Menu& m) {
+  mainmenu& mm = m.menu;
+  eng::GameObject* canvas = UiKit::canvas(m.scene, "DialogCanvas", 10);
+
+  eng::GameObject* exitDlg = FrontEndKit::dialog(canvas, "ExitCanvas", "Do you really want to quit?");
+  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "Exit", "Quit", Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Exit));
+  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "noexit", "Stay", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noexit));
+  mm.ExitCanvas = exitDlg->ref();
+
+  eng::GameObject* resetDlg = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "Resetcanvas", "Reset coins, pupils and the privacy choice?"));
+  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "Reset", "Reset", Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Reset));
+  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "noreset", "Cancel", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noreset));
+  mm.Resetcanvas = resetDlg->ref();
+  m.stage.reset = resetDlg->ref();
+
+  eng::GameObject* rate = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "RateusCanvas", "Do you like Quillora?"));
+  eng::GameObject* rateBox = rate->findChild("RateusCanvasBox");
+  auto* stars = rate->addComponent<game::RateUsStarManager>();
+  auto sr = stars->ref<game::RateUsStarManager>();
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* star = UiKit::button(rateBox, "OnClicked" + std::to_string(i), "*", Anchor::Center,
+                                          {-240.0f + 120.0f * float(i), 10}, {100, 100}, [sr, i] {
+                                            if (sr) sr->OnClicked(i);
+                                          });
+    star->getComponent<eng::Image>()->color = {1, 0.85f, 0.1f, 1};
+    stars->stars.push_back(star->getComponent<eng::Image>()->ref<eng::Image>());
+  }
+  stars->buttonRateUs = UiKit::button(rateBox, "RateusRateusCanvas", "Rate", Anchor::Bottom, {-150, -70}, kSide, [sr] {
+                          if (sr) sr->Rateus();
+                        })->ref();
+  stars->buttonWriteUs = UiKit::button(rateBox, "SendEmail", "Write us", Anchor::Bottom, {-150, -70}, kSide, [sr] {
+                           if (sr) sr->SendEmail();
+                         })->ref();
+  stars->mailto = "feedback@tovrelle.com";
+  stars->subject = "Quillora";
+  stars->body = "";
+  UiKit::button(rateBox, "HideRateus", "Later", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::HideRateus));
+  mm.RateusCanvas = rate->ref();
+}
+
+void buildDailyReward(Menu& m) {
+  mainmenu& mm = m.menu;
+  eng::GameObject* canvas = UiKit::canvas(m.scene, "DailyRewardCanvas", 11);
+  eng::GameObject* window = FrontEndKit::hidden(UiKit::panel(canvas, "dailyreward", Anchor::Center, {}, {}, {0, 0, 0, 0.55f}));
+  eng::GameObject* box = FrontEndKit::hidden(UiKit::panel(window, "DailyRewardWindow", Anchor::Center, {}, {900, 460}, FrontEndKit::kPanel));
+  auto* kit = box->addComponent<game::DailyRewards>();
+  for (int d = 0; d < 7; ++d) {
+    eng::GameObject* day = UiKit::panel(box, "Day" + std::to_string(d + 1), Anchor::Top, {-360.0f + 120.0f * float(d), 60}, {100, 110}, {0.25f, 0.3f, 0.5f, 1});
+    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Center, {}, {96, 100}, 22)
+        ->getComponent<eng::Text>()->color = eng::Color::white();
+    eng::GameObject* mark = UiKit::panel(day, "Claimed", Anchor::Bottom, {0, -6}, {60, 14}, {0.3f, 0.9f, 0.3f, 1});
+    kit->dayMarks.push_back(FrontEndKit::hidden(mark)->ref());
+  }
+  eng::GameObject* status = UiKit::text(box, "DailyRewardStatus", "", Anchor::Center, {0, 40}, {800, 60}, 30);
+  status->getComponent<eng::Text>()->color = eng::Color::white();
+  kit->statusText = FrontEndKit::textRef(status);
+  auto kr = kit->ref<game::DailyRewards>();
+  kit->claimButton = UiKit::button(box, "claim", "Claim", Anchor::Bottom, {-150, -60}, kSide, [kr] {
+                       if (kr) kr->claim();
+                     })->getComponent<eng::Button>()->ref<eng::Button>();
+  UiKit::button(box, "closeDailyRewardShow", "Close", Anchor::Bottom, {150, -60}, kSide, call(mm, &mainmenu::closeDailyRewardShow));
+  eng::Engine* engine = &m.scene.engine();
+  auto menuRef = mm.ref<mainmenu>();
+  kit->onClaim = [engine, menuRef](int reward) {
+    eng::Prefs& p = engine->prefs();
+    const int coins = p.getInt(game::prefkeys::kTotalScore) + reward;
+    p.setInt(game::prefkeys::kTotalScore, coins);
+    if (menuRef && menuRef->ScoreTxt) menuRef->ScoreTxt->text = std::to_string(coins);
+  };
+  mm.dailyreward = window->ref();
+}
+
+}  // namespace
+
+void MainMenuScene::registerWith(eng::Engine& engine) {
+  engine.scenes().registerScene(scenes::kMainMenu, [](eng::Scene& s) { build(s); });
+}
+
+void MainMenuScene::build(eng::Scene& scene) {
+  scene.beginBuild();
+  FrontEndKit::addAdServices(scene);
+  eng::GameObject* root = scene.create("MainMenuManager");
+  auto* menu = root->addComponent<mainmenu>();
+  root->addComponent<game::GameAnalytics>();
+  Menu m{scene, *menu, *scene.create("ButtonAnimationMainMenu")->addComponent<game::ButtonAnimationMainMenu>()};
+  buildBackground(m);
+  buildPrivacyAndLoading(m);
+  // The staging starts with the menu: Play shows 2 s after the menu does.
+  m.stage.gameObject().setParent(m.mainCanvas);
+  buildCoins(m, m.mainCanvas);
+  buildButtons(m, m.mainCanvas);
+  buildDialogs(m);
+  buildDailyReward(m);
+  scene.endBuild();
+}
+
+}  // namespace scenes::frontend

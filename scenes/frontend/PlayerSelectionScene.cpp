@@ -1,0 +1,184 @@
+#include "scenes/frontend/PlayerSelectionScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/FrontEndRun.h"
+#include "frontend/PlayerOutfit.h"
+#include "frontend/gameplay.h"
+#include "scenes/SceneNames.h"
+#include "scenes/frontend/FrontEndKit.h"
+#include "services/VideoAdsManager.h"
+
+namespace scenes::frontend {
+
+namespace {
+
+using game::gameplay;
+using game::PlayerOutfit;
+constexpr eng::Vec2 kSide{220, 88};
+
+std::function<void()> call(gameplay& g, void (gameplay::*op)()) {
+  auto r = g.ref<gameplay>();
+  return [r, op] {
+    if (r) (r.get()->*op)();
+  };
+}
+
+eng::GameObject* whiteText(eng::GameObject* parent, const std::string& name, const std::string& text,
+                           eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size, int font) {
+  eng::GameObject* t = UiKit::text(parent, name, text, anchor, at, size, font);
+  t->getComponent<eng::Text>()->color = eng::Color::white();
+  return t;
+}
+
+void buildStage(eng::Scene& scene, gameplay& g) {
+  const eng::Color colours[4] = {{0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.8f, 0.6f, 0.2f, 1}};
+  eng::Ref<eng::GameObject>* points[4] = {&g.pos1, &g.pos2, &g.pos3, &g.pos4};
+  for (int i = 0; i < 4; ++i) {
+    const float x = 4.0f * float(i);
+    eng::GameObject* pupil = scene.create("Pupil" + std::to_string(i));
+    pupil->transform().setPosition({x, 0, 0});
+    pupil->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, colours[i], eng::Vec3{1, 2, 1});
+    g.bikes.push_back(pupil->ref());
+    eng::GameObject* view = scene.create("pos" + std::to_string(i + 1));
+    view->transform().setPosition({x, 1.5f, -6});
+    *points[i] = view->ref();
+  }
+  eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 1.5f, -8});
+  g.cam = cam->ref();
+}
+
+void buildMain(eng::Scene& scene, gameplay& g) {
+  eng::GameObject* canvas = UiKit::canvas(scene, "maincanvas", 0);
+  g.maincanvas = canvas->ref();
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  g.score = FrontEndKit::textRef(whiteText(coins, "score", "0", Anchor::Center, {}, {240, 80}, 40));
+
+  eng::GameObject* stats = UiKit::panel(canvas, "Stats", Anchor::TopLeft, {30, 130}, {320, 260}, FrontEndKit::kPanel);
+  const char* names[4] = {"HealthFiller", "SpeedFiller", "AttackFiller", "DefenceFiller"};
+  const char* labels[4] = {"Health", "Speed", "Attack", "Defence"};
+  eng::Ref<eng::Image>* fillers[4] = {&g.HealthFiller, &g.SpeedFiller, &g.AttackFiller, &g.DefenceFiller};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 20.0f + 60.0f * float(i);
+    whiteText(stats, std::string(labels[i]) + "Label", labels[i], Anchor::TopLeft, {10, y}, {110, 40}, 24);
+    *fillers[i] = FrontEndKit::bar(stats, names[i], Anchor::TopLeft, {130, y + 10}, {170, 22}, {0.3f, 0.85f, 0.35f, 1})
+                      ->ref<eng::Image>();
+  }
+
+  UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam));
+  UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam));
+
+  eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
+  g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
+  g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
+  g.prices = prices->ref();
+  eng::GameObject* lock = UiKit::panel(canvas, "Lock", Anchor::Center, {0, -40}, {120, 120}, {0.2f, 0.2f, 0.2f, 0.85f});
+  lock->getComponent<eng::Image>()->raycastTarget = false;
+  lock->getComponent<eng::Image>()->sprite = "lock";
+  g.Lock = lock->ref();
+
+  g.buy = UiKit::button(canvas, "bikeselect", "Buy", Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
+  g.play = UiKit::button(canvas, "playlevel", "Play", Anchor::BottomRight, {-30, -30}, {280, 110}, call(g, &gameplay::playlevel))->ref();
+}
+
+void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
+  eng::GameObject* canvas = scene.find("maincanvas");
+  eng::GameObject* wardrobe = UiKit::panel(canvas, "Wardrobe", Anchor::TopRight, {-30, 200}, {470, 240}, FrontEndKit::kPanel);
+  const char* tabs[5] = {"Cloth", "Hair", "Shoes", "Bags", "Caps"};
+  auto o = outfit.ref<PlayerOutfit>();
+  using Change = void (PlayerOutfit::*)(int);
+  const Change changes[3] = {&PlayerOutfit::clothschange, &PlayerOutfit::hairchange, &PlayerOutfit::shoeschange};
+  const char* ops[3] = {"clothschange", "hairchange", "shoeschange"};
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* tab = UiKit::button(wardrobe, "gadgetpanelsOnOff" + std::to_string(i), tabs[i], Anchor::TopLeft,
+                                         {5.0f + 93.0f * float(i), 5}, {88, 88}, [o, i] {
+                                           if (o) o->gadgetpanelsOnOff(i);
+                                         });
+    outfit.Gadgetbtn.push_back(tab->getComponent<eng::Image>()->ref<eng::Image>());
+    eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0.2f});
+    outfit.panels.push_back(panel->ref());
+    if (i >= 3) {
+      whiteText(panel, "ComingSoon", "Coming soon", Anchor::Center, {}, {400, 60}, 28);
+      continue;
+    }
+    for (int v = 0; v < 2; ++v) {
+      Change change = changes[i];
+      UiKit::button(panel, ops[i] + std::to_string(v), "Style " + std::to_string(v + 1), Anchor::Center,
+                    {v == 0 ? -110.0f : 110.0f, 0}, {180, 100}, [o, change, v] {
+                      if (o) (o.get()->*change)(v);
+                    });
+    }
+  }
+  // Eight textures per part, placed by the outfit index rule.
+  for (int k = 0; k < 8; ++k) {
+    outfit.clothtexture.push_back("PupilCloth" + std::to_string(k));
+    outfit.hairtexture.push_back("PupilHair" + std::to_string(k));
+    outfit.shoestexture.push_back("PupilShoes" + std::to_string(k));
+  }
+  outfit.playermaterial = scene.engine().service<game::FrontEndRun>().pupilMaterial;
+}
+
+eng::GameObject* offer(eng::Scene& scene, const std::string& name, const std::string& message, int order) {
+  eng::GameObject* canvas = FrontEndKit::hidden(UiKit::canvas(scene, name, order));
+  FrontEndKit::dialog(canvas, name + "Dialog", message);
+  return canvas;
+}
+
+void buildOffers(eng::Scene& scene, gameplay& g) {
+  eng::GameObject* buy = offer(scene, "buycar", "Buy this pupil?", 10);
+  eng::GameObject* buyBox = buy->findChild("buycarDialog/buycarDialogBox");
+  UiKit::button(buyBox, "BUYCAR", "Buy", Anchor::Bottom, {-150, -70}, kSide, call(g, &gameplay::BUYCAR));
+  UiKit::button(buyBox, "DNTBUYCAR", "No", Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::DNTBUYCAR));
+  g.buycar = buy->ref();
+
+  eng::GameObject* poor = offer(scene, "notEnoughscr", "Not enough coins. Watch a video to unlock this pupil?", 11);
+  eng::GameObject* poorBox = poor->findChild("notEnoughscrDialog/notEnoughscrDialogBox");
+  eng::Engine* engine = &scene.engine();
+  auto gr = g.ref<gameplay>();
+  // The rewarded unlock: a finished video opens the shown pupil; any other outcome
+  // leaves it as it was.
+  UiKit::button(poorBox, "watchVideo", "Watch", Anchor::Bottom, {-150, -70}, kSide, [engine, gr] {
+    if (!gr) return;
+    gr->watchVideo();
+    if (auto* ads = game::VideoAdsManager::Instance(*engine))
+      ads->ShowRewardedVideoAd([gr](eng::AdOutcome outcome) {
+        if (!gr) return;
+        if (outcome == eng::AdOutcome::Finished)
+          gr->ifVideoWatched();
+        else
+          gr->ifVideoNotWatched();
+      });
+  });
+  UiKit::button(poorBox, "OK", "OK", Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::OK));
+  g.notEnoughscr = poor->ref();
+
+  eng::GameObject* na = offer(scene, "notavail", "Not available yet.", 12);
+  UiKit::button(na->findChild("notavailDialog/notavailDialogBox"), "OKfalsi", "OK", Anchor::Bottom, {0, -70}, kSide,
+                call(g, &gameplay::OKfalsi));
+  g.notavail = na->ref();
+}
+
+}  // namespace
+
+void PlayerSelectionScene::registerWith(eng::Engine& engine) {
+  engine.scenes().registerScene(scenes::kPlayerSelection, [](eng::Scene& s) { build(s); });
+}
+
+void PlayerSelectionScene::build(eng::Scene& scene) {
+  scene.beginBuild();
+  eng::GameObject* root = scene.create("gameplay");
+  auto* g = root->addComponent<gameplay>();
+  auto* outfit = root->addComponent<PlayerOutfit>();
+  g->sound_touch = FrontEndKit::sound(scene, "ButtonSound", "click", false);
+  g->music = FrontEndKit::sound(scene, "Music", "music_loop", true);
+  buildStage(scene, *g);
+  buildMain(scene, *g);
+  buildOutfit(scene, *outfit);
+  buildOffers(scene, *g);
+  scene.endBuild();
+}
+
+}  // namespace scenes::frontend
