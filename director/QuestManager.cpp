@@ -29,6 +29,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Advertising.h"
+#include "services/VideoAdsManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlHandler.h"
@@ -309,7 +310,9 @@ void QuestManager::showSuccessBox() {
 void QuestManager::hideSuccessStartNext() {
   hideBanner();
   setTimeScale(1);
-  engine().service<eng::Advertising>().showVideo();
+  // Through the one video-ads manager when the run has it (it came from the logo).
+  if (auto* ads = VideoAdsManager::Instance(engine())) ads->ShowVideoAd();
+  else engine().service<eng::Advertising>().showVideo();
   R::setShown(successBox, false);
   R::setShown(rateBox, false);
   startNext();

@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
+#include "services/VideoAdsManager.h"
+#include "services/watchvideo.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -230,13 +232,18 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   qm.RateUSOnFailed = b.ref(rateFailed);
 
   eng::GameObject* skip = dialog(top, "SkipWindow", "Watch a video to skip this level?");
-  auto qmRef = qm.ref<QuestManager>();
+  // The skip offer's watch button: the level-skip component reports the request, and
+  // a rewarded video watched to its end skips the level. Only a finished video pays.
+  auto skipper = qm.gameObject().addComponent<game::watchvideo>()->ref<game::watchvideo>();
   eng::Engine* engine = &b.scene.engine();
-  // The skip offer's watch button: a finished rewarded video skips the level.
-  bottomButton(skip, "watchVideo", "Watch", -130, [qmRef, engine] {
-    engine->service<eng::Advertising>().showRewarded("SkipLevel", [qmRef](eng::AdOutcome outcome) {
-      if (outcome == eng::AdOutcome::Finished && qmRef) qmRef->SkipLevel();
-    });
+  bottomButton(skip, "watchVideo", "Watch", -130, [skipper, engine] {
+    if (!skipper) return;
+    skipper->watchVideo();
+    auto onResult = [skipper](eng::AdOutcome outcome) {
+      if (outcome == eng::AdOutcome::Finished && skipper) skipper->ifVideoWatched();
+    };
+    if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd(onResult);
+    else engine->service<eng::Advertising>().showRewarded("SkipLevel", onResult);
   });
   bottomButton(skip, "SkipNo", "No", 130, call(qm, &QuestManager::SkipNo));
   qm.SkipWindow = b.ref(skip);
