@@ -47,10 +47,10 @@ TEST_F(Contact, MeatInLevelEightCountsAndPlacesTheNextPickup) {
   load(8);
   auto* chase = onDirector<CollectionQuest>();
   chase->counter = 1;  // the first pickup is out
-  eng::GameObject* meat = touch("Meat(Clone)");
+  eng::Ref<eng::GameObject> meat = touch("Meat(Clone)")->ref();
   frames(1);
   EXPECT_EQ(amountOf("Meat"), 2);
-  EXPECT_TRUE(meat->isDestroyed() || object("Meat(Clone)") != meat);
+  EXPECT_TRUE(meat.empty()) << "the eaten pickup is gone";
   EXPECT_EQ(chase->counter, 2);
   EXPECT_NE(object("Meat(Clone)"), nullptr) << "the next pickup";
 }

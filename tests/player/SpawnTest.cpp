@@ -36,14 +36,14 @@ TEST_F(Spawn, ExistingPupilGoesToItsSpawnPointAndKeepsOnlyItsOwnCamera) {
   scene().beginBuild();
   eng::GameObject* p = pupil();
   eng::GameObject* own = camera("OwnCam");
-  eng::GameObject* other = camera("SceneCam");
+  eng::Ref<eng::GameObject> other = camera("SceneCam")->ref();
   p->getComponent<eng::AttackTrigger>()->mainCam = own->ref();
   scene().create("PlayerSpawn1")->transform().setPosition({7, 0, 3});
   scene().create("Spawner")->addComponent<SpawnPlayerC>();
   scene().endBuild();
   engine.runFrames(2);
   EXPECT_EQ(p->transform().position(), (eng::Vec3{7, 0, 3}));
-  EXPECT_TRUE(other->isDestroyed());
+  EXPECT_TRUE(other.empty()) << "the scene's own camera is destroyed";
   EXPECT_FALSE(own->isDestroyed());
 }
 
