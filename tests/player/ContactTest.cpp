@@ -16,7 +16,7 @@ class Contact : public PupilTest {};
 
 TEST_F(Contact, HomeColliderShowsTheHomePopUpWhileThePupilStandsInIt) {
   load(0);
-  eng::GameObject* home = touch("HomeCollider");
+  eng::GameObject* home = touch("HomeCollider").get();
   EXPECT_TRUE(controller()->showHomePopUp);
   EXPECT_TRUE(controller()->atHome);
   leave(home);
@@ -30,7 +30,7 @@ TEST_F(Contact, Trigger2AndDestinationHideTheDirectionArrow) {
   touch("Trigger2");
   EXPECT_FALSE(qm->arrow[0]->activeSelf());
   qm->arrow[0]->setActive(true);
-  eng::GameObject* destination = touch("Destination");
+  eng::GameObject* destination = touch("Destination").get();
   EXPECT_FALSE(destination->activeSelf()) << "the destination hides itself";
   EXPECT_FALSE(qm->arrow[0]->activeSelf());
 }
@@ -47,7 +47,7 @@ TEST_F(Contact, MeatInLevelEightCountsAndPlacesTheNextPickup) {
   load(8);
   auto* chase = onDirector<CollectionQuest>();
   chase->counter = 1;  // the first pickup is out
-  eng::Ref<eng::GameObject> meat = touch("Meat(Clone)")->ref();
+  eng::Ref<eng::GameObject> meat = touch("Meat(Clone)");
   frames(1);
   EXPECT_EQ(amountOf("Meat"), 2);
   EXPECT_TRUE(meat.empty() || object("Meat(Clone)") != meat.get());
@@ -66,7 +66,7 @@ TEST_F(Contact, MeatInAnyOtherLevelIsOnlyRemoved) {
 
 TEST_F(Contact, TriggerTagHidesTheObjectAndRunsTheDestinationAction) {
   load(5);
-  eng::GameObject* spot = touch("RoadEnd", "Trigger");
+  eng::GameObject* spot = touch("RoadEnd", "Trigger").get();
   EXPECT_FALSE(spot->activeSelf());
   eng::Ref<eng::GameObject> pupilRef = pupil()->ref();
   seconds(1.1);
@@ -82,7 +82,7 @@ TEST_F(Contact, WalkToFlyTakesTheFlyingForm) {
 
 TEST_F(Contact, FoodShowsTheEatButtonUntilThePupilLeaves) {
   load(0);
-  eng::GameObject* food = touch("Stall", "Food");
+  eng::GameObject* food = touch("Stall", "Food").get();
   EXPECT_TRUE(qm->Eat->activeSelf());
   EXPECT_TRUE(controller()->eats);
   leave(food);
@@ -92,7 +92,7 @@ TEST_F(Contact, FoodShowsTheEatButtonUntilThePupilLeaves) {
 TEST_F(Contact, OneObjectMatchingTwoRulesRunsBothInOrder) {
   load(0);
   qm->arrow[0]->setActive(true);
-  eng::GameObject* both = touch("Destination", "Food");
+  eng::GameObject* both = touch("Destination", "Food").get();
   EXPECT_FALSE(both->activeSelf());
   EXPECT_FALSE(qm->arrow[0]->activeSelf());
   EXPECT_TRUE(controller()->eats) << "the food rule ran after the destination rule";

@@ -87,15 +87,16 @@ void PupilTest::load(int level) {
   frames(30);  // the pupil settles on the floor
 }
 
-eng::GameObject* PupilTest::touch(const std::string& name, const std::string& tag) {
+eng::Ref<eng::GameObject> PupilTest::touch(const std::string& name, const std::string& tag) {
   eng::GameObject* volume = engine->scene().create(name);
   volume->setTag(tag);
   volume->transform().setPosition(pupil()->transform().position());
   auto* box = volume->addComponent<eng::BoxCollider>();
   box->size = {1, 1, 1};
   box->isTrigger = true;
-  frames(3);
-  return volume;
+  eng::Ref<eng::GameObject> ref = volume->ref();
+  frames(3);  // the contact may destroy the volume
+  return ref;
 }
 
 void PupilTest::leave(eng::GameObject* volume) {

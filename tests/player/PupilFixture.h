@@ -38,7 +38,7 @@ class PupilTest : public ::testing::Test {
   void holdJump(bool on) { input().setVirtualButton("Jump", on); }
   void stick(eng::Vec2 v) { input().setJoystick(kStick, v); }
   // A trigger volume placed where the pupil stands, so the next fixed step reports it.
-  eng::GameObject* touch(const std::string& name, const std::string& tag = "Untagged");
+  eng::Ref<eng::GameObject> touch(const std::string& name, const std::string& tag = "Untagged");
   // Moves the trigger far away, so the pupil leaves it.
   void leave(eng::GameObject* volume);
   eng::GameObject* object(const std::string& name) const;  // active or not
