@@ -1,17 +1,25 @@
 #include "director/Tutorials.h"
 
+#include <vector>
+
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
 void Tutorials::tutorialOk() {
   prefs().setInt(prefkeys::kTutorial, 0);
   eng::GameObject* panel = tutorialPanel.get();
-  const int slides = panel ? int(panel->children().size()) : 0;
+  // The panel holds its slides and, beside them, its own OK button.
+  std::vector<eng::GameObject*> slideList;
+  if (panel)
+    for (eng::GameObject* c : panel->children())
+      if (!c->getComponent<eng::Button>()) slideList.push_back(c);
+  const int slides = int(slideList.size());
   if (progress > slides - 1) {
     QuestManager* qm = getComponent<QuestManager>();
     if (!qm) qm = scene().findObjectOfType<QuestManager>();
@@ -20,8 +28,8 @@ void Tutorials::tutorialOk() {
     return;
   }
   panel->setActive(true);
-  panel->children()[size_t(progress)]->setActive(true);
-  if (progress > 0) panel->children()[size_t(progress - 1)]->setActive(false);
+  slideList[size_t(progress)]->setActive(true);
+  if (progress > 0) slideList[size_t(progress - 1)]->setActive(false);
   ++progress;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/Registry.h"
 
+#include "activities/ActivityContent.h"
 #include "director/AssetsRoot.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,10 @@ void registerGameScenes(eng::Engine& engine) {
 std::string contentError() {
   auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
   if (!quests.ok()) return quests.error;
+  using C = game::ActivityContent;
+  if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
+  if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;
+  if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
   return "";
 }
 

@@ -1,8 +1,13 @@
 #include "app/bot/Autoplay.h"
 
+#include "app/bot/ChemistryPicks.h"
+#include "app/bot/ClassroomTouches.h"
 #include "app/bot/FrontEndLevelChoice.h"
 #include "app/bot/FrontEndMenus.h"
+#include "app/bot/GuessAnswers.h"
 #include "app/bot/LevelPanels.h"
+#include "app/bot/QuizAnswers.h"
+#include "app/bot/RhythmPresses.h"
 #include "app/bot/SteerToGoal.h"
 
 namespace app::bot {
@@ -28,6 +33,11 @@ void Autoplay::beginFrame() {
 std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   auto bot = std::make_unique<Autoplay>(engine, goal);
   bot->add(std::make_unique<LevelPanels>());
+  bot->add(std::make_unique<ClassroomTouches>(engine));
+  bot->add(std::make_unique<QuizAnswers>(engine));
+  bot->add(std::make_unique<GuessAnswers>(engine));
+  bot->add(std::make_unique<RhythmPresses>(engine));
+  bot->add(std::make_unique<ChemistryPicks>());
   bot->add(std::make_unique<FrontEndMenus>());
   bot->add(std::make_unique<FrontEndLevelChoice>());
   bot->add(std::make_unique<SteerToGoal>(engine));

@@ -33,9 +33,6 @@ void LevelLab::build(LevelBuild& b) {
   b.solid("LabFloor", lab, MeshShape::Box, {0.7f, 0.7f, 0.75f, 1}, {0, -0.05f, 0}, {14, 0.1f, 12});
   b.qm.Table = b.ref(b.solid("Table", lab, MeshShape::Box, kBench, {0, 0.5f, 2}, {3, 1, 1.2f}));
   b.solid("Table22", lab, MeshShape::Box, kBench, {4, 0.5f, 2}, {3, 1, 1.2f});
-  for (const char* bottle : {"Sodium", "Water", "Acid"})
-    b.shape(bottle, b.qm.Table.get(), MeshShape::Cylinder, {0.4f, 0.7f, 0.9f, 1},
-            {float(bottle[0] % 3) * 0.8f - 0.8f, 0.7f, 0}, {0.15f, 0.4f, 0.15f});
   b.shape("TablePoint", lab, MeshShape::Cone, {1, 0.9f, 0.1f, 1}, {0, 2, 2}, {0.3f, 0.4f, 0.3f})->setActive(false);
   b.shape("TablePoint22", lab, MeshShape::Cone, {1, 0.9f, 0.1f, 1}, {4, 2, 2}, {0.3f, 0.4f, 0.3f})->setActive(false);
   b.qm.DirectionLight = b.ref(b.group("DirectionLight", lab, {0, 6, 0}));

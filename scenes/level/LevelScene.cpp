@@ -21,6 +21,8 @@
 #include "scenes/level/LevelWiring.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
+#include "scenes/level/activities/ClassroomActivities.h"
+#include "engine/ui/Canvas.h"
 
 namespace scenes::level {
 
@@ -45,6 +47,7 @@ void LevelScene::build(eng::Scene& scene) {
   LevelHud::build(b);
   LevelClassrooms::build(b);
   LevelLab::build(b);
+  ClassroomActivities::build(scene, {director, &qm->canvas->gameObject()});
   LevelSportsGround::build(b);
   LevelPool::build(b);
   LevelTrack::build(b);

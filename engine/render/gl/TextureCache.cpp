@@ -16,7 +16,14 @@ GLuint TextureCache::get(const std::string& folder, const std::string& name) {
   std::string key = folder + "/" + name;
   auto it = textures_.find(key);
   if (it != textures_.end()) return it->second;
-  GLuint tex = load(root_ / folder / (name + ".bmp"));
+  // UI sprites may also be the content pictures the lessons show.
+  std::filesystem::path file = root_ / folder / (name + ".bmp");
+  std::error_code ec;
+  if (folder == "sprites" && !std::filesystem::exists(file, ec)) {
+    std::filesystem::path picture = root_ / "images" / (name + ".bmp");
+    if (std::filesystem::exists(picture, ec)) file = picture;
+  }
+  GLuint tex = load(file);
   textures_.emplace(key, tex);
   return tex;
 }

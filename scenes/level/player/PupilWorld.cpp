@@ -147,7 +147,8 @@ void PupilWorld::buildTutorialSlides(LevelBuild& b) {
     UiKit::text(slide, "SlideText", lines[i], Anchor::Center, {}, {640, 200}, 30);
   }
   eng::Ref<game::Tutorials> ref = slides->ref<game::Tutorials>();
-  UiKit::button(&b.qm.canvas->gameObject(), "tutorialOk", "OK", Anchor::Bottom, {0, -120}, {160, 88},
+  // On the panel, so it shows only while the slides do.
+  UiKit::button(panel, "tutorialOk", "OK", Anchor::Bottom, {0, -20}, {160, 88},
                 [ref] { if (ref) ref->tutorialOk(); });
   slides->tutorialPanel = panel->ref();
 }

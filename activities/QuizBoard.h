@@ -1,0 +1,52 @@
+#pragma once
+// The answer board the two quizzes share: seven text slots (0 the question, 1 to 4 the
+// answers A to D, each on an answer button, 5 the right answers so far, 6 the right
+// answers needed), four mark images beside the answers, and one-shot sounds. Every
+// reference may be empty; that one step is then skipped.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class Button;
+class Component;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class QuizBoard {
+ public:
+  using TextRef = eng::Ref<eng::Text>;
+  using Slots = std::array<TextRef, 7>;
+  using ObjectRef = eng::Ref<eng::GameObject>;
+
+  // The button an answer slot's text sits on (on the text's object or above it).
+  static eng::Button* answerButton(const TextRef& slot);
+  // The object that carries the answer's button: hiding it hides answer and button.
+  static eng::GameObject* answerObject(const TextRef& slot);
+  static void setAnswersInteractable(const Slots& slots, bool on);
+  static void showAnswers(const Slots& slots);
+  static void hideAnswer(const Slots& slots, int slot);
+  static void write(const TextRef& slot, const std::string& text);
+  static std::string read(const TextRef& slot);
+
+  static void hideMarks(const std::array<ObjectRef, 4>& marks);
+  // Puts the picture into mark `button` and shows it.
+  static void mark(const std::array<ObjectRef, 4>& marks, int button, const std::string& picture);
+
+  // Plays `clip` once at `volume` on `source`, or on the first audio source of the
+  // owner's object when `source` is empty; an empty clip is not assigned.
+  static void playOnce(const eng::Component& owner, const eng::Ref<eng::AudioSource>& source,
+                       const std::string& clip, float volume);
+  static void setBoolOn(const std::vector<eng::Ref<eng::Animator>>& anims, const std::string& param,
+                        bool value);
+};
+
+}  // namespace game
