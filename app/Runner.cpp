@@ -52,9 +52,18 @@ std::string firstScene(const Options& opt, eng::Engine& engine) {
   return engine.scenes().has(scenes::kLogo) ? scenes::kLogo : kSandboxScene;
 }
 
-bool limitReached(const Options& opt, eng::Engine& engine, long frames) {
+// A bot run with no limit of its own ends when the bot's game is over, or at this
+// many real seconds if it never is.
+constexpr double kAutoplayGiveUp = 900;
+
+bool limitReached(const Options& opt, eng::Engine& engine, long frames, const bot::Autoplay* bot) {
   if (opt.frames) return frames >= *opt.frames;
   if (opt.seconds) return engine.time().unscaledTime() + 1e-9 >= *opt.seconds;
+  if (bot && bot->finished()) return true;
+  if (bot && engine.time().unscaledTime() >= kAutoplayGiveUp) {
+    engine.log().write("autoplay: no outcome after " + std::to_string(int(kAutoplayGiveUp)) + " s; stopping");
+    return true;
+  }
   return false;
 }
 
@@ -101,13 +110,13 @@ int run(const Options& opt) {
     w.height = opt.height;
     w.fullscreen = opt.fullscreen;
     w.screenshot = opt.screenshot;
-    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++); });
+    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get()); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
   if (!ranWindowed) {
     status = 0;
-    while (!engine.quitRequested() && !limitReached(opt, engine, frames)) {
+    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get())) {
       engine.frame(opt.dt);
       ++frames;
     }

@@ -9,6 +9,7 @@
 #include "app/bot/QuizAnswers.h"
 #include "app/bot/RhythmPresses.h"
 #include "app/bot/SteerToGoal.h"
+#include "scenes/SceneNames.h"
 
 namespace app::bot {
 
@@ -19,8 +20,20 @@ Autoplay::Autoplay(eng::Engine& engine, Goal goal)
 
 Autoplay::~Autoplay() { engine_.removeHook(this); }
 
+void Autoplay::watchOutcome() {
+  if (goal_ == Goal::Lose) {
+    // The game-over panel offers Restart; the skip window comes only after a retry.
+    if (view_.buttonVisible("Restart") || view_.buttonVisible("SkipNo")) finished_ = true;
+    return;
+  }
+  if (view_.buttonVisible("hideSuccessStartNext")) sawSuccess_ = true;
+  else if (sawSuccess_ && view_.sceneName() != scenes::kLevel) finished_ = true;
+}
+
 void Autoplay::beginFrame() {
   hands_.beginFrame();
+  watchOutcome();
+  if (finished_) return;
   if (view_.now() < nextActionAt_) return;
   for (auto& s : strategies_) {
     if (s->act(view_, hands_, goal_)) {

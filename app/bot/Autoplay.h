@@ -27,6 +27,10 @@ class Autoplay : public eng::FrameHook {
   void add(std::unique_ptr<BotStrategy> s) { strategies_.push_back(std::move(s)); }
   void beginFrame() override;
 
+  // The bot's game is over: for Win, a level was won and left by its next button; for
+  // Lose, a level's game-over panel is up. A run without a time limit ends here.
+  bool finished() const { return finished_; }
+
  private:
   eng::Engine& engine_;
   Goal goal_;
@@ -34,6 +38,10 @@ class Autoplay : public eng::FrameHook {
   VirtualPlayer hands_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   double nextActionAt_ = kReactionTime;
+  bool sawSuccess_ = false;
+  bool finished_ = false;
+
+  void watchOutcome();
 };
 
 // The bot with every strategy it knows.
