@@ -138,8 +138,9 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   hand->getComponent<eng::Image>()->raycastTarget = false;
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
-  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {-360, -150}, kSide, call(mm, &mainmenu::Player1));
-  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {360, -150}, kSide, call(mm, &mainmenu::Player2));
+  // Beside Play, clear of the right-hand column even on a 16:9 screen.
+  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {-290, -150}, kSide, call(mm, &mainmenu::Player1));
+  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {290, -150}, kSide, call(mm, &mainmenu::Player2));
 
   struct Side {
     const char* name;
@@ -159,7 +160,7 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   for (const Side& s : right) {
     eng::GameObject* b = UiKit::button(canvas, s.name, s.label, Anchor::TopRight, {-30, y}, kSide, call(mm, s.op));
     if (s.stageRef) *s.stageRef = b->ref();
-    y += 100;
+    y += 94;  // six rows end above the bottom-right badge
   }
   eng::Engine* engine = &m.scene.engine();
   UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopRight, {-270, 30}, kSide, [engine] {
