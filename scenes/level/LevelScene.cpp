@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "player/PanelControlsGuard.h"
 #include "scenes/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelClassrooms.h"
@@ -19,16 +21,30 @@
 #include "scenes/level/LevelSportsGround.h"
 #include "scenes/level/LevelTrack.h"
 #include "scenes/level/LevelWiring.h"
+#include "scenes/level/activities/ClassroomActivities.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
-#include "scenes/level/activities/ClassroomActivities.h"
-#include "engine/ui/Canvas.h"
 
 namespace scenes::level {
 
 void LevelScene::registerWith(eng::Engine& engine) {
   engine.scenes().registerScene(scenes::kLevel, [](eng::Scene& s) { build(s); });
 }
+
+namespace {
+
+// The pupil's controls share the HUD canvas with the lesson panels; keep them apart.
+void guardControlsDuringLessons(eng::Scene& scene, eng::GameObject& director, game::QuestManager& qm) {
+  auto* guard = director.addComponent<game::PanelControlsGuard>();
+  if (qm.canvas)
+    if (eng::GameObject* controls = qm.canvas->gameObject().findChild(PupilRig::kControls))
+      guard->controls = controls->ref();
+  guard->panels = {qm.MultipleChoicePanel, qm.AnimalGuessPanel};
+  for (eng::GameObject* o : scene.allObjects())
+    if (o->name() == "ExercisePanel") guard->panels.push_back(o->ref());
+}
+
+}  // namespace
 
 void LevelScene::build(eng::Scene& scene) {
   eng::GameObject* director = scene.create(kDirectorName);
@@ -55,6 +71,7 @@ void LevelScene::build(eng::Scene& scene) {
   LevelWiring::build(b);
   PupilRig::build(b);
   PupilWorld::build(b);
+  guardControlsDuringLessons(scene, *director, *qm);
 }
 
 }  // namespace scenes::level

@@ -40,7 +40,10 @@ TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
                              : align == TextLineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                               : TTF_WRAPPED_ALIGN_RIGHT);
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, Uint32(std::max(0, wrapWidth)));
+  // The font has no glyph for a tab: draw it as spaces, as a label means it.
+  std::string shown;
+  for (char c : text) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, shown.c_str(), white, Uint32(std::max(0, wrapWidth)));
   if (!s) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
