@@ -59,6 +59,8 @@ void LevelScene::build(eng::Scene& scene) {
   director->addComponent<game::LevelCutScenes>();
 
   LevelBuild b(scene, *director, *qm);
+  // Grass under every area, just below their own floors, so no shot looks into a void.
+  b.shape("Grass", nullptr, eng::MeshShape::Plane, {0.36f, 0.62f, 0.3f, 1}, {0, -0.06f, 0}, {80, 1, 80});
   LevelWiring::buildPupils(b);
   LevelHud::build(b);
   LevelClassrooms::build(b);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/kits/CameraRig.h"
+#include "engine/kits/VirtualCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,8 +78,19 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   Color sky = skyColor(scene);
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The main camera's view; when a cutscene has switched the main camera off, the
+  // live virtual camera's own view, so the shot still shows.
   const Camera* cam = Camera::main(scene);
-  if (!cam) return stats;
+  const Transform* eye = cam ? &cam->transform() : nullptr;
+  float fov = cam ? cam->fieldOfView : 60, nearClip = cam ? cam->nearClip : 0.3f,
+        farClip = cam ? cam->farClip : 1000;
+  if (!cam)
+    if (const CameraRig* rig = scene.findSystem<CameraRig>())
+      if (const VirtualCamera* live = rig->live()) {
+        eye = &live->transform();
+        fov = live->fieldOfView;
+      }
+  if (!eye) return stats;
 
   SceneLighting defaults;
   const SceneLighting* light = lightingOf(scene);
@@ -85,10 +98,8 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   Vec3 dir = light->lightDirection.normalized();
   if (dir.sqrLength() < 0.5f) dir = {0, -1, 0};
 
-  const Transform& ct = cam->transform();
-  Mat4 viewProj = Mat4::perspective(cam->fieldOfView, float(w) / float(h), cam->nearClip,
-                                    cam->farClip) *
-                  Mat4::view(ct.position(), ct.rotation());
+  Mat4 viewProj = Mat4::perspective(fov, float(w) / float(h), nearClip, farClip) *
+                  Mat4::view(eye->position(), eye->rotation());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
