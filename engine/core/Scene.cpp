@@ -185,15 +185,19 @@ GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat ro
   return obj;
 }
 
-void Scene::runHookList(std::vector<Component*>& list, void (Component::*hook)()) {
+template <class Call>
+void Scene::runHookList(std::vector<Component*>& list, Call call) {
   const size_t n = list.size();  // components added during the walk wait a frame
+  Component* const* items = list.data();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c->live_ && c->started_) (c->*hook)();
+    // Hooks may add components, which can move the list: re-read it when it grew.
+    if (list.data() != items) items = list.data();
+    Component* c = items[i];
+    if (c->live_ && c->started_) call(c);
   }
 }
 
-void Scene::runFixedUpdate() { runHookList(fixedUpdates_, &Component::fixedUpdate); }
+void Scene::runFixedUpdate() { runHookList(fixedUpdates_, [](Component* c) { c->fixedUpdate(); }); }
 
 void Scene::runSystemsFixedStep(double dt) {
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(dt);
@@ -211,11 +215,11 @@ void Scene::runStartsAndUpdates() {
       }
     }
   }
-  runHookList(updates_, &Component::update);
+  runHookList(updates_, [](Component* c) { c->update(); });
 }
 
 void Scene::runLateUpdate() {
-  runHookList(lateUpdates_, &Component::lateUpdate);
+  runHookList(lateUpdates_, [](Component* c) { c->lateUpdate(); });
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateFrame();
 }
 

@@ -106,7 +106,8 @@ class Scene {
   void markDestroyed(GameObject& obj);
   void freeDestroyed();
   void compactLists();
-  static void runHookList(std::vector<Component*>& list, void (Component::*hook)());
+  template <class Call>
+  static void runHookList(std::vector<Component*>& list, Call call);
   bool matchesPath(const GameObject& obj, std::string_view path) const;
 
   Engine* engine_;

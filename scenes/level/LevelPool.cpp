@@ -11,11 +11,11 @@ void LevelPool::build(LevelBuild& b) {
   eng::GameObject* pool = b.group("SwimmingPool", b.scene.find("OutSide"), LevelLayout::kPool);
   b.solid("PoolSide", pool, MeshShape::Box, {0.9f, 0.9f, 0.85f, 1}, {0, -0.05f, 0}, {34, 0.1f, 16});
   b.shape("Water", pool, MeshShape::Box, {0.2f, 0.5f, 0.9f, 0.8f}, {0, -0.5f, 0}, {25, 1, 12});
-  for (int lane = 0; lane < 4; ++lane) {
-    const float z = float(lane) * 3 - 4.5f;
-    b.shape("DiveBlock", pool, MeshShape::Box, {0.95f, 0.95f, 0.95f, 1}, {-13, 0.3f, z}, {1, 0.6f, 1});
-    b.figure("Swimmer" + std::to_string(lane), pool, {-13, 1.45f, z}, {0.9f, 0.6f, 0.2f, 1});
-  }
+  // Five lanes two units apart, the pupil's in the middle; the swimmers are added
+  // with the race.
+  for (int lane = 0; lane < 5; ++lane)
+    b.shape("DiveBlock", pool, MeshShape::Box, {0.95f, 0.95f, 0.95f, 1}, {-12.5f, 0.05f, float(lane) * 2 - 4},
+            {0.8f, 0.1f, 0.8f});
   b.shape("PoolEnd", pool, MeshShape::Box, {0.95f, 0.2f, 0.2f, 1}, {12.6f, 0, 0}, {0.2f, 0.5f, 12});
   b.cameras("Level15Cameras", pool, {{-16, 4, -8}}, {0, 0, 0});
 }

@@ -24,6 +24,7 @@
 #include "scenes/level/activities/ClassroomActivities.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
+#include "scenes/level/sports/SportsWiring.h"
 
 namespace scenes::level {
 
@@ -73,6 +74,7 @@ void LevelScene::build(eng::Scene& scene) {
   LevelWiring::build(b);
   PupilRig::build(b);
   PupilWorld::build(b);
+  SportsWiring::build(b);
   guardControlsDuringLessons(scene, *director, *qm);
 }
 
