@@ -151,22 +151,24 @@ TEST_F(FootballTest, PullPointFollowsTheBandWithInclusiveEnds) {
 TEST_F(FootballTest, AimButtonsMoveTheMarkerUntilTheirLimits) {
   build(3, 5);
   seconds(7.1);
+  // Plain function pointers: GCC's sanitizer misreads tables of member pointers.
+  using Op = void (*)(FootBallHitPoint&);
   struct Case {
-    void (FootBallHitPoint::*press)();
-    void (FootBallHitPoint::*release)();
+    Op press;
+    Op release;
     eng::Vec3 end;  // after holding long enough to reach the limit
-  } cases[] = {{&FootBallHitPoint::RightEnable, &FootBallHitPoint::RightDisable, {8, 1, -3.1f}},
-               {&FootBallHitPoint::LeftEnable, &FootBallHitPoint::LeftDisable, {8, 1, 3.1f}},
-               {&FootBallHitPoint::UpEnable, &FootBallHitPoint::UpDisable, {8, 2.1f, 0}},
-               {&FootBallHitPoint::DownEnable, &FootBallHitPoint::DownDisable, {8, 0.2f, 0}}};
+  } cases[] = {{[](FootBallHitPoint& h) { h.RightEnable(); }, [](FootBallHitPoint& h) { h.RightDisable(); }, {8, 1, -3.1f}},
+               {[](FootBallHitPoint& h) { h.LeftEnable(); }, [](FootBallHitPoint& h) { h.LeftDisable(); }, {8, 1, 3.1f}},
+               {[](FootBallHitPoint& h) { h.UpEnable(); }, [](FootBallHitPoint& h) { h.UpDisable(); }, {8, 2.1f, 0}},
+               {[](FootBallHitPoint& h) { h.DownEnable(); }, [](FootBallHitPoint& h) { h.DownDisable(); }, {8, 0.2f, 0}}};
   for (const auto& c : cases) {
     marker->transform().setPosition({8, 1, 0});
-    (hp->*c.press)();
+    c.press(*hp);
     frames(3);
     const eng::Vec3 moved = marker->transform().position();
     EXPECT_NEAR((moved - eng::Vec3{8, 1, 0}).length(), 0.3f, 1e-3f) << "one step per frame";
     frames(200);
-    (hp->*c.release)();
+    c.release(*hp);
     const eng::Vec3 p = marker->transform().position();
     EXPECT_NEAR(p.y, c.end.y, 0.05f);
     EXPECT_NEAR(p.z, c.end.z, 0.05f);
