@@ -1,7 +1,8 @@
 #pragma once
-// The football shoot-out: to win it moves the aim marker to the side of the goal the
-// keeper is not on, close to that post, and kicks with the bar on the green band; to
-// lose it keeps the marker on the keeper and kicks on the band, so every kick is saved.
+// The football shoot-out: to win it parks the aim marker just inside the goal's
+// left-hand post and kicks with the bar on the green band while the keeper is pacing
+// on the far half; to lose it keeps the marker on the keeper and kicks on the band,
+// so every kick is saved.
 
 #include "app/bot/BotStrategy.h"
 #include "app/bot/SportsSight.h"
@@ -17,7 +18,6 @@ class SportsKick : public BotStrategy {
  private:
   eng::Engine& engine_;
   SportsSight sight_;
-
 };
 
 }  // namespace app::bot

@@ -25,7 +25,8 @@ void buildFootball(LevelBuild& b, eng::GameObject* outside) {
 void buildThrowing(LevelBuild& b, eng::GameObject* outside) {
   // Level 9 shows the school front and not the outside: the ground belongs to the front.
   eng::GameObject* front = b.qm.Front ? b.qm.Front.get() : outside;
-  eng::GameObject* spot = b.group("ThrowingGround", nullptr, LevelLayout::kFront + eng::Vec3{10, 0, 0});
+  // Far enough along the front that the pupil's house is not between ball and basket.
+  eng::GameObject* spot = b.group("ThrowingGround", nullptr, LevelLayout::kFront + eng::Vec3{18, 0, 0});
   spot->setParent(front, true);
   b.teacher(10, spot, {2, 0.85f, 0});
   // The ball waits at hand height; the basket's ring is 6 units ahead along +z and

@@ -75,7 +75,7 @@ TEST_P(SportsLevels, BotLosesTheLevelToTheGameOverPanel) {
   EXPECT_FALSE(engine.log().contains("Level Success"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sports, SportsLevels, ::testing::Values(10, 13, 14, 15, 22),
+INSTANTIATE_TEST_SUITE_P(Sports, SportsLevels, ::testing::Values(9, 10, 11, 13, 14, 15, 22),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

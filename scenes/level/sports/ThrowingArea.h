@@ -2,7 +2,8 @@
 // The ball throw of level 9 at the throwing ground: the ball (already named "Ball"
 // for the cutscene that starts the game) gets its throwing game, the basket its goal
 // volume, and the sports canvas the game's counters, power bar with its green band,
-// throw button "BallHit" and result words, all hidden until the game is set.
+// throw button "BallHit" and result words, all hidden until the game is set. The
+// ground is moved aside so nothing solid stands between the ball and the basket.
 
 namespace eng {
 class GameObject;
