@@ -90,6 +90,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onPointerUp() {}
   // Inverse-kinematics pass of the animator on this object.
   virtual void onAnimatorIK(int /*layer*/) {}
+  // Engine side: the object survived a scene load and now lives in a new scene (the
+  // old scene's systems are gone); engine components re-register with the new ones.
+  virtual void onAdopted() {}
 
   // Engine side.
   const std::vector<SequenceId>& sequenceIds() const { return sequenceIds_; }

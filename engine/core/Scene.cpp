@@ -298,6 +298,7 @@ std::vector<std::shared_ptr<GameObject>> Scene::releaseSurvivors() {
 
 void Scene::adopt(std::shared_ptr<GameObject> /*root*/,
                   std::vector<std::shared_ptr<GameObject>> subtree) {
+  std::vector<Component*> live;
   for (auto& o : subtree) {
     o->scene_ = this;
     for (auto& c : o->components_) {
@@ -305,9 +306,11 @@ void Scene::adopt(std::shared_ptr<GameObject> /*root*/,
       if (c->hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(c.get());
       if (c->hooks_ & kHookLateUpdate) lateUpdates_.push_back(c.get());
       if (c->queuedForStart_) pendingStart_.push_back(c.get());
+      if (c->live_) live.push_back(c.get());
     }
     objects_.push_back(std::move(o));
   }
+  for (Component* c : live) c->onAdopted();
 }
 
 void Scene::unloadAll() {

@@ -50,6 +50,8 @@ class Collider : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  // A survivor of a scene load joins the new scene's world.
+  void onAdopted() override { onEnable(); }
 
  protected:
   // The physics scene this collider is registered with, and its record there.

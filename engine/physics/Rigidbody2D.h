@@ -49,6 +49,8 @@ class Rigidbody2D final : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  // A survivor of a scene load joins the new scene's world.
+  void onAdopted() override { onEnable(); }
 
  private:
   friend class detail::Box2DScene;

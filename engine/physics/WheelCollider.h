@@ -80,6 +80,8 @@ class WheelCollider final : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  // A survivor of a scene load joins the new scene's world.
+  void onAdopted() override { onEnable(); }
 
  private:
   friend class detail::BulletScene;
