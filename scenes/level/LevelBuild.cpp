@@ -44,7 +44,11 @@ eng::GameObject* LevelBuild::cameras(const std::string& listName, eng::GameObjec
 
 eng::GameObject* LevelBuild::figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
                                     eng::Color color) {
-  eng::GameObject* body = shape(name, parent, eng::MeshShape::Capsule, color, at, {0.5f, 1.7f, 0.5f});
+  // A capsule body 1.5 tall (the unit capsule is 2) standing on the point 0.85 below
+  // its centre, a head and a nose, so a player sees a person and which way it faces.
+  eng::GameObject* body = shape(name, parent, eng::MeshShape::Capsule, color, at, {0.5f, 0.75f, 0.5f});
+  shape("Head", body, eng::MeshShape::Sphere, {0.96f, 0.8f, 0.66f, 1}, {0, 0.95f, 0}, {0.42f, 0.42f, 0.42f});
+  shape("Nose", body, eng::MeshShape::Box, {0.9f, 0.62f, 0.5f, 1}, {0, 0.95f, 0.22f}, {0.08f, 0.08f, 0.08f});
   auto* anim = body->addComponent<eng::Animator>();
   for (const char* state : {"Idle", "Talking", "Run", "Sit"}) anim->addState(state);
   for (const char* p : {"run", "Sit", "Appl", "Disa", "Celeb"})
