@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,9 +55,11 @@ void buildBackground(Menu& m) {
 
   auto* design = m.scene.create("MainMenuDesign")->addComponent<game::MainMenuDesign>();
   for (int i = 0; i < 2; ++i) {
-    eng::GameObject* fig = m.scene.create("Figure" + std::to_string(i + 1));
-    fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0, 0});
-    fig->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color(0.9f, 0.5f, 0.2f, 1));
+    // Two pupils beside the menu: a body, a head and a nose facing the camera.
+    eng::GameObject* fig = eng::makeFigure(m.scene, "Figure" + std::to_string(i + 1),
+                                           i == 0 ? eng::Color(0.9f, 0.5f, 0.2f, 1) : eng::Color(0.3f, 0.6f, 0.9f, 1));
+    fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0.9f, 0});  // above the player buttons
+    fig->transform().setEulerAngles({0, 180, 0});
     auto* anim = fig->addComponent<eng::Animator>();
     anim->addState("Idle");
     anim->declareParameter(i == 0 ? "Celeb1" : "Celeb2", eng::AnimatorParameterType::Bool);
