@@ -1,5 +1,7 @@
 #include "activities/AnimalGuess.h"
 
+#include <array>
+
 #include "activities/QuestionDraw.h"
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
@@ -82,20 +84,9 @@ void AnimalGuess::Question() {
   for (int i = 1; i <= 4; ++i) QuizBoard::write(DisplayQuestion[size_t(i)], "");
   QuizBoard::write(DisplayQuestion[5], std::to_string(CorrectAnswer));
   QuizBoard::write(DisplayQuestion[6], std::to_string(CorrectAnswerToSuccess));
-  startSequence(reveal(), "reveal");
-}
-
-eng::Sequence AnimalGuess::reveal() {
-  co_await eng::wait(1);
-  QuizBoard::write(DisplayQuestion[1], current().OptionA);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[2], current().OptionB);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[3], current().OptionC);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[4], current().OptionD);
-  co_await eng::wait(0.5);
-  QuizBoard::setAnswersInteractable(DisplayQuestion, true);
+  std::array<std::string, 4> answers{current().OptionA, current().OptionB, current().OptionC,
+                                     current().OptionD};
+  startSequence(QuizBoard::revealAnswers(DisplayQuestion, answers), "reveal");
 }
 
 void AnimalGuess::SelectOptionA(const std::string&) { selectOption(0, current().OptionA); }

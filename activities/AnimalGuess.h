@@ -89,7 +89,6 @@ class AnimalGuess : public eng::Component, public GuessActivity {
   void selectOption(int button, const std::string& option);
   void writeTries();
 
-  eng::Sequence reveal();
   eng::Sequence nextQuestion();
   eng::Sequence success();
   eng::Sequence failure();

@@ -1,5 +1,7 @@
 #include "activities/MultipleChoice.h"
 
+#include <array>
+
 #include "activities/QuestionDraw.h"
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
@@ -131,20 +133,9 @@ void MultipleChoice::Question() {
   QuizBoard::write(DisplayQuestion[5], std::to_string(CorrectAnswer));
   QuizBoard::write(DisplayQuestion[6], std::to_string(CorrectAnswerToSuccess));
   QuizBoard::showAnswers(DisplayQuestion);
-  startSequence(reveal(), "reveal");
-}
-
-eng::Sequence MultipleChoice::reveal() {
-  co_await eng::wait(1);
-  QuizBoard::write(DisplayQuestion[1], current().OptionA);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[2], current().OptionB);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[3], current().OptionC);
-  co_await eng::wait(0.5);
-  QuizBoard::write(DisplayQuestion[4], current().OptionD);
-  co_await eng::wait(0.5);
-  QuizBoard::setAnswersInteractable(DisplayQuestion, true);
+  std::array<std::string, 4> answers{current().OptionA, current().OptionB, current().OptionC,
+                                     current().OptionD};
+  startSequence(QuizBoard::revealAnswers(DisplayQuestion, answers), "reveal");
 }
 
 // ---------------------------------------------------------------- answers

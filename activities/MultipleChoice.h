@@ -110,7 +110,6 @@ class MultipleChoice : public eng::Component, public QuizActivity {
   void hideTwoWrong();
   void showHintCount();
 
-  eng::Sequence reveal();
   eng::Sequence nextQuestion();
   eng::Sequence success();
   eng::Sequence failure();

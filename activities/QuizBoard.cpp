@@ -64,4 +64,13 @@ void QuizBoard::setBoolOn(const std::vector<eng::Ref<eng::Animator>>& anims, con
     if (a) a->setBool(param, value);
 }
 
+eng::Sequence QuizBoard::revealAnswers(Slots slots, std::array<std::string, 4> answers) {
+  co_await eng::wait(1);
+  for (size_t i = 0; i < answers.size(); ++i) {
+    write(slots[i + 1], answers[i]);
+    co_await eng::wait(0.5);
+  }
+  setAnswersInteractable(slots, true);
+}
+
 }  // namespace game

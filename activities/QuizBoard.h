@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 
 namespace eng {
 class Animator;
@@ -36,6 +37,10 @@ class QuizBoard {
   static void hideAnswer(const Slots& slots, int slot);
   static void write(const TextRef& slot, const std::string& text);
   static std::string read(const TextRef& slot);
+
+  // Writes the four answers into slots 1 to 4 one by one (1 s, then every 0.5 s) and
+  // then lets the buttons be pressed: the reveal both quizzes play after a question.
+  static eng::Sequence revealAnswers(Slots slots, std::array<std::string, 4> answers);
 
   static void hideMarks(const std::array<ObjectRef, 4>& marks);
   // Puts the picture into mark `button` and shows it.
