@@ -141,9 +141,7 @@ eng::Sequence AnimalGuess::success() {
   if (!qm) co_return;
   SceneRefs::setShown(qm->AnimalGuessPanel, false);
   qm->ControlsOff();
-  eng::GameObject* report = scene().create("Success");
-  qm->targetKilled(report);
-  scene().destroy(report);
+  qm->reportSuccess();
 }
 
 eng::Sequence AnimalGuess::failure() {

@@ -71,9 +71,7 @@ void ChemistryPracticle::notifyOff() {
 void ChemistryPracticle::reportSuccess() {
   QuestManager* qm = director();
   if (!qm) return;
-  eng::GameObject* report = scene().create("Success");
-  qm->targetKilled(report);
-  scene().destroy(report);
+  qm->reportSuccess();
 }
 
 // ---------------------------------------------------------------- instructions

@@ -205,9 +205,7 @@ eng::Sequence Exercise::success() {
   co_await eng::wait(1);
   qm = director();
   if (!qm) co_return;
-  eng::GameObject* report = scene().create("Success");
-  qm->targetKilled(report);
-  scene().destroy(report);
+  qm->reportSuccess();
 }
 
 // ---------------------------------------------------------------- misses

@@ -196,9 +196,7 @@ eng::Sequence MultipleChoice::success() {
   if (!qm) co_return;
   SceneRefs::setShown(qm->MultipleChoicePanel, false);
   qm->ControlsOff();
-  eng::GameObject* report = scene().create("Success");
-  qm->targetKilled(report);
-  scene().destroy(report);
+  qm->reportSuccess();
 }
 
 eng::Sequence MultipleChoice::failure() {

@@ -46,10 +46,10 @@ std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::pat
   return std::get<std::vector<PlayAction>>(parsed);
 }
 
-std::string firstScene(const Options& opt, eng::Engine& engine) {
+std::string firstScene(const Options& opt) {
   if (opt.scene) return *opt.scene;
   if (opt.level) return scenes::kLevel;
-  return engine.scenes().has(scenes::kLogo) ? scenes::kLogo : kSandboxScene;
+  return scenes::kLogo;
 }
 
 // A bot run with no limit of its own ends when the bot's game is over, or at this
@@ -91,7 +91,7 @@ int run(const Options& opt) {
   scenes::registerGameScenes(engine);
 
   if (std::string bad = scenes::contentError(); !bad.empty()) return badInput(bad);
-  std::string start = firstScene(opt, engine);
+  std::string start = firstScene(opt);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
   if (opt.level) engine.prefs().setInt("Quest", *opt.level);
   engine.scenes().loadNow(start);

@@ -170,6 +170,12 @@ void QuestManager::targetKilled(eng::GameObject* targetObject) {
   if (targetObject) countTarget(targetObject->name());
 }
 
+void QuestManager::reportSuccess() {
+  eng::GameObject* report = scene().create("Success");
+  targetKilled(report);
+  scene().destroy(report);
+}
+
 void QuestManager::reached(const std::string& targetName) { countTarget(targetName); }
 
 void QuestManager::consumed(const std::string& targetName) { countTarget(targetName); }

@@ -127,6 +127,9 @@ class QuestManager : public eng::Component {
 
   // ---- Target reports ----
   void targetKilled(eng::GameObject* targetObject);
+  // An activity's "Success" report: counts a target named "Success" through
+  // targetKilled with a short-lived report object, gone at the end of the frame.
+  void reportSuccess();
   void reached(const std::string& targetName);
   void consumed(const std::string& targetName);
   void GameOver();

@@ -27,9 +27,7 @@ eng::Sequence SuccessPoint::succeed(eng::Component& owner, eng::Ref<QuestManager
   if (!qm) co_return;
   qm->ControlsOff();
   owner.log().write("succcess");
-  eng::GameObject* report = owner.scene().create("Success");
-  qm->targetKilled(report);
-  owner.scene().destroy(report);
+  qm->reportSuccess();
 }
 
 }  // namespace game

@@ -93,7 +93,7 @@ void BallKick::onTriggerEnter(eng::GameObject& other) {
     GoalDone = true;
     startSequence(ShowText(), "ShowText");
     if (hp && hp->Goal == 0) {
-      if (questM) questM->targetKilled(scene().create("Success"));
+      if (questM) questM->reportSuccess();
     } else {
       endIfOutOfKicks();
     }

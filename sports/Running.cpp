@@ -126,7 +126,7 @@ eng::Sequence Running::Success() {
   co_await eng::wait(1);
   SportSound::playOnce(*this, soundSource, ApplauseSound, 1);
   setAnim("Celeb", true);
-  if (QuestM) QuestM->targetKilled(scene().create("Success"));
+  if (QuestM) QuestM->reportSuccess();
 }
 
 eng::Sequence Running::Fail() {

@@ -201,7 +201,7 @@ eng::Sequence SwimmingControlls::Success() {
   if (QuestM) QuestM->ControlsOff();
   co_await eng::wait(1);
   SportSound::playOnce(*this, soundSource, ApplauseSound, 1);
-  if (QuestM) QuestM->targetKilled(scene().create("Success"));
+  if (QuestM) QuestM->reportSuccess();
 }
 
 eng::Sequence SwimmingControlls::Fail() {

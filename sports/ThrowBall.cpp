@@ -102,7 +102,7 @@ void ThrowBall::onTriggerEnter(eng::GameObject& other) {
   writeCounters();
   SceneRefs::setShown(GoalImageEffect, true);
   log().write("Goal");
-  if (Goal == 0 && QuestM) QuestM->targetKilled(scene().create("Success"));
+  if (Goal == 0 && QuestM) QuestM->reportSuccess();
 }
 
 eng::Sequence ThrowBall::NextHit() {
@@ -138,7 +138,7 @@ eng::Sequence ThrowBall::NextHit() {
 void ThrowBall::Check() {
   if (!QuestM) return;
   if (Goal == 0)
-    QuestM->targetKilled(scene().create("Success"));
+    QuestM->reportSuccess();
   else
     QuestM->GameOver();
 }

@@ -296,10 +296,9 @@ std::vector<std::shared_ptr<GameObject>> Scene::releaseSurvivors() {
   return out;
 }
 
-void Scene::adopt(std::shared_ptr<GameObject> /*root*/,
-                  std::vector<std::shared_ptr<GameObject>> subtree) {
+void Scene::adopt(std::vector<std::shared_ptr<GameObject>> survivors) {
   std::vector<Component*> live;
-  for (auto& o : subtree) {
+  for (auto& o : survivors) {
     o->scene_ = this;
     for (auto& c : o->components_) {
       if (c->hooks_ & kHookUpdate) updates_.push_back(c.get());

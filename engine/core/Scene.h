@@ -89,8 +89,8 @@ class Scene {
   void runLateUpdate();
   void endOfFrame();
 
-  // Engine side: move a surviving object (and its subtree) into this scene.
-  void adopt(std::shared_ptr<GameObject> root, std::vector<std::shared_ptr<GameObject>> subtree);
+  // Engine side: move surviving objects (released by the old scene) into this scene.
+  void adopt(std::vector<std::shared_ptr<GameObject>> survivors);
   // Engine side: takes the survivors out of this scene, in creation order.
   std::vector<std::shared_ptr<GameObject>> releaseSurvivors();
   // Engine side: destroys everything now (hooks run), as a scene unload does.

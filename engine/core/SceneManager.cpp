@@ -70,7 +70,7 @@ void SceneManager::swapTo(const std::string& name) {
   active_->unloadAll();
   active_.reset();
   active_ = std::make_unique<Scene>(engine_, name);
-  active_->adopt(nullptr, std::move(survivors));
+  active_->adopt(std::move(survivors));
   // A load always resumes normal time.
   engine_.time().setTimeScale(1);
   active_->beginBuild();

@@ -67,7 +67,7 @@ GameObject* TouchControl::addStandardControls(Scene& scene, GameObject* canvasOb
   scene.beginBuild();
   GameObject* root = scene.create("TouchControls", canvasObject);
   root->addComponent<RectTransform>()->stretch();
-  struct Spec {
+  struct Layout {
     const char* name;
     TouchControlKind kind;
     std::string_view input;
@@ -75,13 +75,13 @@ GameObject* TouchControl::addStandardControls(Scene& scene, GameObject* canvasOb
     int zone;
     Vec2 anchor, position, size;
   };
-  const Spec specs[] = {
+  const Layout layouts[] = {
       {"MovementJoystick", TouchControlKind::Joystick, kMovementJoystick, "", 0,
        {0, 1}, {50, -40}, {240, 240}},
       {"JumpButton", TouchControlKind::Button, "Jump", "Jump", 1, {1, 1}, {-50, -40}, {150, 150}},
       {"FireButton", TouchControlKind::Button, "Fire1", "Fire", 2, {1, 1}, {-230, -60}, {120, 120}},
   };
-  for (const Spec& s : specs) {
+  for (const Layout& s : layouts) {
     GameObject* obj = scene.create(s.name, root);
     obj->addComponent<RectTransform>()->place(s.anchor, s.position, s.size);
     obj->addComponent<TouchControl>(s.kind, std::string(s.input), s.zone, s.label);
