@@ -26,7 +26,13 @@ Engine::~Engine() {
   // Unload while every service still exists: onDestroy hooks may reach them. Then
   // drop the services while the hook list is still there for them to leave.
   scenes_.active().unloadAll();
-  services_.clear();
+  // Reverse order of creation: a service may use those made before it until it goes,
+  // and finds only services that still exist.
+  while (!serviceOrder_.empty()) {
+    void* last = serviceOrder_.back().get();
+    std::erase_if(services_, [last](const auto& entry) { return entry.second == last; });
+    serviceOrder_.pop_back();
+  }
   hooks_.clear();
 }
 
@@ -45,6 +51,10 @@ void Engine::removeHook(FrameHook* hook) {
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
                               [&](const HookEntry& e) { return e.hook == hook; }),
                hooks_.end());
+}
+
+bool Engine::hasHook(const FrameHook* hook) const {
+  return std::any_of(hooks_.begin(), hooks_.end(), [&](const HookEntry& e) { return e.hook == hook; });
 }
 
 void Engine::runFixedSteps() {

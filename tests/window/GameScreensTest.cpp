@@ -15,6 +15,7 @@ struct Shape {
   const char* name;
   int width, height;
 };
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 class GameScreens : public WindowFixture, public ::testing::WithParamInterface<Shape> {
  protected:

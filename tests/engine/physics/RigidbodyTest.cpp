@@ -16,6 +16,7 @@ struct Drop {
   float restingY;
   bool sphere;
 };
+void PrintTo(const Drop& c, std::ostream* os) { *os << c.name; }
 
 class RestingBody : public PhysicsFixture, public ::testing::WithParamInterface<Drop> {};
 
@@ -68,6 +69,7 @@ struct ModeCase {
   bool everyStep;
   float expectedSpeed;  // after one second, mass 2, vector 10 along X
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModes : public PhysicsFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -137,6 +139,7 @@ struct Freeze {
   Vec3 expectMoved;  // 1 where the body should move along / turn about that axis
   bool turning;
 };
+void PrintTo(const Freeze& c, std::ostream* os) { *os << c.name; }
 
 class Constraints : public PhysicsFixture, public ::testing::WithParamInterface<Freeze> {};
 
@@ -346,6 +349,7 @@ struct BounceCase3D {
   float bounciness;
   float minRise, maxRise;  // highest point after the first landing, above resting height
 };
+void PrintTo(const BounceCase3D& c, std::ostream* os) { *os << c.name; }
 
 class Bounciness : public PhysicsFixture, public ::testing::WithParamInterface<BounceCase3D> {};
 

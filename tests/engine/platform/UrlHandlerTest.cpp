@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/ProcessLauncher.h"
 #include "engine/platform/UrlHandler.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using namespace testing_platform;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SchemeCase{"javascript:alert(1)", false}, SchemeCase{"--help", false},
                       SchemeCase{" https://example.org", false},
                       SchemeCase{"httpx://example.org", false}, SchemeCase{"", false}),
-    [](const auto& info) { return "url" + std::to_string(info.index); });
+    qtest::ByPrinted{});
 
 TEST_F(UrlFixture, RefusedSchemeSaysWhyInTheLog) {
   urls.setAllowOpen(true);
