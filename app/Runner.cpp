@@ -16,6 +16,7 @@
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AssetPlaces.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
@@ -90,6 +91,7 @@ int run(const Options& opt) {
   registerSandboxScene(engine);
   scenes::registerGameScenes(engine);
 
+  if (eng::AssetSearch where = eng::searchAssets(); !where.found) return badInput(where.missingMessage());
   if (std::string bad = scenes::contentError(); !bad.empty()) return badInput(bad);
   std::string start = firstScene(opt);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");

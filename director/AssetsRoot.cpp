@@ -1,6 +1,6 @@
 #include "director/AssetsRoot.h"
 
-#include "engine/core/Assets.h"
+#include "engine/platform/AssetPlaces.h"
 
 namespace game {
 

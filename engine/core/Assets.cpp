@@ -6,21 +6,34 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-fs::path assetsRoot() {
+std::string AssetSearch::missingMessage() const {
+  std::string line = "no assets folder (one holding data/) found; searched";
+  const char* sep = " ";
+  for (const fs::path& p : searched) {
+    line += sep + p.string();
+    sep = ", ";
+  }
+  return line + "; set QUILLORA_ASSETS to choose one";
+}
+
+AssetSearch findAssets(const std::vector<fs::path>& places) {
+  AssetSearch search;
   const char* env = std::getenv("QUILLORA_ASSETS");
-  if (env && *env) return fs::path(env);
+  if (env && *env) {
+    search.found = fs::path(env);
+    search.searched.push_back(*search.found);
+    return search;
+  }
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-      fs::path candidate = dir / "assets";
-      if (fs::is_directory(candidate / "data", ec)) return candidate;
+  for (const fs::path& place : places) {
+    if (place.empty()) continue;
+    search.searched.push_back(place);
+    if (fs::is_directory(place / "data", ec)) {
+      search.found = place.lexically_normal();
+      return search;
     }
   }
-#ifdef QUILLORA_SOURCE_ASSETS
-  if (fs::is_directory(QUILLORA_SOURCE_ASSETS, ec)) return fs::path(QUILLORA_SOURCE_ASSETS);
-#endif
-  return fs::path("assets");
+  return search;
 }
 
 }  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+// Where this program looks for its assets, in order (engine/core/Assets.h has the
+// rule that picks one):
+//  1. <program dir>/../share/quillora   an installed tree, wherever its prefix was moved
+//  2. <install data dir>/quillora       the prefix this build was configured to install to
+//  3. <program dir>/assets              assets copied beside the program
+//  4. the source tree's assets folder   a build tree (the tests run from there)
+// The program dir comes from SDL_GetBasePath.
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace eng {
+
+std::vector<std::filesystem::path> assetPlaces();
+// The search over assetPlaces().
+AssetSearch searchAssets();
+// The folder found, or "assets" (relative to the working directory) when none was;
+// the caller that needs the assets reports searchAssets().missingMessage().
+std::filesystem::path assetsRoot();
+
+}  // namespace eng
