@@ -26,7 +26,7 @@ struct Later {
   explicit Later(Engine& engine) : earlier(engine.service<Earlier>()), engine_(engine) {}
   ~Later() {
     teardown().push_back(earlier.alive && engine_.findService<Earlier>() ? "Later (Earlier still there)"
-                                                                           : "Later (Earlier gone)");
+                                                                         : "Later (Earlier gone)");
   }
   Earlier& earlier;
   Engine& engine_;
