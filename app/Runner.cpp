@@ -19,7 +19,7 @@
 #include "engine/platform/AssetPlaces.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace app {
 

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "director/CutscenePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -32,7 +33,7 @@ namespace game {
 class Fadeinout;
 class QuestManager;
 
-class LevelCutScenes : public eng::Component {
+class LevelCutScenes : public eng::Component, public CutscenePlayer {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -130,8 +131,10 @@ class LevelCutScenes : public eng::Component {
 
   // By number or name, for callers that hold one: false when there is no such intro
   // or dialog (nothing starts).
-  bool intro(int number);
-  bool dialog(std::string_view name);
+  bool intro(int number) override;
+  bool dialog(std::string_view name) override;
+  // WhiteBoardPoint, TablePoint or TablePoint22.
+  eng::GameObject* marker(std::string_view name) const override;
 
   // Fills every reference from the scene's objects (switched-off ones count) named
   // after the field: single objects by that name; camera, kid and model lists from

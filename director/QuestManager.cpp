@@ -29,14 +29,14 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Advertising.h"
-#include "services/VideoAdsManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
+#include "director/VideoAds.h"
 
 namespace game {
 
@@ -317,7 +317,7 @@ void QuestManager::hideSuccessStartNext() {
   hideBanner();
   setTimeScale(1);
   // Through the one video-ads manager when the run has it (it came from the logo).
-  if (auto* ads = VideoAdsManager::Instance(engine())) ads->ShowVideoAd();
+  if (auto* ads = VideoAds::live(engine())) ads->ShowVideoAd();
   else engine().service<eng::Advertising>().showVideo();
   R::setShown(successBox, false);
   R::setShown(rateBox, false);

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontEndRun.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace game {
 

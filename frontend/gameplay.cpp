@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "services/InterstitialNetwork.h"
 
 namespace game {

@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "frontend/ids.h"
-#include "scenes/SceneNames.h"
+#include "director/ids.h"
+#include "director/SceneNames.h"
 #include "services/GameAnalytics.h"
 #include "services/VideoAdsManager.h"
 

@@ -27,6 +27,7 @@ void VideoAdsManager::awake() {
     return;
   }
   slot = ref<VideoAdsManager>();
+  engine().service<VideoAdsSlot>().live = slot;
   gameObject().setSurvivesLoads(true);
 }
 

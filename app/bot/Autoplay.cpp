@@ -14,7 +14,7 @@
 #include "app/bot/SportsSwim.h"
 #include "app/bot/SportsThrow.h"
 #include "app/bot/SteerToGoal.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace app::bot {
 

@@ -17,7 +17,7 @@
 #include "frontend/MainMenuDesign.h"
 #include "frontend/PrivacyPolicy.h"
 #include "frontend/mainmenu.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/GameAnalytics.h"
 #include "services/RateUsStarManager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "player/PanelControlsGuard.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelClassrooms.h"
 #include "scenes/level/LevelHud.h"

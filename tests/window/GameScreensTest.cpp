@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace eng::test {
 namespace {
