@@ -21,13 +21,15 @@ fs::path programDir() {
 std::vector<fs::path> assetPlaces() {
   std::vector<fs::path> places;
   const fs::path dir = programDir();
-  if (!dir.empty()) places.push_back(dir / ".." / "share" / "quillora");
-#ifdef QUILLORA_INSTALL_DATA
-  places.push_back(fs::path(QUILLORA_INSTALL_DATA));
-#endif
-  if (!dir.empty()) places.push_back(dir / "assets");
+  if (!dir.empty()) {
+    places.push_back(dir / ".." / "share" / "quillora");
+    places.push_back(dir / "assets");
+  }
 #ifdef QUILLORA_SOURCE_ASSETS
   places.push_back(fs::path(QUILLORA_SOURCE_ASSETS));
+#endif
+#ifdef QUILLORA_INSTALL_DATA
+  places.push_back(fs::path(QUILLORA_INSTALL_DATA));
 #endif
   return places;
 }

@@ -2,9 +2,10 @@
 // Where this program looks for its assets, in order (engine/core/Assets.h has the
 // rule that picks one):
 //  1. <program dir>/../share/quillora   an installed tree, wherever its prefix was moved
-//  2. <install data dir>/quillora       the prefix this build was configured to install to
-//  3. <program dir>/assets              assets copied beside the program
-//  4. the source tree's assets folder   a build tree (the tests run from there)
+//  2. <program dir>/assets              assets copied beside the program
+//  3. the source tree's assets folder   a build tree (the tests run from there), so a
+//                                       developer's build never reads an older install
+//  4. <install data dir>/quillora       the prefix this build was configured to install to
 // The program dir comes from SDL_GetBasePath.
 
 #include <filesystem>
