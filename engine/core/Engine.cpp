@@ -29,9 +29,10 @@ Engine::~Engine() {
   // Reverse order of creation: a service may use those made before it until it goes,
   // and finds only services that still exist.
   while (!serviceOrder_.empty()) {
-    void* last = serviceOrder_.back().get();
-    std::erase_if(services_, [last](const auto& entry) { return entry.second == last; });
+    std::shared_ptr<void> last = std::move(serviceOrder_.back());
     serviceOrder_.pop_back();
+    std::erase_if(services_, [&](const auto& entry) { return entry.second == last.get(); });
+    last.reset();  // out of both lists first: its teardown may still reach the others
   }
   hooks_.clear();
 }

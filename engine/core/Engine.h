@@ -137,11 +137,13 @@ void Engine::setService(std::unique_ptr<T> s) {
   std::shared_ptr<void> fresh = std::shared_ptr<T>(std::move(s));
   auto it = services_.find(key);
   if (it != services_.end()) {
-    // The replacement takes the old one's place in the teardown order.
+    // The replacement takes the old one's place in the teardown order; the old one
+    // goes once both lists hold the new one.
     for (auto& held : serviceOrder_)
       if (held.get() == it->second) {
         it->second = fresh.get();
-        held = std::move(fresh);
+        held.swap(fresh);
+        fresh.reset();
         return;
       }
   }
