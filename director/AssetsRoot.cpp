@@ -1,6 +1,6 @@
 #include "director/AssetsRoot.h"
 
-#include "engine/platform/AssetPlaces.h"
+#include "engine/core/Assets.h"
 
 namespace game {
 

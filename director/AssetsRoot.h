@@ -1,6 +1,6 @@
 #pragma once
 // The game's content tables: files under <assets>/data, with the assets folder found
-// by the engine's one rule (eng::assetsRoot, engine/platform/AssetPlaces.h).
+// by the engine's one rule (eng::assetsRoot).
 
 #include <filesystem>
 #include <string>

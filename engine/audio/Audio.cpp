@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/HeadlessAudioDevice.h"
-#include "engine/platform/AssetPlaces.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 // (silent HeadlessAudioDevice until a real one is installed), keeps the record of
 // every play for tests, and the switches the window uses when it loses focus:
 // master mute and pause-all. Clips are found under the assets root
-// (engine/platform/AssetPlaces.h says where it is looked for).
+// (eng::assetsRoot(), engine/core/Assets.h).
 // Voices are handed out as handles tied to the device that made them, so a handle
 // kept across a device swap does nothing instead of reaching someone else's voice.
 // Nothing is logged unless play logging is switched on.

@@ -1,8 +1,11 @@
 #pragma once
-// Choosing the game's assets folder (data tables, sounds, images, fonts) from a list
-// of candidate places: $QUILLORA_ASSETS when it is set, else the first place that
-// holds a data/ folder. Which places to try is the platform's business
-// (engine/platform/AssetPlaces.h); this is the rule, kept free of any device.
+// The game's assets folder (data tables, sounds, images, fonts).
+//
+// assetsRoot() is $QUILLORA_ASSETS when that is set, else the first of the platform's
+// places that holds a data/ folder (engine/platform/AssetPlaces.h lists them: beside
+// the program, the source tree of a build, the install data folder), else "assets".
+// The platform library defines it: the program's own folder is the platform's to know.
+// findAssets() is the rule itself, over any list of places.
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +13,8 @@
 #include <vector>
 
 namespace eng {
+
+std::filesystem::path assetsRoot();
 
 struct AssetSearch {
   std::optional<std::filesystem::path> found;

@@ -1,6 +1,6 @@
 #pragma once
 // Where this program looks for its assets, in order (engine/core/Assets.h has the
-// rule that picks one):
+// rule that picks one, and declares assetsRoot(), defined here):
 //  1. <program dir>/../share/quillora   an installed tree, wherever its prefix was moved
 //  2. <program dir>/assets              assets copied beside the program
 //  3. the source tree's assets folder   a build tree (the tests run from there), so a
@@ -16,10 +16,9 @@
 namespace eng {
 
 std::vector<std::filesystem::path> assetPlaces();
-// The search over assetPlaces().
+// The search over assetPlaces(). assetsRoot() answers its folder, or "assets"
+// (relative to the working directory) when none was found; the program reports
+// searchAssets().missingMessage() then.
 AssetSearch searchAssets();
-// The folder found, or "assets" (relative to the working directory) when none was;
-// the caller that needs the assets reports searchAssets().missingMessage().
-std::filesystem::path assetsRoot();
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Assets.h"
 #include "engine/platform/AssetPlaces.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +23,9 @@ TEST(AssetPlaces, TheBuildTreeFindsTheSourceAssets) {
   std::string keep = saved ? saved : "";
   unsetenv("QUILLORA_ASSETS");
   const auto search = eng::searchAssets();
+  const fs::path root = eng::assetsRoot();
   if (saved) setenv("QUILLORA_ASSETS", keep.c_str(), 1);
   ASSERT_TRUE(search.found) << search.missingMessage();
+  EXPECT_EQ(root, *search.found);
   EXPECT_TRUE(fs::is_regular_file(*search.found / "data" / "quests.json")) << *search.found;
 }
