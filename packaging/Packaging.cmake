@@ -26,4 +26,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries the binary links (SDL2, Bullet, Box2D, GL) become dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The system font is the fallback when the assets' font is missing; Mesa draws where
+# no other GL driver is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, libgl1-mesa-dri")
+# The package ships the game, not its debugging symbols.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
