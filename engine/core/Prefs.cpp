@@ -260,6 +260,13 @@ bool Prefs::lock(double waitSeconds) {
       report("prefs: " + path_.string() + " is in use by another copy of the game; waiting for it");
       said = true;
     }
+    if (waitSeconds < 0) {
+      int rc;
+      while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      if (rc == 0) break;
+      continue;
+    }
     if (waitSeconds >= 0 && Clock::now() >= deadline) {
       ::close(fd);
       readOnly_ = true;
