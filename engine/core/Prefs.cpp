@@ -387,7 +387,13 @@ void Prefs::load() {
   Read main = readFile(path_, values_, why, adjusted);
   if (main == Read::Ok) {
     onDisk_ = toText(values_);
-    if (adjusted && !readOnly_) keepCopy(path_);
+    if (adjusted && !readOnly_) {
+      // The original stays as a copy; the store in place becomes the cleaned one, so
+      // the next start loads without complaint.
+      keepCopy(path_);
+      dirty_ = true;
+      flush();
+    }
     return;
   }
   values_.clear();

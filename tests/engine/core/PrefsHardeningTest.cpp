@@ -324,7 +324,6 @@ struct KilledWriters : StoreDir {
   void run(int rounds, const std::vector<std::string>& keys, bool reopen) {
     std::mt19937 rng(12345);
     std::vector<int> last(keys.size(), 0);
-    std::vector<int> roundsWithWrites(keys.size(), 0);
     for (int round = 0; round < rounds; ++round) {
       std::vector<pid_t> kids;
       std::vector<int> pipes;
@@ -341,11 +340,14 @@ struct KilledWriters : StoreDir {
         kids.push_back(pid);
         pipes.push_back(fds[0]);
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
+      // Kill at a random moment once every writer is writing.
+      std::vector<int> first(keys.size(), 0);
+      for (size_t k = 0; k < keys.size(); ++k) ASSERT_EQ(::read(pipes[k], &first[k], sizeof(int)), ssize_t(sizeof(int)));
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
       for (pid_t pid : kids) ::kill(pid, SIGKILL);
       for (pid_t pid : kids) ::waitpid(pid, nullptr, 0);
       for (size_t k = 0; k < keys.size(); ++k) {
-        int v = 0, got = 0;
+        int v = 0, got = first[k];
         while (::read(pipes[k], &v, sizeof v) == sizeof v) got = v;
         ::close(pipes[k]);
         // A fresh writer counts from 1 again: the store then holds its own count.
@@ -356,15 +358,11 @@ struct KilledWriters : StoreDir {
       ASSERT_TRUE(reports.empty()) << "round " << round << ": " << reports.front();
       for (size_t k = 0; k < keys.size(); ++k) {
         const int stored = p.getInt(keys[k]);
-        if (last[k] == 0) continue;  // killed before its first write came back
-        ++roundsWithWrites[k];
         ASSERT_TRUE(stored == last[k] || stored == last[k] + 1)
             << "round " << round << ": " << keys[k] << " holds " << stored << ", last stored " << last[k];
       }
     }
     EXPECT_TRUE(strayFiles().empty()) << strayFiles().front();
-    // Most kills must land among writes, or the test proves nothing.
-    for (size_t k = 0; k < keys.size(); ++k) EXPECT_GT(roundsWithWrites[k], rounds / 2) << keys[k];
   }
 };
 
