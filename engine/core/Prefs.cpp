@@ -218,7 +218,19 @@ void Prefs::open(double lockWaitSeconds) {
 std::string Prefs::classify() const {
   std::error_code ec;
   fs::file_status st = fs::status(path_, ec);
-  if (ec || !fs::exists(st)) return "";
+  if (ec || !fs::exists(st)) {
+    // Absent is fine, unless a file stands where its folder should be.
+    for (fs::path up = path_.parent_path(); !up.empty(); up = up.parent_path()) {
+      std::error_code e2;
+      fs::file_status ps = fs::status(up, e2);
+      if (fs::exists(ps)) {
+        if (!fs::is_directory(ps)) return path_.string() + " cannot be a preference file: " + up.string() + " is not a folder";
+        break;
+      }
+      if (up == up.parent_path()) break;
+    }
+    return "";
+  }
   if (fs::is_directory(st)) return path_.string() + " is a folder, not a preference file";
   if (!fs::is_regular_file(st))
     return path_.string() + " is not a regular file (a device, FIFO or socket); it cannot hold preferences";

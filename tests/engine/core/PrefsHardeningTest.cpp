@@ -171,6 +171,13 @@ const NotAStoreCase kNotAStore[] = {
     {"LinkToDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
 };
 
+TEST_F(StoreDir, AFileWhereTheFolderShouldBeIsRefused) {
+  writeRaw(dir / "notes.txt", "mine");
+  Prefs p(dir / "notes.txt" / "sub" / "prefs.json", options());
+  EXPECT_NE(p.unusable().find("notes.txt is not a folder"), std::string::npos) << p.unusable();
+  EXPECT_EQ(readRaw(dir / "notes.txt"), "mine");
+}
+
 INSTANTIATE_TEST_SUITE_P(Prefs, NotAStore, ::testing::ValuesIn(kNotAStore),
                          [](const auto& info) { return std::string(info.param.name); });
 
