@@ -427,9 +427,12 @@ void Prefs::load() {
       report("prefs: restored from " + bak.string());
       alert(story + "; progress restored from " + bak.string());
     }
-    // Put the good state back in place; the backup stays as it is.
-    dirty_ = true;
-    if (!readOnly_) flush();
+    // Put the good state back in place; the backup stays as it is. A read-only copy
+    // leaves that to the copy that holds the store.
+    if (!readOnly_) {
+      dirty_ = true;
+      flush();
+    }
     return;
   }
   values_.clear();
