@@ -19,8 +19,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "services/SaveNotice.h"
 #include "scenes/SceneNames.h"
+#include "services/SaveNotice.h"
 
 namespace app {
 
