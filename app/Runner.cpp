@@ -42,7 +42,8 @@ std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::pat
     error = "play script " + file.string() + " is not a regular file";
     return std::nullopt;
   }
-  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, ec) > kMaxPlayScriptBytes) {
+  if (std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(file, ec) > kMaxPlayScriptBytes) {
     error = "play script " + file.string() + " is larger than 1 MiB";
     return std::nullopt;
   }
@@ -145,7 +146,8 @@ int run(const Options& opt) {
     w.height = opt.height;
     w.fullscreen = opt.fullscreen;
     w.screenshot = opt.screenshot;
-    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), gaveUp); });
+    status = runWindowed(engine, w,
+                         [&] { return !limitReached(opt, engine, frames++, autoplay.get(), gaveUp); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }

@@ -21,7 +21,9 @@ int SavedNumbers::addCoins(eng::Prefs& prefs, int delta) {
   return total;
 }
 
-void SavedNumbers::setCoins(eng::Prefs& prefs, int value) { prefs.setInt(prefkeys::kTotalScore, std::max(0, value)); }
+void SavedNumbers::setCoins(eng::Prefs& prefs, int value) {
+  prefs.setInt(prefkeys::kTotalScore, std::max(0, value));
+}
 
 int SavedNumbers::progress(const eng::Prefs& prefs, const std::string& key) {
   return std::clamp(prefs.getInt(key), 0, kLevelCount);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -224,7 +225,8 @@ std::string Prefs::classify() const {
       std::error_code e2;
       fs::file_status ps = fs::status(up, e2);
       if (fs::exists(ps)) {
-        if (!fs::is_directory(ps)) return path_.string() + " cannot be a preference file: " + up.string() + " is not a folder";
+        if (!fs::is_directory(ps))
+          return path_.string() + " cannot be a preference file: " + up.string() + " is not a folder";
         break;
       }
       if (up == up.parent_path()) break;
@@ -251,7 +253,7 @@ bool Prefs::lock(double waitSeconds) {
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
   fs::path lockPath = withSuffix(path_, ".lock");
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     report("prefs: cannot create " + lockPath.string() + ": " + std::strerror(errno) +
            "; going on without the lock");
@@ -325,13 +327,13 @@ Prefs::Read Prefs::readFile(const fs::path& p, std::map<std::string, Value>& out
   for (auto it = j.begin(); it != j.end(); ++it) {
     const json& v = it.value();
     const std::string& key = it.key();
-    if (v.is_number_unsigned() || v.is_number_integer()) {
-      long long n = v.is_number_unsigned() ? (v.get<unsigned long long>() > (unsigned long long)(LLONG_MAX)
-                                                  ? LLONG_MAX
-                                                  : (long long)v.get<unsigned long long>())
-                                           : v.get<long long>();
-      bool unsignedHuge = v.is_number_unsigned() && v.get<unsigned long long>() > (unsigned long long)INT_MAX;
-      if (n > INT_MAX || n < INT_MIN || unsignedHuge) {
+    if (v.is_number_integer()) {
+      // Large positives come as unsigned; anything past INT_MAX is all the same here.
+      const long long n = v.is_number_unsigned()
+                              ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(),
+                                                                                    1ull + INT_MAX))
+                              : v.get<long long>();
+      if (n > INT_MAX || n < INT_MIN) {
         const int kept = n < 0 ? INT_MIN : INT_MAX;
         report(where + key + "\" = " + describe(v) + " is beyond the whole-number range; kept as " +
                std::to_string(kept));
@@ -382,11 +384,11 @@ void Prefs::keepCopy(const fs::path& p) {
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
     fs::copy_file(p, aside, ec);
     if (ec) {
-      alert("prefs: " + p.string() + " held values that could not be kept as they were, and no copy of it could be made: " +
-            ec.message());
+      alert("prefs: " + p.string() +
+            " held values that could not be kept as they were, and no copy of it could be made: " + ec.message());
     } else {
-      alert("prefs: " + p.string() + " held values that could not be kept as they were; the original is kept as " +
-            aside.string());
+      alert("prefs: " + p.string() +
+            " held values that could not be kept as they were; the original is kept as " + aside.string());
     }
     return;
   }
@@ -438,7 +440,8 @@ void Prefs::load() {
   values_.clear();
   if (backup != Read::Missing) {
     report("prefs: backup " + bak.string() + " " + bakWhy + "; starting with an empty store");
-    if (damaged) alert(story + "; the backup " + bak.string() + " " + bakWhy + " too; starting with an empty store");
+    if (damaged)
+      alert(story + "; the backup " + bak.string() + " " + bakWhy + " too; starting with an empty store");
   } else if (damaged) {
     report("prefs: no backup; starting with an empty store");
     alert(story + "; no backup, starting with an empty store");
@@ -457,7 +460,8 @@ bool Prefs::save() {
   if (!onDisk_.empty() && onDisk_ != text) {
     fs::path bak = withSuffix(path_, ".bak");
     std::string why;
-    if (!writeDurably(bak, onDisk_, why)) report("prefs: could not write backup " + bak.string() + ": " + why);
+    if (!writeDurably(bak, onDisk_, why))
+      report("prefs: could not write backup " + bak.string() + ": " + why);
   }
   if (!writeDurably(path_, text, saveWhy_)) return false;
   onDisk_ = std::move(text);
