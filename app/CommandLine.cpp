@@ -119,7 +119,8 @@ std::string usage() {
   --screenshot PATH     (windowed) save a PNG of the last frame
   --fullscreen          (windowed) start full screen
   --width W, --height H (windowed) window size (default 1280x720)
-Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.
+Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error or a bot
+that found no outcome before its safety stop.
 )";
 }
 

@@ -16,10 +16,12 @@
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/AssetPlaces.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
+#include "services/SaveNotice.h"
 
 namespace app {
 
@@ -30,8 +32,22 @@ int badInput(const std::string& line) {
   return 2;
 }
 
+// A play script is a small text file; anything bigger is not one.
+constexpr std::uintmax_t kMaxPlayScriptBytes = 1 << 20;
+
 std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::path& file,
                                                       std::string& error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "play script " + file.string() + " is not a regular file";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(file, ec) > kMaxPlayScriptBytes) {
+    error = "play script " + file.string() + " is larger than 1 MiB";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read play script " + file.string();
@@ -57,12 +73,24 @@ std::string firstScene(const Options& opt) {
 // many real seconds if it never is.
 constexpr double kAutoplayGiveUp = 900;
 
-bool limitReached(const Options& opt, eng::Engine& engine, long frames, const bot::Autoplay* bot) {
+// Where a bot that found no outcome stopped, for the one line that says so.
+std::string whereStopped(eng::Engine& engine) {
+  std::string where = "scene '" + engine.scene().name() + "'";
+  if (engine.prefs().hasKey("Quest")) where += ", Quest " + std::to_string(engine.prefs().getInt("Quest"));
+  return where;
+}
+
+bool limitReached(const Options& opt, eng::Engine& engine, long frames, const bot::Autoplay* bot,
+                  bool& gaveUp) {
   if (opt.frames) return frames >= *opt.frames;
   if (opt.seconds) return engine.time().unscaledTime() + 1e-9 >= *opt.seconds;
   if (bot && bot->finished()) return true;
   if (bot && engine.time().unscaledTime() >= kAutoplayGiveUp) {
-    engine.log().write("autoplay: no outcome after " + std::to_string(int(kAutoplayGiveUp)) + " s; stopping");
+    const std::string line = "autoplay: no outcome after " + std::to_string(int(kAutoplayGiveUp)) +
+                             " s; stopped in " + whereStopped(engine);
+    engine.log().write(line);
+    std::fprintf(stderr, "quillora: %s\n", line.c_str());
+    gaveUp = true;
     return true;
   }
   return false;
@@ -83,10 +111,17 @@ int run(const Options& opt) {
   config.headless = opt.headless;
   config.seed = opt.seed ? *opt.seed : (opt.headless ? 0 : std::random_device{}());
   config.prefsPath = opt.prefs ? *opt.prefs : eng::Prefs::defaultPath();
+  config.prefsAlert = [](const std::string& line) { std::fprintf(stderr, "quillora: %s\n", line.c_str()); };
   config.logToStdout = opt.log;
   config.screenWidth = opt.headless ? 1280 : opt.width;
   config.screenHeight = opt.headless ? 720 : opt.height;
   eng::Engine engine(config);
+  if (!engine.prefs().unusable().empty()) return badInput(engine.prefs().unusable());
+  // Analytics lives beside the store in use, so --prefs elsewhere takes it along (a
+  // headless run without --prefs still writes none).
+  if (!opt.headless || opt.prefs)
+    engine.service<eng::Analytics>().setFilePath(engine.prefs().path().parent_path() / "analytics.jsonl");
+  game::SaveNotice::install(engine);
 
   registerSandboxScene(engine);
   scenes::registerGameScenes(engine);
@@ -105,6 +140,7 @@ int run(const Options& opt) {
 
   long frames = 0;
   int status = 0;
+  bool gaveUp = false;
   bool ranWindowed = false;
   if (!opt.headless) {
     WindowOptions w;
@@ -112,13 +148,14 @@ int run(const Options& opt) {
     w.height = opt.height;
     w.fullscreen = opt.fullscreen;
     w.screenshot = opt.screenshot;
-    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get()); });
+    status = runWindowed(engine, w,
+                         [&] { return !limitReached(opt, engine, frames++, autoplay.get(), gaveUp); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
   if (!ranWindowed) {
     status = 0;
-    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get())) {
+    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), gaveUp)) {
       engine.frame(opt.dt);
       ++frames;
     }
@@ -129,6 +166,7 @@ int run(const Options& opt) {
     std::cout.flush();
   }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;
+  if (gaveUp && status == 0) status = 1;
   return status;
 }
 

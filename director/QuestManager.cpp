@@ -13,6 +13,7 @@
 #include "director/PlayerSelection.h"
 #include "director/PlayerStatus.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/PupilControls.h"
 #include "director/PupilMaterial.h"
 #include "director/QuizActivity.h"
@@ -69,7 +70,7 @@ void QuestManager::start() {
   Gameover = true;
   for (auto& z : ZoneEnimies) R::setShown(z, false);
 
-  TotalScore = prefs().getInt(prefkeys::kTotalScore);
+  TotalScore = SavedNumbers::coins(prefs());
   ShowScore();
 
   engine().service<eng::Application>().setOrientation(eng::ScreenOrientation::LandscapeLeft);
@@ -241,7 +242,7 @@ void QuestManager::ShowScore() {
 }
 
 void QuestManager::UpdateScore(int points) {
-  TotalScore += points;
+  TotalScore = SavedNumbers::addSaturated(TotalScore, points);
   ScorePoints = TotalScore;
   ShowScore();
 }
@@ -307,7 +308,7 @@ void QuestManager::showSuccessBox() {
   ControlsOff();
   sendEvent("Level Success : " + std::to_string(countnum));
   log().write("Level Success " + std::to_string(countnum));
-  prefs().setInt(prefkeys::kTotalScore, prefs().getInt(prefkeys::kTotalScore) + 100);
+  SavedNumbers::addCoins(prefs(), 100);
   R::setShown(successBox, true);
   requestBanner();
   setTimeScale(0.001);

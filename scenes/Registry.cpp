@@ -4,6 +4,7 @@
 #include "director/AssetsRoot.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
+#include "scenes/ContentCheck.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
@@ -26,13 +27,7 @@ void registerGameScenes(eng::Engine& engine) {
 }
 
 std::string contentError() {
-  auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
-  if (!quests.ok()) return quests.error;
-  using C = game::ActivityContent;
-  if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
-  if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;
-  if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
-  return "";
+  return ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data"));
 }
 
 }  // namespace scenes

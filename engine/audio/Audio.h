@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/RingBuffer.h"
 
 namespace eng {
 
@@ -29,6 +30,7 @@ struct VoiceHandle {
 
 class Audio {
  public:
+  static constexpr size_t kPlayRecords = 4096;
   explicit Audio(Engine& engine);
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -48,7 +50,8 @@ class Audio {
   bool isPlaying(VoiceHandle v) const;
   double clipLength(const std::string& clip) { return device_->clipLength(clip); }
 
-  const std::vector<AudioPlay>& plays() const { return plays_; }
+  // The most recent plays (at most kPlayRecords).
+  const RingBuffer<AudioPlay>& plays() const { return plays_; }
   size_t playedCount(std::string_view clip) const;
   // Null before the first play.
   const AudioPlay* lastPlay() const { return plays_.empty() ? nullptr : &plays_.back(); }
@@ -73,7 +76,7 @@ class Audio {
   std::filesystem::path assetsRoot_;
   std::unique_ptr<AudioDevice> device_;
   uint64_t generation_ = 1;
-  std::vector<AudioPlay> plays_;
+  RingBuffer<AudioPlay> plays_{kPlayRecords};
   bool masterMute_ = false;
   bool paused_ = false;
   bool logPlays_ = false;

@@ -36,4 +36,20 @@ AssetSearch findAssets(const std::vector<fs::path>& places) {
   return search;
 }
 
+std::optional<fs::path> assetFile(const fs::path& root, const std::string& folder, const std::string& name,
+                                  const std::string& extension, std::string* why) {
+  auto refuse = [&](const std::string& what) -> std::optional<fs::path> {
+    if (why) *why = "asset name '" + name + "' " + what;
+    return std::nullopt;
+  };
+  if (name.empty()) return refuse("is empty");
+  if (name.find('\0') != std::string::npos) return refuse("holds a NUL byte");
+  const fs::path rel(name + extension);
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+    return refuse("is an absolute path; assets are named inside " + (root / folder).string());
+  for (const fs::path& part : rel)
+    if (part == "..") return refuse("climbs out of " + (root / folder).string() + " with '..'");
+  return root / folder / rel;
+}
+
 }  // namespace eng

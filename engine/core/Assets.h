@@ -26,4 +26,11 @@ struct AssetSearch {
 
 AssetSearch findAssets(const std::vector<std::filesystem::path>& places);
 
+// The file of an asset named by content ("animal_lion" in "images" with ".bmp"),
+// kept inside <root>/<folder>: a name that is empty, absolute, or climbs out with
+// ".." gives nullopt and `why` says so.
+std::optional<std::filesystem::path> assetFile(const std::filesystem::path& root, const std::string& folder,
+                                               const std::string& name, const std::string& extension,
+                                               std::string* why = nullptr);
+
 }  // namespace eng

@@ -17,8 +17,13 @@ Engine::Engine(EngineConfig config)
   if (config_.prefsPath.empty()) {
     prefs_ = std::make_unique<Prefs>();
   } else {
-    prefs_ = std::make_unique<Prefs>(config_.prefsPath,
-                                     [this](const std::string& line) { log_.write(line); });
+    Prefs::Options options;
+    options.log = [this](const std::string& line) { log_.write(line); };
+    options.alert = config_.prefsAlert;
+    options.lockWaitSeconds = config_.prefsLockWaitSeconds;
+    // Changed values are written once, at the end of the frame that changed them.
+    options.batched = true;
+    prefs_ = std::make_unique<Prefs>(config_.prefsPath, std::move(options));
   }
 }
 
@@ -26,6 +31,7 @@ Engine::~Engine() {
   // Unload while every service still exists: onDestroy hooks may reach them. Then
   // drop the services while the hook list is still there for them to leave.
   scenes_.active().unloadAll();
+  prefs_->flush();
   // Reverse order of creation: a service may use those made before it until it goes,
   // and finds only services that still exist.
   while (!serviceOrder_.empty()) {
@@ -78,6 +84,7 @@ void Engine::frame(double realDt) {
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->render();
   scene().endOfFrame();
   scenes_.endOfFrame();
+  prefs_->flushChanges();
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->endFrame();
 }
 

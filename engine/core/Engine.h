@@ -40,6 +40,11 @@ struct EngineConfig {
   bool headless = true;
   uint64_t seed = 0;
   std::filesystem::path prefsPath;  // empty: in-memory store
+  // Store faults a player or a script should see (also logged); unset: the log only.
+  std::function<void(const std::string&)> prefsAlert;
+  // How long to wait for another copy of the game holding the store before opening
+  // it read-only.
+  double prefsLockWaitSeconds = 3;
   bool logToStdout = false;
   int screenWidth = 1280;
   int screenHeight = 720;

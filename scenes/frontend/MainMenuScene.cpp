@@ -1,6 +1,7 @@
 #include "scenes/frontend/MainMenuScene.h"
 
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -110,8 +111,7 @@ void buildPrivacyAndLoading(Menu& m) {
 
 void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
-  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(m.scene.engine().prefs().getInt(
-                                                               game::prefkeys::kTotalScore)),
+  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())),
                                        Anchor::Center, {}, {240, 80}, 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   m.menu.ScoreTxt = FrontEndKit::textRef(score);

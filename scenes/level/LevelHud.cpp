@@ -6,6 +6,7 @@
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
+#include "director/QuestTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
@@ -104,7 +105,7 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   eng::GameObject* icons = UiKit::panel(hud, "panel", Anchor::Left, {20, 0}, {160, 380}, kStrip);
   qm.panel = b.ref(icons);
   qm.animals.clear();
-  for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
+  for (const std::string& target : game::QuestTable::reportedTargets()) {
     eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 0.9f});
     icon->addComponent<IconPlacement>();
     UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);

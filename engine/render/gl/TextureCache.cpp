@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Assets.h"
+
 namespace eng {
 
 TextureCache::TextureCache(std::filesystem::path root, Reporter report)
@@ -17,7 +19,14 @@ GLuint TextureCache::get(const std::string& folder, const std::string& name) {
   auto it = textures_.find(key);
   if (it != textures_.end()) return it->second;
   // UI sprites may also be the content pictures the lessons show.
-  std::filesystem::path file = root_ / folder / (name + ".bmp");
+  std::string why;
+  auto inside = eng::assetFile(root_, folder, name, ".bmp", &why);
+  if (!inside) {
+    if (report_) report_("Texture not loaded: " + why);
+    textures_.emplace(key, 0);
+    return 0;
+  }
+  std::filesystem::path file = *inside;
   std::error_code ec;
   if (folder == "sprites" && !std::filesystem::exists(file, ec)) {
     std::filesystem::path picture = root_ / "images" / (name + ".bmp");

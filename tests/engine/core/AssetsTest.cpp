@@ -72,3 +72,24 @@ TEST_F(Places, NoneFoundNamesEveryPlaceTriedOnOneLine) {
   EXPECT_NE(line.find("QUILLORA_ASSETS"), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }
+
+TEST(Assets, NamesFromContentResolveInsideTheirFolderOnly) {
+  struct Case {
+    const char* name;
+    const char* expect;  // the file, or the start of the refusal
+  };
+  const Case cases[] = {
+      {"animal_lion", "/a/images/animal_lion.bmp"},
+      {"birds/robin", "/a/images/birds/robin.bmp"},
+      {"odd..name", "/a/images/odd..name.bmp"},
+      {"../../etc/passwd", "asset name '../../etc/passwd' climbs out of /a/images"},
+      {"birds/../../secret", "asset name 'birds/../../secret' climbs out"},
+      {"/etc/passwd", "asset name '/etc/passwd' is an absolute path"},
+      {"", "asset name '' is empty"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    auto file = eng::assetFile("/a", "images", c.name, ".bmp", &why);
+    EXPECT_EQ(file ? file->string() : why.substr(0, std::string(c.expect).size()), c.expect) << c.name;
+  }
+}
