@@ -65,6 +65,7 @@ Skin::Skin() {
   palette_ = {{"ink", {0.1f, 0.12f, 0.22f, 1}}, {"white", Color::white()}};
   buttons_["primary"] = ButtonStyle{};
   panels_["dialog"] = PanelStyle{};
+  slices_ = {{"button", 24}, {"panel", 32}};
 }
 
 Skin::Skin(Engine& engine) : Skin() {
@@ -112,7 +113,6 @@ std::optional<Skin> Skin::parse(const std::string& content, const std::string& w
       b.face = styleColor(v, "face", b.face, s.palette_, at);
       b.text = styleColor(v, "text", b.text, s.palette_, at);
       b.shadow = styleColor(v, "shadow", b.shadow, s.palette_, at);
-      b.border = number(v, "border", b.border, at);
       b.borderSize = number(v, "borderSize", b.borderSize, at);
       b.shadowOffset = offset(v, "shadowOffset", b.shadowOffset, at);
       b.fontSize = int(number(v, "fontSize", float(b.fontSize), at));
@@ -125,7 +125,6 @@ std::optional<Skin> Skin::parse(const std::string& content, const std::string& w
       p.face = styleColor(v, "face", p.face, s.palette_, at);
       p.text = styleColor(v, "text", p.text, s.palette_, at);
       p.shadow = styleColor(v, "shadow", p.shadow, s.palette_, at);
-      p.border = number(v, "border", p.border, at);
       p.borderSize = number(v, "borderSize", p.borderSize, at);
       p.shadowOffset = offset(v, "shadowOffset", p.shadowOffset, at);
       s.panels_[name] = p;
@@ -134,6 +133,13 @@ std::optional<Skin> Skin::parse(const std::string& content, const std::string& w
       if (!v.is_string()) throw std::runtime_error(where + ": icon \"" + name + "\" is not a text");
       s.icons_[name] = v.get<std::string>();
     }
+    for (auto& [name, v] : section(root, "slices", where).items()) {
+      if (!v.is_number() || v.get<float>() < 0)
+        throw std::runtime_error(where + ": slice border of \"" + name + "\" is not a number >= 0");
+      s.slices_[name] = v.get<float>();
+    }
+    const json& faces = section(root, "spriteFaces", where);
+    for (auto& [name, v] : faces.items()) s.spriteFaces_[name] = styleColor(faces, name.c_str(), {}, s.palette_, where + " spriteFaces");
     return s;
   } catch (const std::exception& e) {
     error = e.what();
@@ -160,6 +166,18 @@ const PanelStyle& Skin::panel(const std::string& style) const {
   static const PanelStyle fallback;
   auto dialog = panels_.find("dialog");
   return dialog != panels_.end() ? dialog->second : fallback;
+}
+
+float Skin::sliceBorder(const std::string& sprite) const {
+  auto it = slices_.find(sprite);
+  return it == slices_.end() ? 0 : it->second;
+}
+
+Color Skin::spriteFace(const std::string& sprite, Color tint) const {
+  auto it = spriteFaces_.find(sprite);
+  if (it == spriteFaces_.end()) return tint;
+  const Color f = it->second;
+  return {f.r * tint.r, f.g * tint.g, f.b * tint.b, f.a * tint.a};
 }
 
 std::string Skin::icon(const std::string& name) const {

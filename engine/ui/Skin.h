@@ -12,11 +12,16 @@
 //   { "fonts":   { "regular": "fonts/X.ttf", "bold": "fonts/Y.ttf",
 //                  "fallback": "/usr/share/fonts/...ttf" },
 //     "palette": { "<name>": "#rrggbb" or "#rrggbbaa", ... },
-//     "buttons": { "<style>": { "sprite", "face", "text", "outline", "shadow",
-//                               "border", "borderSize", "shadowOffset", "fontSize" } },
-//     "panels":  { "<style>": { "sprite", "face", "text", "border", "borderSize",
-//                               "shadow", "shadowOffset" } },
-//     "icons":   { "<name>": "<sprite name>", ... } }
+//     "buttons": { "<style>": { "sprite", "face", "text", "shadow", "borderSize",
+//                               "shadowOffset", "fontSize" } },
+//     "panels":  { "<style>": { "sprite", "face", "text", "borderSize", "shadow",
+//                               "shadowOffset" } },
+//     "icons":   { "<name>": "<sprite name>", ... },
+//     "slices":  { "<sprite name>": <border in sprite pixels>, ... },
+//     "spriteFaces": { "<sprite name>": colour } }
+// Slices are the sprites' nine-slice borders. spriteFaces name the colour a sprite
+// that carries its own colours shows under a text (for contrast checks); a sprite not
+// listed is white where a text sits, so the image's colour is what shows.
 // Colours in styles are palette names or "#..." literals.
 
 #include <filesystem>
@@ -36,7 +41,6 @@ struct ButtonStyle {
   Color face{1.0f, 0.78f, 0.24f, 1};
   Color text{0.16f, 0.1f, 0.02f, 1};
   Color shadow{0, 0, 0, 0.35f};
-  float border = 24;        // sprite pixels kept unstretched at each edge
   float borderSize = 18;    // reference units those border pixels cover
   Vec2 shadowOffset{0, 6};  // reference units; a press moves the face this far down
   int fontSize = 28;
@@ -47,7 +51,6 @@ struct PanelStyle {
   Color face{0.15f, 0.2f, 0.42f, 1};
   Color text{1, 1, 1, 1};
   Color shadow{0, 0, 0, 0.35f};
-  float border = 24;
   float borderSize = 20;
   Vec2 shadowOffset{0, 8};
 };
@@ -77,6 +80,10 @@ class Skin {
   const std::map<std::string, std::string>& icons() const { return icons_; }
   const std::map<std::string, ButtonStyle>& buttons() const { return buttons_; }
   const std::map<std::string, PanelStyle>& panels() const { return panels_; }
+  // A sprite's nine-slice border in its pixels; 0 when it has none.
+  float sliceBorder(const std::string& sprite) const;
+  // The colour a sprite shows under a text, tinted by `tint` (see spriteFaces).
+  Color spriteFace(const std::string& sprite, Color tint) const;
 
   // Font files as written in the skin (relative paths are under the assets root).
   const std::string& regularFont() const { return regularFont_; }
@@ -93,6 +100,8 @@ class Skin {
   std::map<std::string, ButtonStyle> buttons_;
   std::map<std::string, PanelStyle> panels_;
   std::map<std::string, std::string> icons_;
+  std::map<std::string, float> slices_;
+  std::map<std::string, Color> spriteFaces_;
   std::string regularFont_ = "fonts/Andika-Regular.ttf";
   std::string boldFont_ = "fonts/Andika-Bold.ttf";
   std::string fallbackFont_ = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
