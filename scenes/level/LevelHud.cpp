@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "scenes/level/IconPlacement.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
@@ -195,6 +196,19 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
+  // The success box celebrates: confetti over it, coins flying to the coin counter.
+  auto* confetti = success->addComponent<eng::UiEffect>();
+  confetti->kind = eng::UiEffectKind::Confetti;
+  confetti->duration = 3;
+  confetti->playOnEnable = true;
+  auto* coins = success->addComponent<eng::UiEffect>();
+  coins->kind = eng::UiEffectKind::CoinFlight;
+  coins->duration = 1.5f;
+  coins->playOnEnable = true;
+  coins->target = qm.Scorebar;
+  UiKit::icon(success, "star", Anchor::Top, {-110, 130}, {90, 90});
+  UiKit::icon(success, "star", Anchor::Top, {0, 110}, {110, 110});
+  UiKit::icon(success, "star", Anchor::Top, {110, 130}, {90, 90});
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

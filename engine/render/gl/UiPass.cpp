@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "engine/ui/UiQuery.h"
 
 namespace eng {
@@ -113,6 +114,26 @@ Vec2 pressShift(const GameObject& obj, float scale) {
     if (o->getComponent<Canvas>()) break;
   }
   return {};
+}
+
+// Pop and shake of the element or of a box holding it: each grows its box about the
+// box's centre and moves it.
+Rect effected(const GameObject& obj, Rect r, float scale) {
+  for (const GameObject* o = &obj; o; o = o->parent()) {
+    for (const UiEffect* e : o->getComponents<UiEffect>()) {
+      if (!e->isActiveAndEnabled() || !e->running()) continue;
+      float k = e->growth();
+      Vec2 shift = e->offset(scale);
+      if (k != 1) {
+        Vec2 c = RectTransform::screenRectOf(*o).center();
+        r = {c.x + (r.x - c.x) * k, c.y + (r.y - c.y) * k, r.width * k, r.height * k};
+      }
+      r.x += shift.x;
+      r.y += shift.y;
+    }
+    if (o->getComponent<Canvas>()) break;
+  }
+  return r;
 }
 
 // A UI element whose animator is switched on in a "Pulse" state breathes: it grows
@@ -301,6 +322,67 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
   drawImageQuad(q, look, &tex);
 }
 
+void UiPass::drawParticles(const UiEffect& e) {
+  static constexpr Color kConfetti[] = {{1, 0.79f, 0.24f, 1}, {0.31f, 0.64f, 0.88f, 1}, {0.5f, 0.84f, 0.56f, 1},
+                                        {1, 0.54f, 0.5f, 1},  {0.7f, 0.5f, 0.95f, 1},   {1, 1, 1, 1}};
+  const Rect box = RectTransform::screenRectOf(e.gameObject());
+  const Vec2 c = box.center();
+  const float t = e.progress();
+  const float age = float(e.age());
+  Quad q;
+  switch (e.kind) {
+    case UiEffectKind::Burst: {
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("spark")).texture;
+      for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 3.14159265f / 6;
+        float d = (20 + 90 * t) * scale_;
+        float size = (30 - 14 * t) * scale_;
+        Vec2 p = c + Vec2{std::cos(a), std::sin(a)} * d;
+        q.rect = {p.x - size / 2, p.y - size / 2, size, size};
+        Color col = i % 2 ? Color{1, 0.85f, 0.2f, 1} : e.tint;
+        q.color = col.withAlpha(1 - t);
+        drawQuad(q);
+      }
+      break;
+    }
+    case UiEffectKind::Confetti: {
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("confetti")).texture;
+      for (int i = 0; i < 48; ++i) {
+        // Fixed per piece, so the rain looks the same every time.
+        float u = std::fmod(float(i) * 0.618034f, 1.0f);
+        float speed = (260 + 180 * std::fmod(float(i) * 0.3819f, 1.0f)) * scale_;
+        float x = box.x - 60 * scale_ + u * (box.width + 120 * scale_) +
+                  std::sin(age * 3 + float(i)) * 24 * scale_;
+        float y = box.y - (40 + float(i % 6) * 45) * scale_ + speed * age;
+        float w = (i % 3 ? 18.0f : 12.0f) * scale_, h = (i % 3 ? 11.0f : 18.0f) * scale_;
+        q.rect = {x, y, w, h};
+        q.color = kConfetti[i % 6].withAlpha(t > 0.8f ? (1 - t) * 5 : 1);
+        drawQuad(q);
+      }
+      break;
+    }
+    case UiEffectKind::CoinFlight: {
+      const GameObject* to = e.target.get();
+      if (!to) break;
+      const Vec2 end = RectTransform::screenRectOf(*to).center();
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("coin")).texture;
+      for (int i = 0; i < 8; ++i) {
+        float f = std::clamp((age - float(i) * 0.09f) / 0.7f, 0.0f, 1.0f);
+        if (f <= 0 || f >= 1) continue;
+        float ease = f * f * (3 - 2 * f);
+        Vec2 p = c + (end - c) * ease;
+        p.y -= std::sin(f * 3.14159265f) * 120 * scale_;
+        float size = (56 - 16 * f) * scale_;
+        q.rect = {p.x - size / 2, p.y - size / 2, size, size};
+        q.color = Color::white();
+        drawQuad(q);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
 void UiPass::drawLabel(const std::string& label, Rect rect, int pixelSize, Color color) {
   const TextImage* img = text_.get(label, pixelSize, 0, TextLineAlign::Center);
   if (!img) return;
@@ -366,7 +448,9 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
 
   const double now = engine.time().unscaledTime();
   for (GameObject* obj : UiQuery::drawOrder(engine.scene())) {
-    Rect rect = pulsed(*obj, RectTransform::screenRectOf(*obj), now);
+    Rect rect = effected(*obj, pulsed(*obj, RectTransform::screenRectOf(*obj), now), scale_);
+    for (const UiEffect* e : obj->getComponents<UiEffect>())
+      if (e->isActiveAndEnabled() && e->running()) particles_.push_back(e);
     Vec2 shift = pressShift(*obj, scale_);
     rect.x += shift.x;
     rect.y += shift.y;
@@ -384,6 +468,8 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
       ++stats.texts;
     }
   }
+  for (const UiEffect* e : particles_) drawParticles(*e);
+  particles_.clear();
   drawAdPanel(engine);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
