@@ -100,7 +100,7 @@ Color tinted(const GameObject& obj, Color c) {
     auto mix = [grey](float v) { return (v * 0.35f + grey * 0.65f) * 0.8f; };
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
   }
-  if (s->pressed()) return times(c, 0.88f);
+  if (s->pressed()) return times(c, 0.8f);
   return c;
 }
 
