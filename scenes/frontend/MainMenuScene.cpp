@@ -136,6 +136,8 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   mainmenu& mm = m.menu;
   eng::GameObject* play =
       FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
+  UiKit::iconOn(play, "play");
+  play->findChild("Text")->getComponent<eng::Text>()->fontSize = 40;
   m.stage.Playbutton = play->ref();
   // A pointer under Play, pointing up at it and breathing.
   eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {190, -110}, {90, 90}));

@@ -53,14 +53,30 @@ eng::GameObject* hidden(eng::GameObject* o) {
 // A centred dialog box with a title text, hidden until its owner shows it.
 eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& title) {
   eng::GameObject* box = UiKit::panel(canvas, name, Anchor::Center, {}, kBox, kPanel);
+  box->getComponent<eng::Image>()->backdropColor = {0.04f, 0.06f, 0.12f, 0.6f};
+  box->getComponent<eng::Image>()->shadowColor = {0, 0, 0, 0.35f};
+  box->getComponent<eng::Image>()->shadowOffset = {0, 10};
   UiKit::text(box, name + "Text", title, Anchor::Top, {0, 30}, {700, 250}, 32)
       ->getComponent<eng::Text>()->color = eng::Color::white();
   return hidden(box);
 }
 
+// The icon a child expects beside a dialog button's word.
+std::string iconFor(const std::string& label) {
+  if (label == "Retry") return "retry";
+  if (label == "Home") return "home";
+  if (label == "Next") return "next";
+  if (label == "Resume") return "play";
+  if (label == "Close" || label == "No") return "close";
+  if (label == "Rate") return "star";
+  return "";
+}
+
 eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& label,
                               float x, std::function<void()> fn) {
-  return UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  eng::GameObject* b = UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  if (std::string icon = iconFor(label); !icon.empty()) UiKit::iconOn(b, icon);
+  return b;
 }
 
 // A hidden placeholder panel an activity fills in.
@@ -97,8 +113,10 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   // The director names these two "Pause" and "info"; they call PauseMenu and OpenInfoPanel.
   qm.Pause = b.ref(UiKit::button(hud, "Pause", "II", Anchor::TopRight, {-20, 20}, {88, 88},
                                  call(qm, &QuestManager::PauseMenu)));
+  UiKit::iconOn(qm.Pause.get(), "pause");
   qm.info = b.ref(UiKit::button(hud, "info", "i", Anchor::TopRight, {-128, 20}, {88, 88},
                                 call(qm, &QuestManager::OpenInfoPanel)));
+  UiKit::iconOn(qm.info.get(), "info");
   qm.Joystick = b.ref(UiKit::panel(hud, "Joystick", Anchor::BottomLeft, {40, -40}, {220, 220}, kStrip));
   qm.CFPP = b.ref(UiKit::panel(hud, "CFPP", Anchor::BottomRight, {-40, -40}, {260, 260}, {0, 0, 0, 0}));
   qm.CFPP->getComponent<eng::Image>()->raycastTarget = false;
@@ -237,9 +255,9 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   eng::GameObject* top = b.scene.find("PanelCanvas");
 
   eng::GameObject* over = dialog(top, "gameOver", "Level failed");
-  bottomButton(over, "Restart", "Retry", -270, call(qm, &QuestManager::Restart));
-  bottomButton(over, "Home", "Home", -30, call(qm, &QuestManager::Home));
-  bottomButton(over, "RateusPanel", "Rate", 210, call(qm, &QuestManager::RateusPanel));
+  bottomButton(over, "Restart", "Retry", -240, call(qm, &QuestManager::Restart));
+  bottomButton(over, "Home", "Home", 0, call(qm, &QuestManager::Home));
+  bottomButton(over, "RateusPanel", "Rate", 240, call(qm, &QuestManager::RateusPanel));
   UiKit::button(over, "Revive", "Revive", Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
   qm.gameOver = b.ref(over);
 

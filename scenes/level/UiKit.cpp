@@ -108,6 +108,23 @@ void UiKit::stylePanel(eng::GameObject* panel, const std::string& style) {
     }
 }
 
+void UiKit::iconOn(eng::GameObject* button, const std::string& iconName) {
+  eng::GameObject* caption = button->findChild("Text");
+  auto* t = caption ? caption->getComponent<eng::Text>() : nullptr;
+  const eng::Vec2 size = button->getComponent<eng::RectTransform>()->sizeDelta;
+  if (!t || t->text.size() <= 2) {
+    float side = std::min(size.x, size.y) * 0.6f;
+    icon(button, iconName, Anchor::Center, {}, {side, side});
+    if (t) t->color.a = 0;
+    return;
+  }
+  float side = std::min(size.y * 0.5f, 52.0f);
+  icon(button, iconName, Anchor::Left, {14, 0}, {side, side});
+  auto* rt = caption->getComponent<eng::RectTransform>();
+  rt->sizeDelta = {-16 - (side + 14), -8};
+  rt->anchoredPosition = {(side + 14) / 2, 0};
+}
+
 eng::GameObject* UiKit::icon(eng::GameObject* parent, const std::string& iconName, eng::Vec2 anchor,
                              eng::Vec2 position, eng::Vec2 size) {
   eng::GameObject* obj = parent->scene().create(iconName, parent);

@@ -58,6 +58,10 @@ class UiKit {
   static void styleButton(eng::GameObject* button, const std::string& style);
   // Gives a panel a skin panel style (face, rounded box, shadow, its texts' colour).
   static void stylePanel(eng::GameObject* panel, const std::string& style);
+  // Puts a skin icon on a button: a symbol label ("II", "<") gives way to the icon
+  // (its text stays, unseen, for scripts and the bot); a word keeps its place to the
+  // right of the icon.
+  static void iconOn(eng::GameObject* button, const std::string& icon);
   // An icon picture (a skin icon name) inside a parent, not catching taps.
   static eng::GameObject* icon(eng::GameObject* parent, const std::string& icon, eng::Vec2 anchor,
                                eng::Vec2 position, eng::Vec2 size);

@@ -215,6 +215,12 @@ void UiPass::drawImage(const Image& image, Rect rect) {
   q.fillAmount = image.fillAmount();
   const TextureInfo* tex = image.sprite.empty() ? nullptr : &textures_.info(ImageKind::Sprite, image.sprite);
   q.texture = tex ? tex->texture : 0;
+  if (image.backdropColor.a > 0) {
+    Quad dim;
+    dim.rect = {0, 0, screen_.x, screen_.y};
+    dim.color = image.backdropColor;
+    drawQuad(dim);
+  }
   if (image.shadowColor.a > 0) {
     Quad shadow = q;
     shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_,
@@ -436,6 +442,7 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
   UiPassStats stats;
   scale_ = Canvas::scaleFactor(engine);
   skin_ = &engine.service<Skin>();
+  screen_ = {float(w), float(h)};
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   // Colour blends as usual; alpha accumulates so the frame stays opaque.

@@ -77,6 +77,7 @@ class UiPass {
   GLuint vao_ = 0, vbo_ = 0;
   float scale_ = 1;
   const Skin* skin_ = nullptr;
+  Vec2 screen_{};
   std::vector<const UiEffect*> particles_;  // drawn over the whole UI, this frame
 };
 
