@@ -47,6 +47,8 @@ void setFace(eng::GameObject* button, const std::string& style) {
   if (!button) return;
   if (auto* img = button->getComponent<eng::Image>())
     img->color = button->engine().service<eng::Skin>().button(style).face;
+  // A marked answer keeps its colour while the buttons wait for the next question.
+  if (auto* b = button->getComponent<eng::Button>()) b->greyWhenOff = style == QuizBoard::kAnswerStyle;
 }
 
 void playEffect(eng::GameObject* obj, eng::UiEffectKind kind) {

@@ -17,6 +17,9 @@ enum class UiDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 class Selectable : public Component {
  public:
   bool interactable = true;
+  // Drawn greyed while not interactable; off where a colour says something even
+  // then (an answer marked right or wrong).
+  bool greyWhenOff = true;
 
   bool isInteractable() const { return interactable && isActiveAndEnabled(); }
   // A pointer is holding the element down (for drawing its pressed look).

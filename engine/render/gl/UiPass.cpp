@@ -95,6 +95,7 @@ const Selectable* ownerOf(const GameObject& obj) {
 Color tinted(const GameObject& obj, Color c) {
   const Selectable* s = ownerOf(obj);
   if (!s) return c;
+  if (!s->isInteractable() && !s->greyWhenOff) return c;
   if (!s->isInteractable()) {
     float grey = (c.r + c.g + c.b) / 3;
     auto mix = [grey](float v) { return (v * 0.35f + grey * 0.65f) * 0.8f; };
