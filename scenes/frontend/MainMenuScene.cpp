@@ -125,6 +125,7 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
       UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
+  UiKit::iconOn(coinButton, "coin");
   m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
   eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
   m.menu.coinstimer = timer->ref();

@@ -77,6 +77,7 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
+  UiKit::icon(prices, "coin", Anchor::Top, {-90, 12}, {48, 48});
   g.prices = prices->ref();
   eng::GameObject* lock = UiKit::icon(canvas, "lock", Anchor::Center, {0, -40}, {120, 120});
   lock->setName("Lock");

@@ -284,8 +284,17 @@ void UiPass::drawText(const Text& text, Rect rect, float scale) {
   drawQuad(q);
 }
 
+// The skin icon for a control labelled with an arrow character; "" for other labels.
+static std::string arrowIcon(const std::string& label) {
+  if (label == "^") return "arrowUp";
+  if (label == "v") return "arrowDown";
+  if (label == "<") return "arrowLeft";
+  if (label == ">") return "arrowRight";
+  return "";
+}
+
 // Where a value 0..1 puts a handle of `length` (a fraction of the track) along it.
-Rect handleRect(Rect track, UiDirection dir, float value, float length) {
+static Rect handleRect(Rect track, UiDirection dir, float value, float length) {
   const bool across = dir == UiDirection::LeftToRight || dir == UiDirection::RightToLeft;
   const bool flipped = dir == UiDirection::RightToLeft || dir == UiDirection::BottomToTop;
   float t = flipped ? 1 - value : value;
@@ -408,6 +417,19 @@ void UiPass::drawControl(const TouchControl& c) {
   base.rect = r;
   base.shape = c.kind == TouchControlKind::Joystick ? Shape::Ring : Shape::Disc;
   base.color = c.held() ? times(c.color, 0.7f).withAlpha(std::min(1.0f, c.color.a + 0.2f)) : c.color;
+  if (c.kind != TouchControlKind::Joystick) {
+    // A round button in the skin's look: its shadow, then the rimmed face, which
+    // sinks onto the shadow while held.
+    const ButtonStyle& style = skin_->button("round");
+    base.shape = Shape::Rect;
+    base.texture = textures_.info(ImageKind::Sprite, style.sprite).texture;
+    Quad shadow = base;
+    shadow.rect.y += style.shadowOffset.y * scale_;
+    shadow.color = style.shadow.withAlpha(style.shadow.a * c.color.a);
+    drawQuad(shadow);
+    if (c.held()) base.rect.y += style.shadowOffset.y * 0.7f * scale_;
+    r = base.rect;
+  }
   drawQuad(base);
   if (c.kind == TouchControlKind::Joystick) {
     // The knob: a disc a third of the size, at the stick's offset (y up on screen).
@@ -418,6 +440,14 @@ void UiPass::drawControl(const TouchControl& c) {
     knob.shape = Shape::Disc;
     knob.color = c.color.withAlpha(std::min(1.0f, c.color.a + 0.25f));
     drawQuad(knob);
+  } else if (std::string icon = arrowIcon(c.label); !icon.empty()) {
+    // Arrow labels are drawn as the skin's arrows.
+    Quad q;
+    float d = std::min(r.width, r.height) * 0.5f;
+    q.rect = {r.center().x - d / 2, r.center().y - d / 2, d, d};
+    q.texture = textures_.info(ImageKind::Sprite, skin_->icon(icon)).texture;
+    q.color = Color::white();
+    drawQuad(q);
   } else if (!c.label.empty()) {
     drawLabel(c.label, r, int(std::lround(28 * scale_)), Color{0.1f, 0.1f, 0.1f, 0.9f});
   }
