@@ -1,5 +1,6 @@
 #include "scenes/level/LevelHud.h"
 
+#include <cctype>
 #include <functional>
 
 #include "cutscenes/Fadeinout.h"
@@ -125,11 +126,14 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.panel = b.ref(icons);
   qm.animals.clear();
   for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
-    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 1});
-    icon->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
-    icon->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+    // The target's picture on the left, its count beside it.
+    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {0, 0, 0, 0});
+    eng::GameObject* picture = UiKit::panel(icon, "Picture", Anchor::Left, {0, 0}, {52, 52}, eng::Color::white());
+    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
+    picture->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+    picture->getComponent<eng::Image>()->raycastTarget = false;
     icon->addComponent<IconPlacement>();
-    UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);
+    UiKit::text(icon, "Count", "", Anchor::Right, {0, 0}, {36, 40}, 28);
     qm.animals.push_back(b.ref(hidden(icon)));
   }
 
@@ -224,9 +228,12 @@ void LevelHud::buildPanels(LevelBuild& b) {
   coins->duration = 1.5f;
   coins->playOnEnable = true;
   coins->target = qm.Scorebar;
-  UiKit::icon(success, "star", Anchor::Top, {-110, 130}, {90, 90});
-  UiKit::icon(success, "star", Anchor::Top, {0, 110}, {110, 110});
-  UiKit::icon(success, "star", Anchor::Top, {110, 130}, {90, 90});
+  const eng::Vec2 stars[3][2] = {{{-110, 215}, {90, 90}}, {{0, 200}, {110, 110}}, {{110, 215}, {90, 90}}};
+  for (int i = 0; i < 3; ++i) {
+    auto* pop = UiKit::icon(success, "star", Anchor::Top, stars[i][0], stars[i][1])->addComponent<eng::UiEffect>();
+    pop->playOnEnable = true;
+    pop->duration = 0.4f + 0.15f * float(i);
+  }
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEffect.h"
 #include "activities/QuizBoard.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/activities/ClassroomActivities.h"
@@ -103,6 +104,9 @@ void ActivityPanels::buildQuiz(eng::GameObject& panel, game::MultipleChoice& qui
   eng::GameObject* hint = UiKit::button(&panel, "hntsetting", "", Anchor::TopRight, {-20, 10}, {100, 88}, [r] {
     if (r) r->hntsetting();
   });
+  // A light bulb beside the number of hints left.
+  UiKit::icon(hint, "hint", Anchor::Left, {8, 0}, {44, 44});
+  hint->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {20, 0};
   hint->setActive(false);
   quiz.hintbtn = hint->ref();
 }
