@@ -33,6 +33,8 @@ std::vector<std::string> unreadable(const eng::Scene& scene, const std::string& 
       if (UiKit::backgroundOf(o, back)) {
         ratio = eng::contrastRatio(t->color, back);
         against = "its box";
+        // A see-through box lets the scene show through the letters.
+        if (back.a < 1) out.push_back(where + ": text " + o->name() + " sits on a see-through box");
       } else {
         ratio = t->outlineColor.a > 0 && t->outlineWidth > 0 ? eng::contrastRatio(t->color, t->outlineColor) : 0;
         against = "its outline (over the 3D view)";
