@@ -4,6 +4,7 @@
 #include "director/AssetsRoot.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
@@ -32,6 +33,8 @@ std::string contentError() {
   if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
   if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;
   if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
+  std::string skinError;
+  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
   return "";
 }
 
