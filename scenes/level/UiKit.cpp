@@ -33,7 +33,9 @@ eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, 
   auto* img = obj->addComponent<eng::Image>("", color);
   if (!fullScreen && color.a > 0) {
     // Boxes are solid: nothing of the scene shows through a text's background.
+    // A see-through colour becomes what it would show over the skin's panel colour.
     const eng::PanelStyle& style = skin(obj).panel("dialog");
+    img->color = eng::blendOver(color, style.face);
     img->color.a = 1;
     img->sprite = style.sprite;
     img->slice(std::min(style.borderSize, std::min(size.x, size.y) / 2));
