@@ -226,12 +226,13 @@ TEST_F(WindowFrameTest, SlicedButtonHasRoundCornersAShadowAndSinksWhenHeld) {
     return -1;
   };
   const int before = faceTop(up);
+  // The press eases in and out over a few frames.
   events().mouseButton(b.center(), true);
-  frames(2);
+  frames(10);
   const int held = faceTop(host().screenshot());
   EXPECT_GE(held - before, 3) << "the held face does not sink";
   events().mouseButton(b.center(), false);
-  frames(2);
+  frames(10);
   EXPECT_EQ(faceTop(host().screenshot()), before);
 }
 

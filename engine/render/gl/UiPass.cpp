@@ -110,8 +110,8 @@ Vec2 pressShift(const GameObject& obj, float scale) {
   for (const GameObject* o = &obj; o; o = o->parent()) {
     const Selectable* s = o->getComponent<Selectable>();
     const Image* img = o->getComponent<Image>();
-    if (s && img && s->pressed() && s->isInteractable() && img->shadowColor.a > 0)
-      return img->shadowOffset * (0.7f * scale);
+    if (s && img && s->isInteractable() && img->shadowColor.a > 0)
+      return img->shadowOffset * (0.7f * scale * s->pressAmount());
     if (o->getComponent<Canvas>()) break;
   }
   return {};
