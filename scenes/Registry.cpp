@@ -5,6 +5,7 @@
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
+#include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
@@ -27,7 +28,11 @@ void registerGameScenes(eng::Engine& engine) {
 }
 
 std::string contentError() {
-  return ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data"));
+  if (std::string error = ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data")); !error.empty())
+    return error;
+  std::string skinError;
+  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
+  return "";
 }
 
 }  // namespace scenes

@@ -111,6 +111,7 @@ void buildPrivacyAndLoading(Menu& m) {
 
 void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())),
                                        Anchor::Center, {}, {240, 80}, 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
@@ -124,6 +125,7 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
       UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
+  UiKit::iconOn(coinButton, "coin");
   m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
   eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
   m.menu.coinstimer = timer->ref();
@@ -135,10 +137,13 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   mainmenu& mm = m.menu;
   eng::GameObject* play =
       FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
+  UiKit::iconOn(play, "play");
+  play->findChild("Text")->getComponent<eng::Text>()->fontSize = 40;
   m.stage.Playbutton = play->ref();
-  eng::GameObject* hand = FrontEndKit::hidden(
-      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {190, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
-  hand->getComponent<eng::Image>()->raycastTarget = false;
+  // A pointer under Play, pointing up at it and breathing.
+  eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {190, -110}, {90, 90}));
+  hand->setName("beginnerhandpointanimation");
+  hand->addComponent<eng::Animator>()->addState("Pulse");
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
   // Beside Play, clear of the right-hand column even on a 16:9 screen.
