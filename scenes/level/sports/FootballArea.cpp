@@ -110,7 +110,7 @@ void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoin
   panel->getComponent<eng::Image>()->raycastTarget = false;
   b.qm.FootBallControlls = b.ref(P::hidden(panel));
   // Left of the kick button, below the counters, clear of the target icons on the left.
-  eng::GameObject* bar = P::powerBar(panel, "PowerBar", Anchor::Right, {-260, 10}, FootballArea::kBandMin,
+  eng::GameObject* bar = P::powerBar(panel, "PowerBar", Anchor::Right, {-260, 40}, FootballArea::kBandMin,
                                      FootballArea::kBandMax);
   hp.Scroll = bar->getComponent<eng::Scrollbar>()->ref<eng::Scrollbar>();
 

@@ -79,7 +79,7 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
       b.ref(P::hidden(UiKit::text(panel, "MissedEffect", "MISSED", Anchor::Top, {0, 120}, {400, 80}, 56)));
 
   // Left of the throw button, below the counters, clear of the target icons on the left.
-  eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 10}, kBandMin, kBandMax);
+  eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 40}, kBandMin, kBandMax);
   auto* scroll = bar->getComponent<eng::Scrollbar>();
   game->Scroll = scroll->ref<eng::Scrollbar>();
   P::hidden(bar);
