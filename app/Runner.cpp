@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AssetPlaces.h"
+#include "engine/render/LayoutDump.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
@@ -113,8 +114,8 @@ int run(const Options& opt) {
   config.prefsPath = opt.prefs ? *opt.prefs : eng::Prefs::defaultPath();
   config.prefsAlert = [](const std::string& line) { std::fprintf(stderr, "quillora: %s\n", line.c_str()); };
   config.logToStdout = opt.log;
-  config.screenWidth = opt.headless ? 1280 : opt.width;
-  config.screenHeight = opt.headless ? 720 : opt.height;
+  config.screenWidth = opt.width;
+  config.screenHeight = opt.height;
   eng::Engine engine(config);
   if (!engine.prefs().unusable().empty()) return badInput(engine.prefs().unusable());
   // Analytics lives beside the store in use, so --prefs elsewhere takes it along (a
@@ -163,6 +164,10 @@ int run(const Options& opt) {
 
   if (opt.dumpUi) {
     for (const std::string& line : eng::UiSystem::dump(engine.scene())) std::cout << line << '\n';
+    std::cout.flush();
+  }
+  if (opt.dumpLayout) {
+    for (const std::string& line : eng::LayoutDump::lines(engine.scene())) std::cout << line << '\n';
     std::cout.flush();
   }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;

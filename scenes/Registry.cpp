@@ -12,6 +12,7 @@
 #include "scenes/frontend/LogoScene.h"
 #include "scenes/frontend/MainMenuScene.h"
 #include "scenes/frontend/PlayerSelectionScene.h"
+#include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelScene.h"
 
 namespace scenes {
@@ -32,6 +33,8 @@ std::string contentError() {
     return error;
   std::string skinError;
   if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
+  using L = scenes::level::ControlSets;
+  if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
   return "";
 }
 
