@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -112,7 +113,11 @@ void ScondBike::setCoMPart(int axis, float value) {
 }
 
 void ScondBike::applyCoM() {
-  if (eng::Rigidbody* rb = body(); rb && CoM) rb->setCenterOfMass(CoM->transform().localPosition());
+  eng::Rigidbody* rb = body();
+  if (!rb || !CoM) return;
+  // Setting the same centre again would only make the physics rebuild the body.
+  const eng::Vec3 local = CoM->transform().localPosition();
+  if ((rb->centerOfMass() - local).sqrLength() > 1e-10f) rb->setCenterOfMass(local);
 }
 
 void ScondBike::colour(const eng::Ref<eng::GameObject>& mesh, float r, float g, float b) {
@@ -171,6 +176,11 @@ void ScondBike::fixedUpdate() {
   restart(*in);
   crashTest();
   if (crashed) rear->motorTorque = 0;
+  static int dbg = 0;  // DEBUG
+  if (++dbg % 25 == 0) {
+    auto p = transform().position(); auto e = transform().localEulerAngles();
+    log().write("DBG bike " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " e " + std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.z) + " kmh " + std::to_string(bikeSpeed) + " crashed " + std::to_string(crashed) + " fs " + std::to_string(front->suspensionSpring.spring) + " V " + std::to_string(in->Vertical) + " g " + std::to_string(front->isGrounded()) + std::to_string(rear->isGrounded()) + " c " + std::to_string(front->compression()) + " " + std::to_string(rear->compression()) + " com " + std::to_string(rb->centerOfMass().y) + " " + std::to_string(rb->centerOfMass().z));
+  }
 }
 
 void ScondBike::pedalAndFrontBrake(const controlHub& in) {

@@ -20,7 +20,7 @@ void ikbike::update() {
 
 void ikbike::onTriggerEnter(eng::GameObject& other) {
   if (NextActivate::takeLeg(other, Target, LookAtObject)) return;
-  if (NextActivate::isFinish(other) && Hero && addToPositions) addToPositions(*Hero, gameObject());
+  if (NextActivate::isFinish(other) && Hero && addToPositions) addToPositions(other, gameObject());
 }
 
 }  // namespace game

@@ -25,9 +25,9 @@ class ikbike : public eng::Component, public RaceBike {
   eng::Ref<eng::GameObject> LookAtObject;
   eng::Ref<eng::Animator> Anim;
   eng::Ref<eng::GameObject> Hero;
-  // Appends a racer to the finishing order of the race component on Hero (wired by
-  // the scene, which knows that component).
-  std::function<void(eng::GameObject& hero, eng::GameObject& racer)> addToPositions;
+  // Appends the racer to the finishing order kept by the race component on Hero, given
+  // the finish volume (wired by the scene, which knows that component).
+  std::function<void(const eng::GameObject& finish, eng::GameObject& racer)> addToPositions;
 
   void update() override;
   void onTriggerEnter(eng::GameObject& other) override;

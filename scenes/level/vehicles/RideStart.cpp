@@ -1,0 +1,17 @@
+#include "scenes/level/vehicles/RideStart.h"
+
+#include "director/QuestManager.h"
+#include "engine/core/GameObject.h"
+
+namespace scenes::level {
+
+void RideStart::start() {
+  if (game::QuestManager* qm = director.get())
+    if (eng::GameObject* pupil = qm->selectedPlayer()) pupil->setActive(false);
+}
+
+void RideStart::update() {
+  if (eng::GameObject* c = onFootControls.get(); c && c->activeSelf()) c->setActive(false);
+}
+
+}  // namespace scenes::level
