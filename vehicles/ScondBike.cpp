@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -176,11 +175,6 @@ void ScondBike::fixedUpdate() {
   restart(*in);
   crashTest();
   if (crashed) rear->motorTorque = 0;
-  static int dbg = 0;  // DEBUG
-  if (++dbg % 25 == 0) {
-    auto p = transform().position(); auto e = transform().localEulerAngles();
-    log().write("DBG bike " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " e " + std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.z) + " kmh " + std::to_string(bikeSpeed) + " crashed " + std::to_string(crashed) + " fs " + std::to_string(front->suspensionSpring.spring) + " V " + std::to_string(in->Vertical) + " g " + std::to_string(front->isGrounded()) + std::to_string(rear->isGrounded()) + " c " + std::to_string(front->compression()) + " " + std::to_string(rear->compression()) + " com " + std::to_string(rb->centerOfMass().y) + " " + std::to_string(rb->centerOfMass().z));
-  }
 }
 
 void ScondBike::pedalAndFrontBrake(const controlHub& in) {

@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "vehicles/BikeBalance.h"
 #include "vehicles/ScondBike.h"
 #include "vehicles/bike_logic.h"
 #include "vehicles/padel.h"
@@ -222,6 +223,7 @@ BikeRig::Parts BikeRig::build(eng::Scene& s, eng::GameObject* parent, eng::Vec3 
   frame(s, bike, look);
 
   auto* bikePhysics = bike->addComponent<game::ScondBike>();
+  bike->addComponent<game::BikeBalance>();
   p.physics = bikePhysics;
   auto* front = wheelCollider(s, bike, game::ScondBike::kFrontName, kAxle);
   auto* rear = wheelCollider(s, bike, game::ScondBike::kRearName, -kAxle);

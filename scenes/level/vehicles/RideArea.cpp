@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +83,8 @@ void road(LevelBuild& b, eng::GameObject* set) {
   for (float z : {-3.8f, 3.8f})
     b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z},
             {RideArea::kRoadLength + 40, 0.02f, 0.15f});
+  // Points down the middle of the road, where a rider looks to keep to it.
+  for (float x = 8; x <= RideArea::kFinish; x += 8) b.group("RoadAim", set, {x, 0.5f, 0});
   // The stunt lane beside the road, with its ramps.
   b.solid("StuntLane", set, MeshShape::Box, kStuntLane, {mid, -0.06f, 6}, {RideArea::kRoadLength + 40, 0.1f, 4});
   for (float x : {25.0f, 60.0f, 95.0f}) {
@@ -130,7 +133,10 @@ void parking(LevelBuild& b, eng::GameObject* set) {
 eng::GameObject* playedBike(LevelBuild& b, eng::GameObject* set, Vec3 at, const char* tag, const char* markerName) {
   const int pupil = b.scene.engine().service<game::PlayerSelection>().count;
   BikeRig::Parts rig = BikeRig::build(b.scene, set, at, kYawEast, pupilLook(b, pupil));
+  // The volumes the bike rides into see its colliders, so they carry its tag too.
   rig.bike->setTag(tag);
+  for (eng::GameObject* child : rig.bike->children())
+    if (child->getComponent<eng::Collider>()) child->setTag(tag);
   rig.physics->fullRestartPoint = start() + at + Vec3{0, BikeRig::kAxleHeight + 0.2f, 0};
   // What the intro's camera follows.
   b.group(markerName, rig.bike, {0, 0.3f, 0});
@@ -140,7 +146,7 @@ eng::GameObject* playedBike(LevelBuild& b, eng::GameObject* set, Vec3 at, const 
 // Level 12: the ride ends in the ride-out cutscene past the finish arch.
 void rideSet(LevelBuild& b, eng::GameObject* set) {
   playedBike(b, set, {0, 0, 2.2f}, "Bike", "BiCycle");
-  eng::GameObject* end = trigger(b, "RideEnd", set, {RideArea::kFinish, 1.5f, 0}, {2, 3, 8}, nullptr);
+  eng::GameObject* end = trigger(b, "RideEnd", set, {RideArea::kFinish, 1.5f, 2}, {2, 3, 20}, nullptr);
   auto* ride = end->addComponent<game::BikeCutscene>();
   game::QuestManager& qm = b.qm;
   ride->Qm = qm.ref<game::QuestManager>();
@@ -192,7 +198,7 @@ void raceSet(LevelBuild& b, eng::GameObject* set) {
   box->size = {0.5f, 1.4f, 1.6f};
   box->center = {0, 0.7f, 0};
   auto* rider = racer->addComponent<game::ikbike>();
-  rider->Speed = 5.2f;
+  rider->Speed = 4.6f;
   rider->Anim = racer->getComponent<eng::Animator>()->ref<eng::Animator>();
   rider->Hero = b.ref(b.qm.selectedPlayer());
   eng::Ref<eng::GameObject> hero = rider->Hero;
@@ -217,7 +223,7 @@ void raceSet(LevelBuild& b, eng::GameObject* set) {
   trigger(b, "RaceFinishLine", set, {RideArea::kFinish + 4, 1, 0}, {1, 2, 8}, game::NextActivate::kFinalPointTag);
   b.qm.bikecheck = b.ref(racer);
 
-  eng::GameObject* goal = trigger(b, "RaceGoal", set, {RideArea::kFinish, 1.5f, 0}, {2, 3, 10}, nullptr);
+  eng::GameObject* goal = trigger(b, "RaceGoal", set, {RideArea::kFinish, 1.5f, 2}, {2, 3, 20}, nullptr);
   goal->addComponent<game::successpointLevel21>()->questM = b.qm.ref<game::QuestManager>();
 }
 
