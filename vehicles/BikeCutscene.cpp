@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/FollowCamera.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -39,7 +40,9 @@ void BikeCutscene::onTriggerEnter(eng::GameObject& other) {
   controlsoff = true;
   // The ride is won once it gets here: the clock must not fail it during the ride.
   if (Qm) Qm->KeepTimming = false;
-  other.setActive(false);
+  // The volume meets one of the bike's colliders; the bike is the body they ride on.
+  auto* body = other.getComponentInParent<eng::Rigidbody>();
+  (body ? body->gameObject() : other).setActive(false);
   eng::GameObject* model = at(Levelsmodels, Level);
   if (model) model->setActive(true);
   if (eng::GameObject* w = at(Waypoint, Level)) w->setActive(true);
