@@ -17,6 +17,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/level/vehicles/BikeRig.h"
 #include "vehicles/BikeKit.h"
+#include "vehicles/ScondBike.h"
 #include "vehicles/controlHub.h"
 
 namespace {
@@ -67,9 +68,12 @@ void raceFrame(benchmark::State& state) {
   engine.runSeconds(2);
   for (auto _ : state) engine.frame(1.0 / 60);
   state.counters["objects"] = double(engine.scene().objectCount());
+  state.counters["timeScale"] = engine.time().timeScale();
+  if (auto* bike = engine.scene().findObjectOfType<game::ScondBike>()) state.counters["kmh"] = bike->bikeSpeed;
 }
 
-BENCHMARK(raceFrame)->Unit(benchmark::kMicrosecond);
+// Ten seconds of frames from two seconds after GO: the race is still on throughout.
+BENCHMARK(raceFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

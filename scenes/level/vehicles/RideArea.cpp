@@ -74,25 +74,25 @@ void tree(LevelBuild& b, eng::GameObject* parent, Vec3 at, float size) {
 }
 
 void road(LevelBuild& b, eng::GameObject* set) {
-  const float mid = RideArea::kRoadLength / 2;
-  b.solid("RideGrass", set, MeshShape::Box, kGrass, {mid, -0.13f, 0}, {RideArea::kRoadLength + 80, 0.1f, 70});
+  // From a little behind the start to well past the finish, where the ride-out goes.
+  const float from = -20, to = RideArea::kFinish + 80, mid = (from + to) / 2, length = to - from;
+  b.solid("RideGrass", set, MeshShape::Box, kGrass, {mid, -0.13f, 0}, {length + 60, 0.1f, 70});
   // A little above the school road it crosses at the start, so a wheel meets one surface.
-  b.solid("RideRoad", set, MeshShape::Box, kAsphalt, {mid, -0.04f, 0}, {RideArea::kRoadLength + 40, 0.1f, 8});
-  for (float x = -14; x < RideArea::kRoadLength + 18; x += 6)
+  b.solid("RideRoad", set, MeshShape::Box, kAsphalt, {mid, -0.04f, 0}, {length, 0.1f, 8});
+  for (float x = from + 6; x < to; x += 6)
     b.shape("RideDash", set, MeshShape::Box, eng::Color::white(), {x, 0.015f, 0}, {3, 0.02f, 0.18f});
   for (float z : {-3.8f, 3.8f})
-    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z},
-            {RideArea::kRoadLength + 40, 0.02f, 0.15f});
+    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z}, {length, 0.02f, 0.15f});
   // Points down the middle of the road, where a rider looks to keep to it.
   for (float x = 8; x <= RideArea::kFinish; x += 8) b.group("RoadAim", set, {x, 0.5f, 0});
   // The stunt lane beside the road, with its ramps.
-  b.solid("StuntLane", set, MeshShape::Box, kStuntLane, {mid, -0.06f, 6}, {RideArea::kRoadLength + 40, 0.1f, 4});
+  b.solid("StuntLane", set, MeshShape::Box, kStuntLane, {mid, -0.06f, 6}, {length, 0.1f, 4});
   for (float x : {25.0f, 60.0f, 95.0f}) {
     eng::GameObject* ramp = b.solid("StuntRamp", set, MeshShape::Box, kRamp, {x, 0.25f, 6}, {5, 0.25f, 3.2f});
     ramp->transform().setLocalEulerAngles({0, 0, 8});
     b.shape("RampStripe", ramp, MeshShape::Box, eng::Color::white(), {0, 0.13f, 0}, {4.6f, 0.01f, 0.3f});
   }
-  for (float x = -10; x < RideArea::kRoadLength + 20; x += 13) {
+  for (float x = from + 10; x < to; x += 13) {
     tree(b, set, {x, 0, -14 - float(int(x) % 3)}, 1 + float(int(x) % 2) * 0.3f);
     tree(b, set, {x + 6, 0, 11 + float(int(x) % 4)}, 1.2f);
   }

@@ -16,7 +16,6 @@ class LevelBuild;
 
 class RideArea {
  public:
-  static constexpr float kRoadLength = 150;  // from the start to the finish
   static constexpr float kFinish = 140;      // metres east of the start
 
   static void build(LevelBuild& b);
