@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/kits/FollowCamera.h"
-#include "engine/core/Engine.h"
 #include "vehicles/ScondBike.h"
 #include "vehicles/controlHub.h"
 #include "vehicles/padel.h"

@@ -29,7 +29,8 @@ void EnterExitVehicle::followWithCamera(eng::GameObject* target, float distance,
 }
 
 void EnterExitVehicle::followOnMap(eng::GameObject* target) {
-  if (auto* map = MiniMap ? MiniMap->getComponent<game::MiniMap>() : nullptr) map->followed = target ? target->ref() : nullptr;
+  if (auto* map = MiniMap ? MiniMap->getComponent<game::MiniMap>() : nullptr)
+    map->followed = target ? target->ref() : nullptr;
 }
 
 void EnterExitVehicle::drive(eng::GameObject* car, bool on) {

@@ -8,8 +8,6 @@ void MiniMap::setMarker(eng::GameObject* marker, bool on) {
   if (marker) marker->setActive(on);
 }
 
-eng::GameObject* MiniMap::markerOf(eng::GameObject* owner) {
-  return owner ? owner->findChild("MapMarker") : nullptr;
-}
+eng::GameObject* MiniMap::markerOf(eng::GameObject* owner) { return owner ? owner->findChild("MapMarker") : nullptr; }
 
 }  // namespace game

@@ -18,9 +18,7 @@ namespace {
 
 constexpr float kSpringRecovery = 500;
 
-eng::GameObject* firstChild(const eng::GameObject& o) {
-  return o.children().empty() ? nullptr : o.children().front();
-}
+eng::GameObject* firstChild(const eng::GameObject& o) { return o.children().empty() ? nullptr : o.children().front(); }
 
 }  // namespace
 
@@ -331,8 +329,7 @@ void ScondBike::ApplyLocalPositionToVisuals(eng::WheelCollider& collider) {
   }
   const eng::Vec3 e = wheel->transform().localEulerAngles();
   wheel->transform().setLocalEulerAngles({e.x, collider.steerAngle - e.z, e.z});
-  wheel->transform().rotate(eng::Vec3::right(), time().fixedDeltaTime() * collider.rpm() / 60 * 360,
-                            eng::Space::Self);
+  wheel->transform().rotate(eng::Vec3::right(), time().fixedDeltaTime() * collider.rpm() / 60 * 360, eng::Space::Self);
 }
 
 void ScondBike::FrontSuspensionRestoration(int sprWeakness) {

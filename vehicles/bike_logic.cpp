@@ -85,8 +85,8 @@ void bike_logic::update() {
   postureBlends(*in, dt);
   restartCheck(*in);
   bikerComeback();
-  if (bikeRideOn && bikeRideOn->name() == ScondBike::kObjectName && bikeStatusCrashed &&
-      bikeStatusCrashed->crashed && !ragdollLaunched)
+  if (bikeRideOn && bikeRideOn->name() == ScondBike::kObjectName && bikeStatusCrashed && bikeStatusCrashed->crashed &&
+      !ragdollLaunched)
     createRagDoll();
   lookPointCheck();
   speedCheck();
@@ -104,9 +104,12 @@ void bike_logic::postureBlends(const controlHub& in, float dt) {
   eng::Animator* a = anim();
   for (const auto& r : rows) {
     const bool lean = &r.blend == &bikerLeanAngle;
-    if (r.input < 0 && r.blend > -1) r.blend = blendToward(r.blend, r.input, -r.rate, dt);
-    else if (r.input > 0 && r.blend < 1) r.blend = blendToward(r.blend, r.input, r.rate, dt);
-    else continue;
+    if (r.input < 0 && r.blend > -1)
+      r.blend = blendToward(r.blend, r.input, -r.rate, dt);
+    else if (r.input > 0 && r.blend < 1)
+      r.blend = blendToward(r.blend, r.input, r.rate, dt);
+    else
+      continue;
     if (a) a->setFloat(lean ? "lean" : "moveAlong", r.blend);
   }
 }
@@ -155,10 +158,14 @@ void bike_logic::createRagDoll() {
 void bike_logic::PlayA(const std::string& stunt) {
   eng::Animator* a = anim();
   if (!a) return;
-  if (stunt == "bannyhope") a->setTrigger("bunnyHop");
-  else if (stunt == "manual") a->setTrigger("manual");
-  else if (stunt == "backflip360") a->setTrigger("backflip360");
-  else if (stunt == "rightflip180") a->setTrigger("rightflip180");
+  if (stunt == "bannyhope")
+    a->setTrigger("bunnyHop");
+  else if (stunt == "manual")
+    a->setTrigger("manual");
+  else if (stunt == "backflip360")
+    a->setTrigger("backflip360");
+  else if (stunt == "rightflip180")
+    a->setTrigger("rightflip180");
 }
 
 void bike_logic::lookPointCheck() {

@@ -86,12 +86,18 @@ void padel::StuntManual() { play("manual"); }
 void padel::StuntHoldForOneSecond() { startSequence(holdOneSecond(), "hold"); }
 
 void padel::runStunt(const std::string& name) {
-  if (name == "BunnyHop") StuntBunnyHope();
-  else if (name == "ShiftRight") StuntBunnyShiftRight();
-  else if (name == "BackFlip") StuntBackFlip360();
-  else if (name == "Turn180") StuntTurnLeft180();
-  else if (name == "Manual") StuntManual();
-  else if (name == "Hold") StuntHoldForOneSecond();
+  if (name == "BunnyHop")
+    StuntBunnyHope();
+  else if (name == "ShiftRight")
+    StuntBunnyShiftRight();
+  else if (name == "BackFlip")
+    StuntBackFlip360();
+  else if (name == "Turn180")
+    StuntTurnLeft180();
+  else if (name == "Manual")
+    StuntManual();
+  else if (name == "Hold")
+    StuntHoldForOneSecond();
 }
 
 eng::Sequence padel::bunnyHop() {

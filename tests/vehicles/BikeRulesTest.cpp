@@ -37,8 +37,8 @@ TEST_P(SteeringLimit, EasesFromTwentyDegreesToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curve, SteeringLimit,
-                         ::testing::Values(Limit{0, 20}, Limit{25, 20 - 19 * 0.15625f}, Limit{50, 10.5f},
-                                           Limit{100, 1}, Limit{150, 1}, Limit{-5, 20}),
+                         ::testing::Values(Limit{0, 20}, Limit{25, 20 - 19 * 0.15625f}, Limit{50, 10.5f}, Limit{100, 1},
+                                           Limit{150, 1}, Limit{-5, 20}),
                          [](const auto& info) { return caseName("Kmh", info.param.kmh); });
 
 // ---- speed rounding ----

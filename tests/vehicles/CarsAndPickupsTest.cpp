@@ -15,10 +15,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/kits/FollowCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "scenes/level/vehicles/CarRig.h"
 #include "vehicles/CarControl.h"
+#include "vehicles/CarDriver.h"
 #include "vehicles/DestroyVehicle.h"
 #include "vehicles/Enter.h"
 #include "vehicles/EnterExitVehicle.h"
@@ -304,6 +308,33 @@ TEST_F(Vehicles, TheCarTurnsIntoTheRobotAfterItsEffect) {
   EXPECT_EQ(rb->constraints, eng::RigidbodyConstraints::None);
   EXPECT_FALSE(p->use1);
   EXPECT_TRUE(p->use2);
+}
+
+// ---- the car kit ----
+
+TEST_F(Vehicles, TheCarControlsDriveTheCarOnItsWheels) {
+  director({});
+  eng::GameObject* ground = object("Road");
+  ground->transform().setPosition({0, -0.05f, 0});
+  ground->addComponent<eng::BoxCollider>()->size = {400, 0.1f, 400};
+  scene.beginBuild();
+  eng::GameObject* c = scenes::level::CarRig::build(scene, nullptr, "Hybrid_1A", {}, 0, {1, 0, 0, 1}, nullptr);
+  scene.endBuild();
+  engine.runSeconds(1, kDt);
+  const eng::Vec3 parked = c->transform().position();
+  EXPECT_NEAR(parked.z, 0, 0.05) << "a parked car stays put";
+  auto* driver = c->getComponent<game::CarDriver>();
+  driver->driving = true;
+  auto& input = engine.service<eng::Input>();
+  input.holdVirtualButton(game::CarDriver::kGas, 3);
+  engine.runSeconds(3, kDt);
+  EXPECT_GT(c->transform().position().z, parked.z + 3) << "gas drives it forward";
+  input.holdVirtualButton(game::CarDriver::kGas, 2);
+  input.holdVirtualButton(game::CarDriver::kRight, 2);
+  engine.runSeconds(2, kDt);
+  const float heading = c->transform().localEulerAngles().y;
+  EXPECT_GT(heading, 10);
+  EXPECT_LT(heading, 180) << "steering right turns it right";
 }
 
 // ---- endless ground ----

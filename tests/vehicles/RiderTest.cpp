@@ -33,12 +33,14 @@ TEST_P(PostureBlend, MovesAtItsRateAndStopsAtTheInput) {
   EXPECT_NEAR(bike_logic::blendToward(b.blend, b.input, b.rate, b.dt), b.expected, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, PostureBlend,
-    ::testing::Values(Blend{"FullSteerInAnEighth", 0, 1, 8, 0.125f, 1}, Blend{"HalfSteerStopsAtHalf", 0.45f, 0.5f, 8, 0.1f, 0.5f},
-                      Blend{"SteerLeft", 0, -1, -8, 0.05f, -0.4f}, Blend{"PedalThreePerSecond", 0, 1, 3, 0.1f, 0.3f},
-                      Blend{"LeanSixPerSecond", 0.2f, 1, 6, 0.1f, 0.8f}, Blend{"BrakeBound", -0.9f, -0.95f, -3, 0.1f, -0.95f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rates, PostureBlend,
+                         ::testing::Values(Blend{"FullSteerInAnEighth", 0, 1, 8, 0.125f, 1},
+                                           Blend{"HalfSteerStopsAtHalf", 0.45f, 0.5f, 8, 0.1f, 0.5f},
+                                           Blend{"SteerLeft", 0, -1, -8, 0.05f, -0.4f},
+                                           Blend{"PedalThreePerSecond", 0, 1, 3, 0.1f, 0.3f},
+                                           Blend{"LeanSixPerSecond", 0.2f, 1, 6, 0.1f, 0.8f},
+                                           Blend{"BrakeBound", -0.9f, -0.95f, -3, 0.1f, -0.95f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PostureComeBack, DriftsToZeroAndSettlesWithinOneStep) {
   EXPECT_NEAR(bike_logic::comeBack(0.5f, 6, 0.05f), 0.2f, 1e-6);
@@ -171,7 +173,8 @@ TEST_P(StuntFlags, AFlippingStuntHoldsBothFlagsForItsWholeRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flips, StuntFlags,
-                         ::testing::Values(StuntTiming{"BackFlip", "BackFlip", 1.7}, StuntTiming{"Turn", "Turn180", 1.2}),
+                         ::testing::Values(StuntTiming{"BackFlip", "BackFlip", 1.7},
+                                           StuntTiming{"Turn", "Turn180", 1.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Stunts : public RiderOnBike {};

@@ -63,8 +63,8 @@ void BikeHud::build(LevelBuild& b) {
   auto* kit = panel->addComponent<BikeKit>();
   if (eng::GameObject* cam = b.qm.MainCam.get())
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) kit->chaseCamera = follow->ref<eng::FollowCamera>();
-  eng::GameObject* hint = UiKit::text(panel, "BikeCrashHint", "You fell off! Tap Restart", Anchor::Center,
-                                      {0, -40}, {700, 80}, 44);
+  eng::GameObject* hint =
+      UiKit::text(panel, "BikeCrashHint", "You fell off! Tap Restart", Anchor::Center, {0, -40}, {700, 80}, 44);
   hint->setActive(false);
   kit->crashHint = hint->ref();
 }

@@ -29,24 +29,23 @@ constexpr eng::Color kShoe{0.95f, 0.95f, 0.95f, 1};
 constexpr float kAxle = 0.48f;  // half the wheelbase
 constexpr float kSuspension = 0.15f;
 
-eng::GameObject* node(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at,
-                      Vec3 euler = {}) {
+eng::GameObject* node(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at, Vec3 euler = {}) {
   eng::GameObject* o = s.create(name, parent);
   o->transform().setLocalPosition(at);
   o->transform().setLocalEulerAngles(euler);
   return o;
 }
 
-eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh,
-                      eng::Color c, Vec3 at, Vec3 size, Vec3 euler = {}) {
+eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh, eng::Color c,
+                      Vec3 at, Vec3 size, Vec3 euler = {}) {
   eng::GameObject* o = node(s, parent, name, at, euler);
   o->addComponent<eng::MeshRenderer>(mesh, c, size);
   return o;
 }
 
 // A thin cylinder from a to b (parent space).
-eng::GameObject* tube(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 a, Vec3 b,
-                      float radius, eng::Color c) {
+eng::GameObject* tube(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 a, Vec3 b, float radius,
+                      eng::Color c) {
   const Vec3 d = b - a;
   const float len = d.length();
   eng::GameObject* o = part(s, parent, name, MeshShape::Cylinder, c, (a + b) * 0.5f, {radius * 2, len / 2, radius * 2});
@@ -87,8 +86,8 @@ void frame(eng::Scene& s, eng::GameObject* bike, const BikeRig::Look& look) {
   for (float side : {-0.05f, 0.05f}) {
     tube(s, bike, side < 0 ? "ChainStayL" : "ChainStayR", bb + Vec3{side, 0, 0}, rear + Vec3{side, 0, 0}, 0.014f,
          look.frame);
-    tube(s, bike, side < 0 ? "SeatStayL" : "SeatStayR", seat + Vec3{side, -0.03f, 0}, rear + Vec3{side, 0, 0},
-         0.012f, look.frame);
+    tube(s, bike, side < 0 ? "SeatStayL" : "SeatStayR", seat + Vec3{side, -0.03f, 0}, rear + Vec3{side, 0, 0}, 0.012f,
+         look.frame);
   }
   tube(s, bike, "SeatPost", seat, seat + Vec3{0, 0.1f, -0.01f}, 0.014f, kMetal);
   part(s, bike, "Saddle", MeshShape::Box, kSaddle, seat + Vec3{0, 0.12f, -0.02f}, {0.13f, 0.05f, 0.24f});
@@ -101,7 +100,8 @@ eng::GameObject* steering(eng::Scene& s, eng::GameObject* bike, const BikeRig::L
   eng::GameObject* steer = node(s, bike, "SteeringWheel", {0, 0.3f, 0.39f});
   const Vec3 axleLocal{0, -0.3f, kAxle - 0.39f};
   for (float side : {-0.05f, 0.05f})
-    tube(s, steer, side < 0 ? "ForkL" : "ForkR", {side, 0.05f, 0}, axleLocal + Vec3{side, 0.12f, 0}, 0.016f, look.frame);
+    tube(s, steer, side < 0 ? "ForkL" : "ForkR", {side, 0.05f, 0}, axleLocal + Vec3{side, 0.12f, 0}, 0.016f,
+         look.frame);
   *lower = node(s, steer, "ForkLower", {0, -0.2f, axleLocal.z});
   for (float side : {-0.05f, 0.05f})
     tube(s, *lower, side < 0 ? "ForkLowerL" : "ForkLowerR", {side, 0.08f, 0}, {side, -0.08f, 0}, 0.012f, kMetal);
@@ -120,8 +120,10 @@ eng::GameObject* crankSet(eng::Scene& s, eng::GameObject* bike, eng::GameObject*
        {0, 0, 90});
   part(s, crank, "ArmR", MeshShape::Box, kMetal, {0.09f, -0.07f, 0}, {0.02f, 0.15f, 0.03f});
   part(s, crank, "ArmL", MeshShape::Box, kMetal, {-0.09f, 0.07f, 0}, {0.02f, 0.15f, 0.03f});
-  *right = part(s, crank, "PedalR", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {0.13f, -0.14f, 0}, {0.08f, 0.025f, 0.07f});
-  *left = part(s, crank, "PedalL", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {-0.13f, 0.14f, 0}, {0.08f, 0.025f, 0.07f});
+  *right =
+      part(s, crank, "PedalR", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {0.13f, -0.14f, 0}, {0.08f, 0.025f, 0.07f});
+  *left =
+      part(s, crank, "PedalL", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {-0.13f, 0.14f, 0}, {0.08f, 0.025f, 0.07f});
   return crank;
 }
 
@@ -159,8 +161,7 @@ eng::Animator* riderAnimator(eng::GameObject* rider) {
 
 }  // namespace
 
-eng::GameObject* BikeRig::riderBody(eng::Scene& s, eng::GameObject* parent, const std::string& name,
-                                    const Look& look) {
+eng::GameObject* BikeRig::riderBody(eng::Scene& s, eng::GameObject* parent, const std::string& name, const Look& look) {
   eng::GameObject* rider = node(s, parent, name, {0, 0.5f, -0.22f});
   eng::GameObject* root = node(s, rider, "root", {});
   eng::GameObject* hips = node(s, root, "Hips", {0, 0.04f, 0});
@@ -271,7 +272,8 @@ eng::GameObject* BikeRig::model(eng::Scene& s, eng::GameObject* parent, const st
   steering(s, bike, look, &lower);
   eng::GameObject *left = nullptr, *right = nullptr;
   crankSet(s, bike, &left, &right);
-  for (float z : {kAxle, -kAxle}) wheel(s, node(s, bike, z > 0 ? "FrontWheel" : "RearWheel", {0, 0, z}), "wheel", kWheelRadius);
+  for (float z : {kAxle, -kAxle})
+    wheel(s, node(s, bike, z > 0 ? "FrontWheel" : "RearWheel", {0, 0, z}), "wheel", kWheelRadius);
   riderBody(s, bike, "Rider", look);
   riderAnimator(root);
   return root;

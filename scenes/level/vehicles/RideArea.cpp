@@ -69,7 +69,8 @@ BikeRig::Look pupilLook(LevelBuild& b, int pupil) {
 
 void tree(LevelBuild& b, eng::GameObject* parent, Vec3 at, float size) {
   eng::GameObject* t = b.group("Tree", parent, at);
-  b.shape("Trunk", t, MeshShape::Cylinder, {0.45f, 0.3f, 0.15f, 1}, {0, 0.6f * size, 0}, {0.3f * size, 0.6f * size, 0.3f * size});
+  b.shape("Trunk", t, MeshShape::Cylinder, {0.45f, 0.3f, 0.15f, 1}, {0, 0.6f * size, 0},
+          {0.3f * size, 0.6f * size, 0.3f * size});
   b.shape("Leaves", t, MeshShape::Cone, {0.15f, 0.5f, 0.2f, 1}, {0, 2.2f * size, 0}, {2 * size, 2.6f * size, 2 * size});
 }
 
@@ -102,8 +103,8 @@ void finishArch(LevelBuild& b, eng::GameObject* set) {
   eng::GameObject* arch = b.group("FinishArch", set, {RideArea::kFinish, 0, 0});
   for (float z : {-4.6f, 4.6f})
     b.shape("ArchPost", arch, MeshShape::Cylinder, {0.9f, 0.9f, 0.95f, 1}, {0, 2, z}, {0.3f, 2, 0.3f});
-  eng::GameObject* banner = b.shape("FinishMarker", arch, MeshShape::Box, eng::Color::white(), {0, 4, 0},
-                                    {0.2f, 0.9f, 9.4f});
+  eng::GameObject* banner =
+      b.shape("FinishMarker", arch, MeshShape::Box, eng::Color::white(), {0, 4, 0}, {0.2f, 0.9f, 9.4f});
   for (int i = 0; i < 12; ++i)
     for (int row = 0; row < 2; ++row)
       if ((i + row) % 2 == 0)
@@ -159,8 +160,8 @@ void rideSet(LevelBuild& b, eng::GameObject* set) {
   ride->info = qm.info;
   if (qm.canvas) ride->MiniMap = b.ref(qm.canvas->gameObject().findDescendant("minimap"));
 
-  eng::GameObject* model = BikeRig::model(b.scene, set, "BikeRide12", {RideArea::kFinish + 1, 0, 2.2f}, kYawEast,
-                                          pupilLook(b, -1));
+  eng::GameObject* model =
+      BikeRig::model(b.scene, set, "BikeRide12", {RideArea::kFinish + 1, 0, 2.2f}, kYawEast, pupilLook(b, -1));
   if (eng::GameObject* placeholder = model->findDescendant("Rider")) placeholder->setActive(false);
   eng::GameObject* bikeOfModel = model->findChild("Bike");
   ride->Levelsmodels.resize(kLevels);
@@ -168,7 +169,8 @@ void rideSet(LevelBuild& b, eng::GameObject* set) {
   ride->Playeron.resize(kLevels);
   ride->Levelsmodels[kRideLevel] = model->ref();
   for (int p = 0; p < game::PlayerSelection::kPupils; ++p) {
-    eng::GameObject* rider = BikeRig::riderBody(b.scene, bikeOfModel, "RiderOnBike" + std::to_string(p), pupilLook(b, p));
+    eng::GameObject* rider =
+        BikeRig::riderBody(b.scene, bikeOfModel, "RiderOnBike" + std::to_string(p), pupilLook(b, p));
     rider->setActive(false);
     ride->Playeron[kRideLevel].playeronbikea.push_back(rider->ref());
   }
@@ -233,15 +235,18 @@ void buildSet(LevelBuild& b, int level) {
   road(b, set);
   finishArch(b, set);
   parking(b, set);
-  if (level == kRideLevel) rideSet(b, set);
-  else raceSet(b, set);
+  if (level == kRideLevel)
+    rideSet(b, set);
+  else
+    raceSet(b, set);
   set->addComponent<RideStart>()->director = b.qm.ref<game::QuestManager>();
 }
 
 }  // namespace
 
 void RideArea::build(LevelBuild& b) {
-  if (!b.scene.find(game::controlHub::kObjectName)) b.group(game::controlHub::kObjectName, nullptr)->addComponent<game::controlHub>();
+  if (!b.scene.find(game::controlHub::kObjectName))
+    b.group(game::controlHub::kObjectName, nullptr)->addComponent<game::controlHub>();
   buildSet(b, kRideLevel);
   buildSet(b, kRaceLevel);
 }

@@ -16,7 +16,7 @@ class LevelBuild;
 
 class RideArea {
  public:
-  static constexpr float kFinish = 140;      // metres east of the start
+  static constexpr float kFinish = 140;  // metres east of the start
 
   static void build(LevelBuild& b);
   static void attach(LevelBuild& b);
