@@ -14,8 +14,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
+#include "scenes/level/UiKit.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/vehicles/BikeHud.h"
 #include "scenes/level/vehicles/BikeRig.h"
@@ -23,6 +25,7 @@
 #include "scenes/level/vehicles/RideStart.h"
 #include "sports/Running.h"
 #include "vehicles/BikeCutscene.h"
+#include "vehicles/MiniMap.h"
 #include "vehicles/ScondBike.h"
 #include "vehicles/controlHub.h"
 #include "vehicles/ikbike.h"
@@ -242,6 +245,30 @@ void buildSet(LevelBuild& b, int level) {
   set->addComponent<RideStart>()->director = b.qm.ref<game::QuestManager>();
 }
 
+// The set's things on the HUD's minimap: the bike at the centre, the car, the finish, the
+// parking bays (while their markers are lit) and the computer rider.
+void minimap(LevelBuild& b, eng::GameObject* set) {
+  eng::GameObject* panel = b.qm.canvas ? b.qm.canvas->gameObject().findDescendant("minimap") : nullptr;
+  eng::GameObject* bike = set->findDescendant(game::ScondBike::kObjectName);
+  if (!panel || !bike) return;
+  auto* map = set->addComponent<game::MiniMap>();
+  map->followed = bike->ref();
+  map->map = panel->ref();
+  auto mark = [&](eng::GameObject* marker, eng::Color colour, float size) {
+    if (!marker) return;
+    eng::GameObject* dot = UiKit::panel(panel, set->name() + "Map" + marker->name(), Anchor::Center, {}, {size, size}, colour);
+    dot->getComponent<eng::Image>()->raycastTarget = false;
+    dot->setActive(false);
+    map->marks.push_back({marker->ref(), dot->ref()});
+  };
+  mark(set->findDescendant("FinishArch"), {1, 1, 1, 1}, 18);
+  for (const char* bay : {"Park", "Park2", "Park3"})
+    if (eng::GameObject* b2 = set->findDescendant(bay)) mark(game::MiniMap::markerOf(b2), {0.3f, 0.6f, 1, 1}, 12);
+  if (eng::GameObject* car = set->findDescendant("Hybrid_1A")) mark(game::MiniMap::markerOf(car), {1, 0.85f, 0.1f, 1}, 16);
+  mark(set->findDescendant("RaceRider"), {1, 0.5f, 0.1f, 1}, 14);
+  mark(bike, {0.2f, 0.9f, 0.3f, 1}, 16);
+}
+
 }  // namespace
 
 void RideArea::build(LevelBuild& b) {
@@ -260,12 +287,16 @@ void RideArea::attach(LevelBuild& b) {
     set->setParent(b.qm.ZoneEnimies[size_t(level)].get(), true);
     set->setActive(true);
     // What exists only once the cameras, sounds and on-foot controls are built.
-    if (auto* rs = set->getComponent<RideStart>(); rs && b.qm.canvas)
+    if (auto* rs = set->getComponent<RideStart>(); rs && b.qm.canvas) {
       rs->onFootControls = b.ref(b.qm.canvas->gameObject().findChild(PupilRig::kControls));
+      rs->minimap = b.ref(b.qm.canvas->gameObject().findDescendant("minimap"));
+      rs->bikeControls = b.qm.Bikecontrolls;
+    }
     if (auto* ride = set->getComponentInChildren<game::BikeCutscene>(true)) {
       ride->MainCam = b.qm.MainCam;
       ride->successSound = b.qm.successSound;
     }
+    minimap(b, set);
   }
   BikeHud::build(b);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // On a bicycle level's set: the pupil rides, so the walking pupil and its on-foot
-// controls stay out of the way while the set is up.
+// controls stay out of the way while the set is up; while the bike controls are up,
+// the minimap is too.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ class RideStart : public eng::Component {
  public:
   eng::Ref<game::QuestManager> director;
   eng::Ref<eng::GameObject> onFootControls;
+  eng::Ref<eng::GameObject> bikeControls, minimap;
 
   void start() override;
   void update() override;
