@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/level/vehicles/CarRig.h"
+#include "vehicles/BikeCutscene.h"
 #include "vehicles/CarControl.h"
 #include "vehicles/CarDriver.h"
 #include "vehicles/DestroyVehicle.h"
@@ -336,6 +337,66 @@ TEST_F(Vehicles, TheCarControlsDriveTheCarOnItsWheels) {
   EXPECT_GT(heading, 10);
   EXPECT_LT(heading, 180) << "steering right turns it right";
 }
+
+// ---- the ride-out and the minimap ----
+
+TEST_F(Vehicles, TheRideOutTakesOverFromTheBikeAndEndsInTheSuccessBoxFiveSecondsLater) {
+  director({});
+  qm->questId = 12;
+  qm->KeepTimming = true;
+  eng::GameObject* end = object("RideEnd");
+  auto* ride = end->addComponent<game::BikeCutscene>();
+  ride->Qm = qm->ref<game::QuestManager>();
+  eng::GameObject* model = object("RideModel");
+  ride->Levelsmodels.resize(13);
+  ride->Levelsmodels[12] = model->ref();
+  ride->Playeron.resize(13);
+  eng::GameObject* rider = object("Rider");
+  ride->Playeron[12].playeronbikea = {rider->ref()};
+  ride->Pause = object("Pause")->ref();
+  eng::GameObject* bike = object("rigid_bike");
+  bike->addComponent<eng::Rigidbody>();
+  eng::GameObject* frame = object("Frame", bike);
+  frame->setTag("Bike");
+  engine.runFrames(1, kDt);
+  EXPECT_FALSE(model->activeSelf()) << "hidden until the ride ends";
+
+  ride->onTriggerEnter(*frame);
+  EXPECT_TRUE(ride->controlsoff);
+  EXPECT_FALSE(qm->KeepTimming) << "the clock cannot fail a ride that has reached its end";
+  EXPECT_FALSE(bike->activeSelf()) << "the whole bike gives way, not just the collider that arrived";
+  EXPECT_TRUE(model->activeSelf());
+  EXPECT_TRUE(rider->activeSelf());
+  engine.runFrames(1, kDt);
+  EXPECT_FALSE(shown(ride->Pause));
+  engine.runSeconds(4.8, kDt);
+  EXPECT_FALSE(engine.log().contains("Level Success"));
+  engine.runSeconds(0.3, kDt);
+  EXPECT_TRUE(engine.log().contains("Level Success"));
+}
+
+struct MapCase {
+  const char* name;
+  eng::Vec3 offset;
+  eng::Vec2 expected;
+};
+
+class MiniMapPoints : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MiniMapPoints, AheadIsUpAndFarThingsSitOnTheEdge) {
+  game::MiniMap map;
+  map.unitsPerMetre = 1.2f;
+  map.radius = 80;
+  const eng::Vec2 p = map.mapPoint(GetParam().offset);
+  EXPECT_NEAR(p.x, GetParam().expected.x, 1e-3);
+  EXPECT_NEAR(p.y, GetParam().expected.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MiniMapPoints,
+                         ::testing::Values(MapCase{"Ahead", {0, 0, 10}, {0, -12}}, MapCase{"Right", {5, 3, 0}, {6, 0}},
+                                           MapCase{"FarRight", {100, 0, 0}, {80, 0}},
+                                           MapCase{"FarBehind", {0, 0, -500}, {0, 80}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- endless ground ----
 
