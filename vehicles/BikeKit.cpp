@@ -35,10 +35,22 @@ ScondBike* BikeKit::bike() {
   return bike_.get();
 }
 
+void BikeKit::moveChasePoint(const ScondBike& b) {
+  eng::GameObject* point = chasePoint.get();
+  if (!point) return;
+  point->transform().setPosition(b.transform().position());
+  eng::Vec3 ahead = b.transform().forward();
+  ahead.y = 0;
+  // Pointing straight up or down mid-flip: keep the last heading.
+  if (ahead.sqrLength() > 0.01f) point->transform().setRotation(eng::Quat::lookRotation(ahead));
+}
+
 void BikeKit::follow(ScondBike& b) {
   eng::FollowCamera* cam = chaseCamera.get();
-  if (!cam || cam->getTarget() == &b.gameObject()) return;
-  cam->setTarget(&b.gameObject());
+  moveChasePoint(b);
+  eng::GameObject* target = chasePoint ? chasePoint.get() : &b.gameObject();
+  if (!cam || cam->getTarget() == target) return;
+  cam->setTarget(target);
   cam->distance = chaseDistance;
   cam->height = chaseHeight;
   cam->angle = chaseAngle;

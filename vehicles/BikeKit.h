@@ -4,8 +4,8 @@
 // the input record on "gameScenario": pedal and brake, rear (skid) brake, steering
 // that eases in and out, leaning forward and back, restart, and the stunt buttons
 // that start the crank's stunts. It also points the main camera's follow camera at
-// the bike, low behind it, so the road ahead stays in view, and shows the crash
-// hint while the bike lies on the ground.
+// the bike (through a point that keeps only its heading), low behind it, so the road
+// ahead stays in view, and shows the crash hint while the bike lies on the ground.
 
 #include <string>
 #include <vector>
@@ -44,6 +44,9 @@ class BikeKit : public eng::Component {
   static constexpr float kSteerRate = 4;
 
   eng::Ref<eng::FollowCamera> chaseCamera;
+  // What the camera follows: the bike's place and heading, without its lean, pitch or
+  // flips, so a stunt or a fall does not turn the view over.
+  eng::Ref<eng::GameObject> chasePoint;
   eng::Ref<eng::GameObject> crashHint;
   float chaseDistance = 5.5f, chaseHeight = 2.4f, chaseAngle = 14;
 
@@ -54,6 +57,7 @@ class BikeKit : public eng::Component {
   controlHub* hub();
   ScondBike* bike();
   void follow(ScondBike& b);
+  void moveChasePoint(const ScondBike& b);
   eng::Ref<controlHub> hub_;
   eng::Ref<ScondBike> bike_;
   int restartFrames_ = 0;

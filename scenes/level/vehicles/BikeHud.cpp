@@ -61,6 +61,7 @@ void BikeHud::build(LevelBuild& b) {
     control->color = c.colour;
   }
   auto* kit = panel->addComponent<BikeKit>();
+  kit->chasePoint = b.group("BikeChasePoint", nullptr)->ref();
   if (eng::GameObject* cam = b.qm.MainCam.get())
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) kit->chaseCamera = follow->ref<eng::FollowCamera>();
   eng::GameObject* hint =

@@ -219,6 +219,20 @@ TEST_F(PhysicsFixture, ATurnedBodyRebuiltForANewCentreOfMassTurnsAboutItsOwnAxes
   EXPECT_NEAR(dot(rb->angularVelocity(), right), 0.02f, 2e-3f);
 }
 
+TEST_F(PhysicsFixture, AHugeTorqueSpinsABodyNoFasterThanItsTopAngularSpeedEvenInItsFirstStep) {
+  Rigidbody* rb = dynamicBox("Body", {0, 10, 0});
+  rb->useGravity = false;
+  rb->angularDrag = 0;
+  rb->maxAngularVelocity = 7;
+  engine.runFrames(2, 0.02);
+  const eng::Quat before = rb->gameObject().transform().rotation();
+  rb->addTorque({1e7f, 0, 0});
+  engine.runFrames(1, 0.02);
+  const float turned = eng::Quat::angle(before, rb->gameObject().transform().rotation());
+  EXPECT_LE(turned, 7 * 0.02f * eng::kRad2Deg * 1.01f) << "turned " << turned << " degrees in one step";
+  EXPECT_NEAR(rb->angularVelocity().length(), 7, 1e-3f);
+}
+
 TEST_F(PhysicsFixture, CollidersOnChildrenFormOneBody) {
   ground();
   Rigidbody* rb = dynamicBox("Bar", {0, 3, 0}, {1, 0.2f, 0.2f});
