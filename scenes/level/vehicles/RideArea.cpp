@@ -29,6 +29,7 @@
 #include "vehicles/ScondBike.h"
 #include "vehicles/controlHub.h"
 #include "vehicles/ikbike.h"
+#include "vehicles/wheelRotate.h"
 
 namespace scenes::level {
 
@@ -180,6 +181,12 @@ void rideSet(LevelBuild& b, eng::GameObject* set) {
   eng::GameObject* waypoints = b.group("RideWaypoints12", set);
   eng::GameObject* away = b.group("RideAway", waypoints, {RideArea::kFinish + 60, 0, 2.2f});
   ride->Waypoint[kRideLevel] = waypoints->ref();
+  // Its wheels turn at the pace it rides: 7 m/s on 0.32 m wheels is about 1 250 degrees a second.
+  auto* spin = model->addComponent<game::wheelRotate>();
+  spin->X = true;
+  spin->speed = 12.5f;
+  for (const char* w : {"FrontWheel", "RearWheel"})
+    if (eng::GameObject* axle = bikeOfModel->findChild(w)) spin->Wheels.push_back(axle->children().front()->ref());
   auto* rideOut = model->addComponent<game::ikbike>();
   rideOut->moving = true;
   rideOut->Speed = 7;
