@@ -80,7 +80,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   auto sr = sel.ref<game::Modeselecton>();
   for (int i = 0; i < 3; ++i) {
     const float x = -290.0f + 290.0f * float(i);
-    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {286, 320}, {1, 0.85f, 0.2f, 1});
+    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {286, 306}, {1, 0.85f, 0.2f, 1});
     hl->getComponent<eng::Image>()->raycastTarget = false;
     if (i != 0) hl->setActive(false);
     sel.modesselection.push_back(hl->ref());
@@ -89,7 +89,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     UiKit::button(cards, name, kLabels[i], Anchor::Center, {x, 0}, {260, 290}, [sr, i] {
       if (sr) sr->showlevelpanel(i);
     });
-    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 185}, {260, 50}, 30);
+    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 176}, {260, 44}, 30);
     auto* anim = caption->addComponent<eng::Animator>();
     anim->addState("Pulse");
     anim->setEnabled(i == 0);

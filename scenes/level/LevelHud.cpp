@@ -1,6 +1,8 @@
 #include "scenes/level/LevelHud.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cutscenes/Fadeinout.h"
 #include "director/CanvasScript.h"
@@ -69,6 +71,21 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
   return hidden(p);
 }
 
+// A strip of hints under the timer, one child per hint, each shown on its own: it
+// tells what to press without covering the play.
+eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hints) {
+  eng::GameObject* strip = UiKit::panel(canvas, name, Anchor::Top, {0, 150}, {700, 60}, {0, 0, 0, 0});
+  strip->getComponent<eng::Image>()->raycastTarget = false;
+  for (size_t i = 0; i < hints.size(); ++i) {
+    eng::GameObject* hint = UiKit::panel(strip, name + "Hint" + std::to_string(i), Anchor::Center, {}, {}, kStrip);
+    hint->getComponent<eng::Image>()->raycastTarget = false;
+    UiKit::text(hint, "Text", hints[i], Anchor::Center, {}, {680, 56}, 28)->getComponent<eng::Text>()->color =
+        eng::Color::white();
+    if (i > 0) hint->setActive(false);
+  }
+  return hidden(strip);
+}
+
 }  // namespace
 
 void LevelHud::build(LevelBuild& b) {
@@ -119,8 +136,9 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.MultipleChoicePanel = b.ref(activityPanel(hud, "MultipleChoicePanel"));
   qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
   qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
-  qm.FootballTutorial = b.ref(activityPanel(hud, "FootballTutorial"));
-  qm.SwimmingTutorial = b.ref(activityPanel(hud, "SwimmingTutorial"));
+  qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"Aim with the arrows, then kick on green"}));
+  qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial",
+                                        {"Tap Dive to jump in", "Tap Left and Right in turn to swim"}));
   qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", Anchor::BottomRight,
                                                    {-40, -320}, {260, 100}, kStrip)));
   qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", Anchor::BottomRight,
