@@ -210,7 +210,7 @@ void raceSet(LevelBuild& b, eng::GameObject* set) {
   box->size = {0.5f, 1.4f, 1.6f};
   box->center = {0, 0.7f, 0};
   auto* rider = racer->addComponent<game::ikbike>();
-  rider->Speed = 4.6f;
+  rider->Speed = 4.4f;  // about 32 s to the finish: a steady rider beats it, a slow one does not
   rider->Anim = racer->getComponent<eng::Animator>()->ref<eng::Animator>();
   rider->Hero = b.ref(b.qm.selectedPlayer());
   eng::Ref<eng::GameObject> hero = rider->Hero;
