@@ -263,7 +263,8 @@ void minimap(LevelBuild& b, eng::GameObject* set) {
   map->map = panel->ref();
   auto mark = [&](eng::GameObject* marker, eng::Color colour, float size) {
     if (!marker) return;
-    eng::GameObject* dot = UiKit::panel(panel, set->name() + "Map" + marker->name(), Anchor::Center, {}, {size, size}, colour);
+    eng::GameObject* dot =
+        UiKit::panel(panel, set->name() + "Map" + marker->name(), Anchor::Center, {}, {size, size}, colour);
     dot->getComponent<eng::Image>()->raycastTarget = false;
     dot->setActive(false);
     map->marks.push_back({marker->ref(), dot->ref()});
@@ -271,7 +272,8 @@ void minimap(LevelBuild& b, eng::GameObject* set) {
   mark(set->findDescendant("FinishArch"), {1, 1, 1, 1}, 18);
   for (const char* bay : {"Park", "Park2", "Park3"})
     if (eng::GameObject* b2 = set->findDescendant(bay)) mark(game::MiniMap::markerOf(b2), {0.3f, 0.6f, 1, 1}, 12);
-  if (eng::GameObject* car = set->findDescendant("Hybrid_1A")) mark(game::MiniMap::markerOf(car), {1, 0.85f, 0.1f, 1}, 16);
+  if (eng::GameObject* car = set->findDescendant("Hybrid_1A"))
+    mark(game::MiniMap::markerOf(car), {1, 0.85f, 0.1f, 1}, 16);
   mark(set->findDescendant("RaceRider"), {1, 0.5f, 0.1f, 1}, 14);
   mark(bike, {0.2f, 0.9f, 0.3f, 1}, 16);
 }

@@ -12,7 +12,8 @@ void RideStart::start() {
 
 void RideStart::update() {
   if (eng::GameObject* c = onFootControls.get(); c && c->activeSelf()) c->setActive(false);
-  if (eng::GameObject* map = minimap.get(); map && !map->activeSelf() && bikeControls && bikeControls->activeInHierarchy())
+  if (eng::GameObject* map = minimap.get();
+      map && !map->activeSelf() && bikeControls && bikeControls->activeInHierarchy())
     map->setActive(true);
 }
 
