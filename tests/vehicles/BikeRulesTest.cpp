@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BikeFixture.h"
@@ -223,6 +224,18 @@ TEST_F(BikeOnRoad, RestartPutsACrashedBikeBackOnItsWheels) {
   const eng::Vec3 e = bike->transform().localEulerAngles();
   EXPECT_NEAR(e.y, 30, 0.5);
   EXPECT_NEAR(physics->CoM->transform().localPosition().y, physics->normalCoM, 1e-6);
+}
+
+TEST_F(BikeOnRoad, RiddenStraightItStaysUprightDespiteTheCranksSway) {
+  hub->Vertical = 1;
+  float worst = 0;
+  for (int i = 0; i < 50; ++i) {
+    seconds(0.2);
+    const float roll = euler().z > 180 ? 360 - euler().z : euler().z;
+    worst = std::max(worst, roll);
+  }
+  EXPECT_LT(worst, 5) << "the bike rocks from side to side";
+  EXPECT_GT(physics->bikeSpeed, 15);
 }
 
 TEST_F(BikeOnRoad, PedalDrivesTheBikeAlongTheRoad) {

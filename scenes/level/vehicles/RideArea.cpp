@@ -307,6 +307,11 @@ void RideArea::attach(LevelBuild& b) {
     }
     minimap(b, set);
   }
+  // The level's cutscene prop stands at the riders' start: keep it off the road.
+  for (int level : {kRideLevel, kRaceLevel})
+    if (level < int(b.qm.LevelCutSceneModels.size()))
+      if (eng::GameObject* prop = b.qm.LevelCutSceneModels[size_t(level)].get())
+        prop->transform().setPosition(start() + Vec3{-3, 0.3f, -5.5f});
   BikeHud::build(b);
 }
 
