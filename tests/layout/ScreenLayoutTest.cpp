@@ -164,10 +164,7 @@ TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   bool ended = false;
   walk.run(240, [&] { return ended = shown(engine, endPanel); });
   walk.run(3);  // the end panel itself
-  // The bicycle levels cannot be played to their end yet: their ride is still to come.
-  if (c.level != 12 && c.level != 20) {
-    EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
-  }
+  EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
   EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
 }
 
