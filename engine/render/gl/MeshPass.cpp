@@ -3,11 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
-#include "engine/kits/CameraRig.h"
-#include "engine/kits/VirtualCamera.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/LiveView.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -228,28 +226,16 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   Color sky = light->skyColor;
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The main camera's view; when a cutscene has switched the main camera off, the
-  // live virtual camera's own view, so the shot still shows.
-  const Camera* cam = Camera::main(scene);
-  const Transform* eye = cam ? &cam->transform() : nullptr;
-  float fov = cam ? cam->fieldOfView : 60, nearClip = cam ? cam->nearClip : 0.3f,
-        farClip = cam ? cam->farClip : 1000;
-  if (!cam)
-    if (const CameraRig* rig = scene.findSystem<CameraRig>())
-      if (const VirtualCamera* live = rig->live()) {
-        eye = &live->transform();
-        fov = live->fieldOfView;
-      }
-  if (!eye) return stats;
+  std::optional<LiveView> view = LiveView::of(scene);
+  if (!view) return stats;
 
   Vec3 dir = light->lightDirection.normalized();
   if (dir.sqrLength() < 0.5f) dir = {0, -1, 0};
   Color fog = light->fogColor.a > 0 ? light->fogColor : sky;
 
-  Mat4 viewProj = Mat4::perspective(fov, float(w) / float(h), nearClip, farClip) *
-                  Mat4::view(eye->position(), eye->rotation());
+  Mat4 viewProj = view->viewProjection(float(w) / float(h));
   Frustum frustum(viewProj);
-  Vec3 eyePos = eye->position();
+  Vec3 eyePos = view->position;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -320,7 +306,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   glDepthMask(GL_FALSE);
   if (light->shadows) drawShadows(scene, viewProj, stats);
   for (const Item& it : blended) drawOne(it);
-  Quat rot = eye->rotation();
+  Quat rot = view->rotation;
   drawParticles(scene, viewProj, rot * Vec3::right(), rot * Vec3::up(), stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
