@@ -90,8 +90,13 @@ Color ParticleEmitter::colorOf(const Particle& p) const {
   return mix(p.color, end, t);
 }
 
+void ParticleEmitter::onEnable() {
+  particles_.clear();
+  owed_ = 0;
+}
+
 void ParticleEmitter::update() {
-  const float dt = time().deltaTime();
+  const float dt = realTime ? time().unscaledDeltaTime() : time().deltaTime();
   if (dt <= 0) return;
   for (Particle& p : particles_) {
     p.age += dt;
