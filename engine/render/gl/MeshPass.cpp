@@ -73,7 +73,7 @@ uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProj;
 out vec4 fragColor;
 
-// 1 lit, 0 in the shadow of the light (four taps, each filtered by the hardware).
+// 1 lit, 0 in the shadow of the light.
 float sunlight(vec3 normal) {
   if (uShadowed == 0) return 1.0;
   vec4 l = uLightViewProj * vec4(vWorld, 1.0);
@@ -81,13 +81,8 @@ float sunlight(vec3 normal) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - abs(dot(normal, -uLightDir));
   float bias = 0.0015 + 0.004 * slope;
-  vec2 texel = vec2(1.0) / vec2(textureSize(uShadowMap, 0));
-  float lit = 0.0;
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
-  return lit * 0.25;
+  // One lookup: the linear filter of a depth-compare texture softens the edge.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 void main() {
   vec4 base = vColor;
@@ -355,6 +350,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     size_t triangles;
     GLuint tex;
     bool mirrored;
+    float radius;  // of its bounding sphere in the world
   };
   std::vector<Item> opaque, blended;
   for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
@@ -371,9 +367,10 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
       mesh = meshes_[size_t(r->shape)].get(), tris = shapeTriangles_[size_t(r->shape)], centre = {},
       radius = shapeRadius(r->shape);
     }
-    if (!frustum.sees(model.transformPoint(centre), radius * maxScale(model))) continue;
+    const float worldRadius = radius * maxScale(model);
+    if (!frustum.sees(model.transformPoint(centre), worldRadius)) continue;
     GLuint tex = r->image ? upload(r->image) : r->texture.empty() ? 0 : textures_.get("textures", r->texture);
-    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0});
+    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius});
   }
   auto drawOne = [&](const Item& it) {
     const MeshRenderer& r = *it.r;
@@ -436,7 +433,9 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     depthProgram_.use();
     glUniformMatrix4fv(depthProgram_.uniform("uLightViewProj"), 1, GL_FALSE, lightVp.m.data());
     glUniform1i(depthProgram_.uniform("uInstanced"), 1);
+    // Small parts (eyes, buttons, bottle caps) cast no shadow worth a draw.
     for (auto [first, end] : runs) {
+      if (opaque[first].radius < kSmallCaster) continue;
       opaque[first].mesh->drawInstanced(instances_, first, GLsizei(end - first));
       ++stats.drawCalls;
     }
