@@ -1,6 +1,7 @@
 #include "scenes/level/LevelClassrooms.h"
 
 #include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
@@ -44,7 +45,9 @@ void buildQuizClass(LevelBuild& b, eng::GameObject* school) {
   eng::GameObject* seated = b.group("SeatedPupils", room);
   for (int i = 0; i < 6; ++i)
     b.figure("SeatedPupil" + std::to_string(i), seated, {float(i % 3) * 3 - 3, 0.85f, i < 3 ? -3.5f : -5.0f},
-             kPupil);
+             kPupil)
+        ->getComponent<eng::Animator>()
+        ->setBool("Sit", true);
   // Every board lesson's teacher stands beside the board; each dialog picks its own.
   float x = 2.6f;
   for (int n : {1, 2, 4, 6, 8, 17, 20}) {
