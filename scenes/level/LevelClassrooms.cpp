@@ -1,7 +1,9 @@
 #include "scenes/level/LevelClassrooms.h"
 
 #include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 
@@ -17,10 +19,13 @@ constexpr eng::Color kPupil{0.3f, 0.5f, 0.9f, 1};
 
 // A room: floor and three walls around the origin of `room`.
 void walls(LevelBuild& b, eng::GameObject* room) {
-  b.solid("Floor", room, MeshShape::Box, {0.6f, 0.6f, 0.6f, 1}, {0, -0.05f, 0}, {14, 0.1f, 12});
+  // The floor draws over any ground it lies in (the road, the yard); the side walls
+  // stop short of the back wall so no two wall tops share a patch of plane.
+  eng::GameObject* floor = b.solid("Floor", room, MeshShape::Box, {0.6f, 0.6f, 0.6f, 1}, {0, -0.05f, 0}, {14, 0.1f, 12});
+  floor->getComponent<eng::MeshRenderer>()->depthBias = 2;
   b.shape("BackWall", room, MeshShape::Box, kWall, {0, 1.5f, 6}, {14, 3, 0.2f});
-  b.shape("LeftWall", room, MeshShape::Box, kWall, {-7, 1.5f, 0}, {0.2f, 3, 12});
-  b.shape("RightWall", room, MeshShape::Box, kWall, {7, 1.5f, 0}, {0.2f, 3, 12});
+  b.shape("LeftWall", room, MeshShape::Box, kWall, {-7, 1.5f, -0.05f}, {0.2f, 3, 11.8f});
+  b.shape("RightWall", room, MeshShape::Box, kWall, {7, 1.5f, -0.05f}, {0.2f, 3, 11.8f});
 }
 
 void buildQuizClass(LevelBuild& b, eng::GameObject* school) {
@@ -40,7 +45,9 @@ void buildQuizClass(LevelBuild& b, eng::GameObject* school) {
   eng::GameObject* seated = b.group("SeatedPupils", room);
   for (int i = 0; i < 6; ++i)
     b.figure("SeatedPupil" + std::to_string(i), seated, {float(i % 3) * 3 - 3, 0.85f, i < 3 ? -3.5f : -5.0f},
-             kPupil);
+             kPupil)
+        ->getComponent<eng::Animator>()
+        ->setBool("Sit", true);
   // Every board lesson's teacher stands beside the board; each dialog picks its own.
   float x = 2.6f;
   for (int n : {1, 2, 4, 6, 8, 17, 20}) {

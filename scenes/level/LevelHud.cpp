@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cutscenes/Fadeinout.h"
+#include "director/Celebration.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
@@ -254,6 +255,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
     pop->playOnEnable = true;
     pop->duration = 0.4f + 0.15f * float(i);
   }
+  b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

@@ -1,6 +1,7 @@
 #include "scenes/level/LevelPool.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 
@@ -10,7 +11,9 @@ void LevelPool::build(LevelBuild& b) {
   using eng::MeshShape;
   eng::GameObject* pool = b.group("SwimmingPool", b.scene.find("OutSide"), LevelLayout::kPool);
   b.solid("PoolSide", pool, MeshShape::Box, {0.9f, 0.9f, 0.85f, 1}, {0, -0.05f, 0}, {34, 0.1f, 16});
-  b.shape("Water", pool, MeshShape::Box, {0.2f, 0.5f, 0.9f, 0.8f}, {0, -0.5f, 0}, {25, 1, 12});
+  // The water's surface is level with the pool side around it: drawn over it.
+  b.shape("Water", pool, MeshShape::Box, {0.2f, 0.5f, 0.9f, 0.8f}, {0, -0.5f, 0}, {25, 1, 12})
+      ->getComponent<eng::MeshRenderer>()->depthBias = 1;
   // Five lanes two units apart, the pupil's in the middle; the swimmers are added
   // with the race.
   for (int lane = 0; lane < 5; ++lane)
