@@ -5,8 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/model/AnimationTable.h"
 #include "engine/model/ModelInstance.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace eng {
 
@@ -24,6 +26,11 @@ void ModelMotion::findParts() {
     if (Animator* a = gameObject().getComponentInParent<Animator>()) animator = a->ref<Animator>();
   if (!model)
     if (ModelInstance* m = gameObject().getComponentInChildren<ModelInstance>(true)) model = m->ref<ModelInstance>();
+}
+
+void ModelMotion::puff(const char* child, bool on) {
+  if (GameObject* o = gameObject().findChild(child))
+    if (auto* e = o->getComponent<ParticleEmitter>()) e->emitting = on;
 }
 
 void ModelMotion::showMouth(ModelInstance& inst, const std::string& mouth) {
@@ -89,6 +96,8 @@ void ModelMotion::lateUpdate() {
     for (size_t i = 0; i < pose.size(); ++i) pose[i] = mix(from_[i], pose[i], fade_);
   }
   if (dt > 0 || last_.empty()) inst->applyPose(pose);
+  puff("Dust", clip_ == "run" || clip_ == "walk");
+  puff("Splash", clip_ == "swim");
   last_ = std::move(pose);
 }
 
@@ -103,6 +112,14 @@ GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::stri
   GameObject* root = spawnModel(scene, modelName, std::move(objectName), parent, at);
   root->addComponent<ModelMotion>();
   root->addComponent<BlobShadow>(shadowRadius);
+  auto* dust = scene.create("Dust", root)->addComponent<ParticleEmitter>();
+  dust->makeDust();
+  dust->rate = 10;
+  dust->seed = uint32_t(root->id()) * 2654435761u + 1;
+  auto* splash = scene.create("Splash", root)->addComponent<ParticleEmitter>();
+  splash->makeSplash();
+  splash->rate = 30;
+  splash->seed = uint32_t(root->id()) * 40503u + 7;
   return root;
 }
 

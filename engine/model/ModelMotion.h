@@ -7,7 +7,8 @@
 // time). The Animator is `animator`, else the first one on this object or above it;
 // the model is `model`, else the first ModelInstance on this object or below it. A
 // clip the model lacks plays as the rest pose. Runs on scaled game time, so a paused
-// game holds the figure still.
+// game holds the figure still. A "Dust" child's particles puff while the figure
+// runs or walks, a "Splash" child's while it swims.
 
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class ModelMotion : public Component {
 
  private:
   void findParts();
+  void puff(const char* child, bool on);
   void showMouth(ModelInstance& inst, const std::string& mouth);
 
   std::string clip_, mouth_;
@@ -56,8 +58,8 @@ class GameObject;
 class Scene;
 
 // A character: the model (see spawnModel) with a ModelMotion that follows the first
-// Animator on the new object or above it, and a soft shadow of `shadowRadius` at its
-// feet (the new object's origin).
+// Animator on the new object or above it, a soft shadow of `shadowRadius` at its
+// feet (the new object's origin), and dust and splash puffs at its feet.
 GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::string objectName,
                            GameObject* parent = nullptr, Vec3 at = {}, float shadowRadius = 0.4f);
 

@@ -48,8 +48,8 @@ void ParticleEmitter::makeSmoke(Color c) {
   palette.clear();
   colorStart = c.withAlpha(0.85f), colorEnd = c.withAlpha(0);
   lifetime = 2.5f, speed = 0.8f, spread = 0.25f, gravity = {0, 0.4f, 0}, drag = 0.4f;
-  sizeStart = 0.15f, sizeEnd = 0.7f;
-  rate = 14;
+  sizeStart = 0.35f, sizeEnd = 1.3f;
+  rate = 16;
 }
 
 float ParticleEmitter::random01() {
@@ -90,8 +90,13 @@ Color ParticleEmitter::colorOf(const Particle& p) const {
   return mix(p.color, end, t);
 }
 
+void ParticleEmitter::onEnable() {
+  particles_.clear();
+  owed_ = 0;
+}
+
 void ParticleEmitter::update() {
-  const float dt = time().deltaTime();
+  const float dt = realTime ? time().unscaledDeltaTime() : time().deltaTime();
   if (dt <= 0) return;
   for (Particle& p : particles_) {
     p.age += dt;

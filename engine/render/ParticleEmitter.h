@@ -1,7 +1,8 @@
 #pragma once
 // A small particle system: puffs of confetti, stars, splashes, dust or smoke from its
 // object's position. Simulated in update() on scaled game time (headless runs and
-// tests see the same particles; a paused game holds them still); the window draws
+// tests see the same particles; a paused game holds them still, unless `realTime`);
+// the window draws
 // each particle as a round, camera-facing spot that grows or shrinks from sizeStart
 // to sizeEnd and fades from colorStart to colorEnd over its life.
 //
@@ -47,6 +48,7 @@ class ParticleEmitter : public Component {
   std::vector<Color> palette;
   size_t maxParticles = 400;
   uint32_t seed = 12345;
+  bool realTime = false;  // on real time, so it flies while the game is slowed or paused
 
   // Ready-made looks.
   void makeConfetti();
@@ -62,6 +64,8 @@ class ParticleEmitter : public Component {
   float sizeOf(const Particle& p) const;
   Color colorOf(const Particle& p) const;
 
+  // Switched on again, it starts empty (no puffs left from the last time it showed).
+  void onEnable() override;
   void update() override;
 
  private:

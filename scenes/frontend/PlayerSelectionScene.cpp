@@ -52,10 +52,10 @@ void buildStage(eng::Scene& scene, gameplay& g) {
     if (auto* inst = pupil->getComponent<eng::ModelInstance>()) outfit->models.push_back(inst->ref<eng::ModelInstance>());
     g.bikes.push_back(pupil->ref());
     eng::GameObject* view = scene.create("pos" + std::to_string(i + 1));
-    view->transform().setPosition({x, 1.5f, -6});
+    view->transform().setPosition({x, 0.95f, -3.6f});  // close enough to see the outfit
     *points[i] = view->ref();
   }
-  eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 1.5f, -8});
+  eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 0.95f, -3.6f});
   g.cam = cam->ref();
 }
 

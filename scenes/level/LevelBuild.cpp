@@ -89,7 +89,7 @@ eng::GameObject* LevelBuild::figure(const std::string& name, eng::GameObject* pa
 
 eng::GameObject* LevelBuild::teacher(int number, eng::GameObject* parent, eng::Vec3 at) {
   const std::string base = "TeacherLevel" + std::to_string(number);
-  eng::GameObject* body = figure(base + "Animator", parent, at, {0.3f, 0.2f, 0.5f, 1}, "teacher");
+  eng::GameObject* body = figure(base + "Animator", parent, at, {0.3f, 0.2f, 0.5f, 1}, number % 2 ? "teacher_1" : "teacher");
   eng::GameObject* bubble = shape(base + "Canvas", body, eng::MeshShape::Plane,
                                   eng::Color::white(), {0, 1.4f, 0}, {0.8f, 0.5f, 0.1f});
   bubble->setActive(false);

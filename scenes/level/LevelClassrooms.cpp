@@ -2,6 +2,7 @@
 
 #include "director/QuestManager.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 

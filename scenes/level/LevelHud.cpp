@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cutscenes/Fadeinout.h"
+#include "director/Celebration.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
@@ -192,6 +193,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
+  b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

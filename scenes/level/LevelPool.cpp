@@ -1,6 +1,7 @@
 #include "scenes/level/LevelPool.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 

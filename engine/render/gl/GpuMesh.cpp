@@ -55,3 +55,24 @@ void GpuMesh::draw() const {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void GpuMesh::drawInstanced(GLuint instances, GLsizei count) {
+  glBindVertexArray(vao_);
+  if (instanceVbo_ != instances) {
+    // Per-instance: a column-major mat4 and an RGBA colour, 20 floats.
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const GLsizei stride = 20 * sizeof(float);
+    for (int c = 0; c < 5; ++c) {
+      glEnableVertexAttribArray(GLuint(4 + c));
+      glVertexAttribPointer(GLuint(4 + c), 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(size_t(c) * 4 * sizeof(float)));
+      glVertexAttribDivisor(GLuint(4 + c), 1);
+    }
+    instanceVbo_ = instances;
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
+}
+
+}  // namespace eng

@@ -16,6 +16,9 @@ class GpuMesh {
   ~GpuMesh();
 
   void draw() const;
+  // Draws `count` copies, each with its own model matrix (attributes 4-7) and colour
+  // (attribute 8) read from the currently filled instance buffer `instances`.
+  void drawInstanced(GLuint instances, GLsizei count);
   // Replaces the vertices and indices (for meshes rebuilt every frame).
   void update(const MeshData& data);
   GLsizei indexCount() const { return count_; }
@@ -23,6 +26,7 @@ class GpuMesh {
  private:
   GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLsizei count_ = 0;
+  GLuint instanceVbo_ = 0;  // the instance buffer the vertex array is wired to
 };
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/render/gl/MeshPass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
-#include "engine/kits/CameraRig.h"
-#include "engine/kits/VirtualCamera.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/LiveView.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -23,19 +23,32 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aTint;
 uniform mat4 uMvp;
+uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+uniform int uInstanced;
+uniform vec4 uColor;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 void main() {
-  vNormal = mat3(uNormalMatrix) * aNormal;
   vUv = aUv;
-  vColor = aColor;
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
+  if (uInstanced == 1) {
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor * aTint;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProj * world;
+  } else {
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vColor = aColor * uColor;
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+  }
 }
 )";
 
@@ -46,7 +59,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform int uMode;
@@ -58,7 +70,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * vColor;
+  vec4 base = vColor;
   if (uTextured == 1) base *= texture(uTexture, vUv);
   vec3 rgb;
   if (uMode == 1) {
@@ -145,10 +157,12 @@ MeshPass::MeshPass(bool es, TextureCache& textures) : program_(kVertex, kFragmen
     meshes_[size_t(s)] = std::make_unique<GpuMesh>(data);
   }
   disc_ = std::make_unique<GpuMesh>(discMesh());
+  glGenBuffers(1, &instances_);
   particles_ = std::make_unique<GpuMesh>(MeshData{});
 }
 
 MeshPass::~MeshPass() {
+  glDeleteBuffers(1, &instances_);
   for (auto& [key, img] : images_)
     if (img.tex) glDeleteTextures(1, &img.tex);
 }
@@ -228,28 +242,16 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   Color sky = light->skyColor;
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The main camera's view; when a cutscene has switched the main camera off, the
-  // live virtual camera's own view, so the shot still shows.
-  const Camera* cam = Camera::main(scene);
-  const Transform* eye = cam ? &cam->transform() : nullptr;
-  float fov = cam ? cam->fieldOfView : 60, nearClip = cam ? cam->nearClip : 0.3f,
-        farClip = cam ? cam->farClip : 1000;
-  if (!cam)
-    if (const CameraRig* rig = scene.findSystem<CameraRig>())
-      if (const VirtualCamera* live = rig->live()) {
-        eye = &live->transform();
-        fov = live->fieldOfView;
-      }
-  if (!eye) return stats;
+  std::optional<LiveView> view = LiveView::of(scene);
+  if (!view) return stats;
 
   Vec3 dir = light->lightDirection.normalized();
   if (dir.sqrLength() < 0.5f) dir = {0, -1, 0};
   Color fog = light->fogColor.a > 0 ? light->fogColor : sky;
 
-  Mat4 viewProj = Mat4::perspective(fov, float(w) / float(h), nearClip, farClip) *
-                  Mat4::view(eye->position(), eye->rotation());
+  Mat4 viewProj = view->viewProjection(float(w) / float(h));
   Frustum frustum(viewProj);
-  Vec3 eyePos = eye->position();
+  Vec3 eyePos = view->position;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -261,6 +263,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   glUniform1f(program_.uniform("uAmbient"), light->ambient);
   glUniform1i(program_.uniform("uTexture"), 0);
   glUniform1i(program_.uniform("uMode"), 0);
+  glUniform1i(program_.uniform("uInstanced"), 0);
   glUniform3f(program_.uniform("uEye"), eyePos.x, eyePos.y, eyePos.z);
   glUniform3f(program_.uniform("uFogColor"), fog.r, fog.g, fog.b);
   glUniform2f(program_.uniform("uFog"), light->fogStart, light->fogEnd);
@@ -269,14 +272,16 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   struct Item {
     const MeshRenderer* r;
     Mat4 model;
-    const GpuMesh* mesh;
+    GpuMesh* mesh;
     size_t triangles;
+    GLuint tex;
+    bool mirrored;
   };
   std::vector<Item> opaque, blended;
   for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
     if (!r->shown() || r->color.a <= 0) continue;
     Mat4 model = Mat4::worldOf(r->transform()) * Mat4::translation(r->offset) * Mat4::scaling(r->size);
-    const GpuMesh* mesh;
+    GpuMesh* mesh;
     size_t tris;
     Vec3 centre;
     float radius;
@@ -288,21 +293,21 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
       radius = shapeRadius(r->shape);
     }
     if (!frustum.sees(model.transformPoint(centre), radius * maxScale(model))) continue;
-    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris});
+    GLuint tex = r->image ? upload(r->image) : r->texture.empty() ? 0 : textures_.get("textures", r->texture);
+    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0});
   }
   auto drawOne = [&](const Item& it) {
     const MeshRenderer& r = *it.r;
     Mat4 mvp = viewProj * it.model;
     // Our triangles are wound clockwise on screen as seen from outside (the engine's
     // frame is left-handed); a mirroring scale turns them round.
-    glFrontFace(det3(it.model) < 0 ? GL_CCW : GL_CW);
+    glFrontFace(it.mirrored ? GL_CCW : GL_CW);
     glUniformMatrix4fv(program_.uniform("uMvp"), 1, GL_FALSE, mvp.m.data());
     glUniformMatrix4fv(program_.uniform("uModel"), 1, GL_FALSE, it.model.m.data());
     glUniformMatrix4fv(program_.uniform("uNormalMatrix"), 1, GL_FALSE, it.model.normalMatrix().m.data());
     glUniform4f(program_.uniform("uColor"), r.color.r, r.color.g, r.color.b, r.color.a);
-    GLuint tex = r.image ? upload(r.image) : r.texture.empty() ? 0 : textures_.get("textures", r.texture);
-    glUniform1i(program_.uniform("uTextured"), tex ? 1 : 0);
-    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
+    glUniform1i(program_.uniform("uTextured"), it.tex ? 1 : 0);
+    if (it.tex) glBindTexture(GL_TEXTURE_2D, it.tex);
     if (r.depthBias > 0) {
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(-1.0f * float(r.depthBias), -4.0f * float(r.depthBias));
@@ -314,13 +319,51 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     stats.triangles += it.triangles;
   };
   glDisable(GL_BLEND);
-  for (const Item& it : opaque) drawOne(it);
+  // Opaque things that share a mesh, a texture, a depth layer and a winding go out
+  // in one instanced draw (each copy with its own placement and colour).
+  auto key = [](const Item& i) { return std::tuple(i.mesh, i.tex, i.r->depthBias, i.mirrored); };
+  std::sort(opaque.begin(), opaque.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+  glUniformMatrix4fv(program_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m.data());
+  std::vector<float> data;
+  for (size_t first = 0; first < opaque.size();) {
+    size_t end = first + 1;
+    while (end < opaque.size() && key(opaque[end]) == key(opaque[first])) ++end;
+    const Item& head = opaque[first];
+    if (end - first == 1) {
+      drawOne(head);
+      first = end;
+      continue;
+    }
+    data.clear();
+    for (size_t i = first; i < end; ++i) {
+      data.insert(data.end(), opaque[i].model.m.begin(), opaque[i].model.m.end());
+      const Color& c = opaque[i].r->color;
+      data.insert(data.end(), {c.r, c.g, c.b, c.a});
+      stats.triangles += opaque[i].triangles;
+      ++stats.drawn;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glFrontFace(head.mirrored ? GL_CCW : GL_CW);
+    glUniform1i(program_.uniform("uTextured"), head.tex ? 1 : 0);
+    if (head.tex) glBindTexture(GL_TEXTURE_2D, head.tex);
+    if (head.r->depthBias > 0) {
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(-1.0f * float(head.r->depthBias), -4.0f * float(head.r->depthBias));
+    }
+    glUniform1i(program_.uniform("uInstanced"), 1);
+    head.mesh->drawInstanced(instances_, GLsizei(end - first));
+    glUniform1i(program_.uniform("uInstanced"), 0);
+    if (head.r->depthBias > 0) glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats.drawCalls;
+    first = end;
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   if (light->shadows) drawShadows(scene, viewProj, stats);
   for (const Item& it : blended) drawOne(it);
-  Quat rot = eye->rotation();
+  Quat rot = view->rotation;
   drawParticles(scene, viewProj, rot * Vec3::right(), rot * Vec3::up(), stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -69,6 +69,7 @@ class MeshPass {
   std::unordered_map<const TextureImage*, UploadedImage> images_;
   std::unique_ptr<GpuMesh> disc_;
   std::unique_ptr<GpuMesh> particles_;
+  GLuint instances_ = 0;  // per-copy placements and colours of instanced draws
   uint64_t frame_ = 0;
 };
 

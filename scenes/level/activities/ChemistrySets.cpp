@@ -11,6 +11,7 @@
 #include "engine/model/ModelInstance.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 
 namespace scenes::level {
@@ -53,10 +54,33 @@ eng::GameObject* labelled(eng::GameObject* parent, const std::string& name, eng:
 }
 
 // A plain effect and its twin above the second table.
+// Smoke rises from just above the bottles as puffs of its colour; fire and the
+// chemical are glowing balls (the fire sending up sparks).
+eng::GameObject* effectObject(eng::GameObject* at, const std::string& name, eng::Color c, float height) {
+  const bool smoke = name.rfind("Smoke", 0) == 0;
+  eng::GameObject* o = shape(at, name, MeshShape::Sphere, c, {0, kTop + (smoke ? 0.35f : height), 0},
+                             {0.6f, 0.6f, 0.6f}, false);
+  if (smoke) {
+    o->getComponent<eng::MeshRenderer>()->visible = false;
+    auto* puff = o->addComponent<eng::ParticleEmitter>();
+    puff->makeSmoke(c.withAlpha(1));
+    puff->radius = 0.15f;
+    puff->emitting = true;
+  } else if (name == "Fire") {
+    auto* sparks = o->addComponent<eng::ParticleEmitter>();
+    sparks->makeStars();
+    sparks->colorStart = {1, 0.6f, 0.1f, 1};
+    sparks->gravity = {0, 1.5f, 0};
+    sparks->rate = 25;
+    sparks->emitting = true;
+  }
+  return o;
+}
+
 void effect(eng::GameObject* at, eng::GameObject* at22, const std::string& name, eng::Color c, ObjectRef& plain,
             ObjectRef& twin, float height = 1.3f) {
-  plain = shape(at, name, MeshShape::Sphere, c, {0, kTop + height, 0}, {0.6f, 0.6f, 0.6f}, false)->ref();
-  if (at22) twin = shape(at22, name + "22", MeshShape::Sphere, c, {0, kTop + height, 0}, {0.6f, 0.6f, 0.6f}, false)->ref();
+  plain = effectObject(at, name, c, height)->ref();
+  if (at22) twin = effectObject(at22, name + "22", c, height)->ref();
 }
 
 void bottles(eng::GameObject& table, game::ChemistryPracticle& chem) {

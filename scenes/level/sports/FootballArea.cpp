@@ -32,7 +32,9 @@ constexpr eng::Color kKeeper{0.9f, 0.5f, 0.1f, 1};
 constexpr eng::Color kMarker{1, 0.15f, 0.15f, 1};
 
 // Layout in the zone's frame: the spot, the goal line and the goal mouth's half width.
-constexpr float kSpotX = 2;
+// The spot is far enough ahead of the pupil that the kick camera (40 degrees, low
+// behind the pupil) shows the ball above the bottom of the screen.
+constexpr float kSpotX = 3.2f;
 constexpr float kGoalX = 14;
 constexpr float kHalfMouth = 3.6f;
 constexpr float kKeeperX = 13.3f;
