@@ -60,6 +60,10 @@ void buildGoal(LevelBuild& b, eng::GameObject* z) {
   // Posts, bar and net (the net behind the mouth, toward +x), and the box's lines.
   b.model("goal", "GoalFrame", goal);
   b.model("penalty_box", "PenaltyBox", goal);
+  // The posts' and bar's places, where a player (and the bot) aims.
+  b.group("GoalLeftPost", goal, {0, 1.2f, kHalfMouth});
+  b.group("GoalRightPost", goal, {0, 1.2f, -kHalfMouth});
+  b.group("GoalBar", goal, {0, 2.4f, 0});
   P::trigger(b, "GoalMouth", goal, {0.8f, 1.2f, 0}, {1.4f, 2.4f, 2 * kHalfMouth - 0.2f}, "Goal");
 }
 
