@@ -355,20 +355,20 @@ def pool():
     a.add(box(deck, (-hw - 2.25, -0.05, 0), (4.5, 0.1, 2 * hd)))
     a.add(box("#ffffff", (0, 0.02, hd + 0.08), (2 * hw + 0.3, 0.04, 0.16)))
     a.add(box("#ffffff", (0, 0.02, -hd - 0.08), (2 * hw + 0.3, 0.04, 0.16)))
-    # Basin walls and floor in tiles.
-    for at, size, facing in (((0, -depth / 2, hd), (2 * hw, depth), (0, 0, -1)), ((0, -depth / 2, -hd), (2 * hw, depth), (0, 0, 1)),
-                             ((hw, -depth / 2, 0), (2 * hd, depth), (-1, 0, 0)), ((-hw, -depth / 2, 0), (2 * hd, depth), (1, 0, 0))):
-        a.tex("pool_tiles.png", textured_quad("pool_tiles.png", at, size, facing=facing, repeat=(size[0] / 2, size[1] / 2)))
-    a.tex("pool_tiles.png", textured_quad("pool_tiles.png", (0, -depth, 0), (2 * hw, 2 * hd), facing=(0, 1, 0),
-                                          up=(0, 0, 1), repeat=(hw, hd)))
-    a.tex("water.png", textured_quad("water.png", (0, -0.12, 0), (2 * hw, 2 * hd), facing=(0, 1, 0), up=(0, 0, 1),
+    # The water, just above the grass the level lays under every area (anything lower is
+    # hidden by it), with a tiled rim.
+    a.tex("water.png", textured_quad("water.png", (0, -0.03, 0), (2 * hw, 2 * hd), facing=(0, 1, 0), up=(0, 0, 1),
                                      repeat=(hw / 2, hd / 2)))
+    for sz in (1, -1):
+        a.add(box("#3b82c4", (0, -0.015, sz * (hd - 0.1)), (2 * hw, 0.03, 0.2)))
+    for sx in (1, -1):
+        a.add(box("#3b82c4", (sx * (hw - 0.1), -0.015, 0), (0.2, 0.03, 2 * hd)))
     # Lane ropes between the five lanes (two apart, the middle one at z = 0).
     for k, z in enumerate((-5, -3, -1, 1, 3, 5)):
-        a.add(cyl("#f4f4f4", (0, -0.08, z), 0.015, 2 * hw, seg=5, axis="x"))
+        a.add(cyl("#f4f4f4", (0, 0.0, z), 0.015, 2 * hw, seg=5, axis="x"))
         for i in range(25):
             col = "#e8412c" if i < 3 or i > 21 else ("#2f8fe0" if i % 2 else "#f4f4f4")
-            a.add(cyl(col, (-hw + 0.5 + i * 1.0, -0.08, z), 0.06, 0.3, seg=6, axis="x"))
+            a.add(cyl(col, (-hw + 0.5 + i * 1.0, 0.0, z), 0.06, 0.3, seg=6, axis="x"))
     # Numbered starting blocks, ladders, flags across the pool.
     for lane in range(5):
         z = lane * 2 - 4
