@@ -53,7 +53,9 @@ void buildQuizClass(LevelBuild& b, eng::GameObject* school) {
   b.cameras("Level8Cameras", room, {{5, 2.5f, -4}}, {0, 1.5f, 5});
   b.cameras("Level17Cameras", room, {{-4, 3, 0}}, {0, 1.5f, 5});
   b.cameras("Level20Cameras", room, {{4, 3, 0}}, {0, 1.5f, 5});
-  b.qm.Bag = b.ref(b.shape("Bag", room, MeshShape::Box, {0.7f, 0.2f, 0.2f, 1}, {-1, 0.2f, -2}, {0.4f, 0.4f, 0.2f}));
+  eng::GameObject* bag = b.group("Bag", room, {-1, 0.2f, -2});
+  b.model("schoolbag", "BagModel", bag, {0, -0.2f, 0});
+  b.qm.Bag = b.ref(bag);
 }
 
 void buildMusicClass(LevelBuild& b, eng::GameObject* school) {

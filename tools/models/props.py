@@ -100,10 +100,10 @@ def bottle(name):
     shoulder = q.cone("#d6f0ff", G(0, 0.15, 0), 0.1, 0.045, 0.07, seg=16)
     neck = cyl("#d6f0ff", (0, 0.2, 0), 0.04, 0.05, seg=12)
     cap = cyl("#2d3748", (0, 0.215, 0), 0.048, 0.035, seg=12)
-    lab = textured_quad(f"label_{name.lower()}.png", (0, -0.05, -0.104), (0.2, 0.13))
+    lab = textured_quad(f"label_{name.lower()}.png", (0, -0.06, -0.104), (0.2, 0.17))
     tilt = math.radians(15)
-    card_stand = box("#ffffff", (0, -0.165, -0.198), (0.34, 0.12, 0.012), rot=(15, 0, 0))
-    card = textured_quad(f"card_{name.lower()}.png", (0, -0.165, -0.208), (0.33, 0.124),
+    card_stand = box("#ffffff", (0, -0.13, -0.2), (0.38, 0.18, 0.012), rot=(15, 0, 0))
+    card = textured_quad(f"card_{name.lower()}.png", (0, -0.13, -0.212), (0.37, 0.139),
                          facing=(0, math.sin(tilt), -math.cos(tilt)), up=(0, math.cos(tilt), math.sin(tilt)))
     return [q.join("Bottle_" + name, [glass, fill, shoulder, neck, cap, card_stand]),
             q.join("Label_" + name, [lab, card])]
@@ -199,7 +199,18 @@ def target():
     return q.join("Target", faces + [straw] + legs)
 
 
-PROPS = {"desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
+def schoolbag():
+    """A pupil's school bag standing on the ground; origin under it; front toward -z."""
+    body = box("#e8412c", (0, 0.24, 0), (0.36, 0.46, 0.2), bevel=0.06, seg=2)
+    pocket = box("#f2c230", (0, 0.15, -0.11), (0.28, 0.2, 0.06), bevel=0.03, seg=2)
+    flap = box("#c0392b", (0, 0.42, -0.02), (0.37, 0.08, 0.22), bevel=0.03, seg=2)
+    buckle = box("#2d3748", (0, 0.34, -0.13), (0.06, 0.06, 0.02))
+    straps = [box("#2d3748", (sx * 0.1, 0.26, 0.115), (0.04, 0.4, 0.02)) for sx in (1, -1)]
+    handle = q.torus_arc("#2d3748", G(0, 0.48, 0), 0.06, 0.012, 0, 180, seg=6, ring=4)
+    return q.join("SchoolBag", [body, pocket, flap, buckle, handle] + straps)
+
+
+PROPS = {"schoolbag": schoolbag, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
          "football": football, "basketball": basketball, "hoop": hoop, "target": target}
 for _chem in CHEMICALS:
     PROPS["bottle_" + _chem.lower()] = (lambda n: (lambda: bottle(n)))(_chem)
