@@ -51,6 +51,8 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::draw() const {
   glBindVertexArray(vao_);
+  // A plain draw reads no per-copy data (an instanced one may have wired it).
+  for (GLuint a = 4; a < 9; ++a) glDisableVertexAttribArray(a);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
@@ -58,19 +60,16 @@ void GpuMesh::draw() const {
 
 namespace eng {
 
-void GpuMesh::drawInstanced(GLuint instances, GLsizei count) {
+void GpuMesh::drawInstanced(GLuint instances, size_t first, GLsizei count) {
   glBindVertexArray(vao_);
-  if (instanceVbo_ != instances) {
-    // Per-instance: a column-major mat4 and an RGBA colour, 20 floats.
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    const GLsizei stride = 20 * sizeof(float);
-    for (int c = 0; c < 5; ++c) {
-      glEnableVertexAttribArray(GLuint(4 + c));
-      glVertexAttribPointer(GLuint(4 + c), 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(size_t(c) * 4 * sizeof(float)));
-      glVertexAttribDivisor(GLuint(4 + c), 1);
-    }
-    instanceVbo_ = instances;
+  // Per copy: a column-major mat4 and an RGBA colour, 20 floats.
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  const GLsizei stride = 20 * sizeof(float);
+  for (int c = 0; c < 5; ++c) {
+    glEnableVertexAttribArray(GLuint(4 + c));
+    glVertexAttribPointer(GLuint(4 + c), 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>((first * 20 + size_t(c) * 4) * sizeof(float)));
+    glVertexAttribDivisor(GLuint(4 + c), 1);
   }
   glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }

@@ -17,8 +17,9 @@ class GpuMesh {
 
   void draw() const;
   // Draws `count` copies, each with its own model matrix (attributes 4-7) and colour
-  // (attribute 8) read from the currently filled instance buffer `instances`.
-  void drawInstanced(GLuint instances, GLsizei count);
+  // (attribute 8), read from the instance buffer `instances` (20 floats a copy)
+  // starting at copy `first`.
+  void drawInstanced(GLuint instances, size_t first, GLsizei count);
   // Replaces the vertices and indices (for meshes rebuilt every frame).
   void update(const MeshData& data);
   GLsizei indexCount() const { return count_; }
@@ -26,7 +27,6 @@ class GpuMesh {
  private:
   GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
   GLsizei count_ = 0;
-  GLuint instanceVbo_ = 0;  // the instance buffer the vertex array is wired to
 };
 
 }  // namespace eng

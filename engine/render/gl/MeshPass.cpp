@@ -68,7 +68,22 @@ uniform float uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform int uShadowed;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProj;
 out vec4 fragColor;
+
+// 1 lit, 0 in the shadow of the light.
+float sunlight(vec3 normal) {
+  if (uShadowed == 0) return 1.0;
+  vec4 l = uLightViewProj * vec4(vWorld, 1.0);
+  vec3 p = l.xyz / l.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - abs(dot(normal, -uLightDir));
+  float bias = 0.0015 + 0.004 * slope;
+  // One lookup: the linear filter of a depth-compare texture softens the edge.
+  return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
 void main() {
   vec4 base = vColor;
   if (uTextured == 1) base *= texture(uTexture, vUv);
@@ -78,7 +93,8 @@ void main() {
     base.a *= clamp(1.0 - r, 0.0, 1.0) * clamp(1.0 - r, 0.0, 1.0) * 1.6;
     rgb = base.rgb;
   } else {
-    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDir), 0.0) * mix(0.35, 1.0, sunlight(n));
     vec3 light = vec3(uAmbient) + (1.0 - uAmbient) * diffuse * uLightColor;
     rgb = base.rgb * light;
   }
@@ -86,6 +102,33 @@ void main() {
   fragColor = vec4(mix(rgb, uFogColor, fog * fog), base.a);
 }
 )";
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+uniform mat4 uModel;
+uniform int uInstanced;
+void main() {
+  mat4 model = uInstanced == 1 ? aModel : uModel;
+  gl_Position = uLightViewProj * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// An orthographic box of half-size `half` across and depth near..far along view +Z.
+Mat4 orthographic(float half, float n, float f) {
+  Mat4 r;
+  r.at(0, 0) = 1 / half;
+  r.at(1, 1) = 1 / half;
+  r.at(2, 2) = 2 / (f - n);
+  r.at(2, 3) = -(f + n) / (f - n);
+  return r;
+}
 
 const SceneLighting* lightingOf(const Scene& scene) {
   for (SceneLighting* l : scene.findObjectsOfType<SceneLighting>())
@@ -150,7 +193,9 @@ MeshData discMesh() {
 
 }  // namespace
 
-MeshPass::MeshPass(bool es, TextureCache& textures) : program_(kVertex, kFragment, es), textures_(textures) {
+MeshPass::MeshPass(bool es, TextureCache& textures)
+    : program_(kVertex, kFragment, es), depthProgram_(kDepthVertex, kDepthFragment, es), textures_(textures) {
+  makeShadowTarget();
   for (MeshShape s : kAllMeshShapes) {
     MeshData data = MeshBuilder::build(s);
     shapeTriangles_[size_t(s)] = data.triangleCount();
@@ -161,7 +206,36 @@ MeshPass::MeshPass(bool es, TextureCache& textures) : program_(kVertex, kFragmen
   particles_ = std::make_unique<GpuMesh>(MeshData{});
 }
 
+void MeshPass::makeShadowTarget() {
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  glGenTextures(1, &shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &shadowFbo_);
+    shadowFbo_ = 0;  // no shadow map: the scene is drawn without one
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 MeshPass::~MeshPass() {
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteTextures(1, &shadowTex_);
   glDeleteBuffers(1, &instances_);
   for (auto& [key, img] : images_)
     if (img.tex) glDeleteTextures(1, &img.tex);
@@ -276,6 +350,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     size_t triangles;
     GLuint tex;
     bool mirrored;
+    float radius;  // of its bounding sphere in the world
   };
   std::vector<Item> opaque, blended;
   for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
@@ -292,9 +367,10 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
       mesh = meshes_[size_t(r->shape)].get(), tris = shapeTriangles_[size_t(r->shape)], centre = {},
       radius = shapeRadius(r->shape);
     }
-    if (!frustum.sees(model.transformPoint(centre), radius * maxScale(model))) continue;
+    const float worldRadius = radius * maxScale(model);
+    if (!frustum.sees(model.transformPoint(centre), worldRadius)) continue;
     GLuint tex = r->image ? upload(r->image) : r->texture.empty() ? 0 : textures_.get("textures", r->texture);
-    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0});
+    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius});
   }
   auto drawOne = [&](const Item& it) {
     const MeshRenderer& r = *it.r;
@@ -318,32 +394,74 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     ++stats.drawCalls;
     stats.triangles += it.triangles;
   };
-  glDisable(GL_BLEND);
   // Opaque things that share a mesh, a texture, a depth layer and a winding go out
-  // in one instanced draw (each copy with its own placement and colour).
+  // in one instanced draw (each copy with its own placement and colour); every
+  // copy's placement is uploaded once for both the shadow and the colour pass.
   auto key = [](const Item& i) { return std::tuple(i.mesh, i.tex, i.r->depthBias, i.mirrored); };
   std::sort(opaque.begin(), opaque.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
-  glUniformMatrix4fv(program_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m.data());
+  std::vector<std::pair<size_t, size_t>> runs;
   std::vector<float> data;
+  data.reserve(opaque.size() * 20);
   for (size_t first = 0; first < opaque.size();) {
     size_t end = first + 1;
     while (end < opaque.size() && key(opaque[end]) == key(opaque[first])) ++end;
+    runs.emplace_back(first, end);
+    first = end;
+  }
+  for (const Item& it : opaque) {
+    data.insert(data.end(), it.model.m.begin(), it.model.m.end());
+    data.insert(data.end(), {it.r->color.r, it.r->color.g, it.r->color.b, it.r->color.a});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+
+  // The light's depth map, from a box around the ground ahead of the camera.
+  const bool shadowed = light->shadows && shadowFbo_;
+  if (shadowed) {
+    Vec3 ahead = view->rotation * Vec3::forward();
+    Vec3 centre = eyePos + ahead * (kShadowHalf * 0.8f);
+    centre.y = std::min(centre.y, eyePos.y - 1.0f);
+    Quat lightRot = Quat::lookRotation(dir, std::fabs(dir.y) > 0.99f ? Vec3::forward() : Vec3::up());
+    Mat4 lightVp = orthographic(kShadowHalf, 1, 160) * Mat4::view(centre - dir * 80, lightRot);
+    GLint previous = 0, viewport[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);  // thin parts (planes, cards) cast from both sides
+    depthProgram_.use();
+    glUniformMatrix4fv(depthProgram_.uniform("uLightViewProj"), 1, GL_FALSE, lightVp.m.data());
+    glUniform1i(depthProgram_.uniform("uInstanced"), 1);
+    // Small parts (eyes, buttons, bottle caps) cast no shadow worth a draw.
+    for (auto [first, end] : runs) {
+      if (opaque[first].radius < kSmallCaster) continue;
+      opaque[first].mesh->drawInstanced(instances_, first, GLsizei(end - first));
+      ++stats.drawCalls;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glEnable(GL_CULL_FACE);
+    program_.use();
+    glUniformMatrix4fv(program_.uniform("uLightViewProj"), 1, GL_FALSE, lightVp.m.data());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glUniform1i(program_.uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  glUniform1i(program_.uniform("uShadowed"), shadowed ? 1 : 0);
+  glDisable(GL_BLEND);
+  glUniformMatrix4fv(program_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m.data());
+  for (auto [first, end] : runs) {
     const Item& head = opaque[first];
     if (end - first == 1) {
       drawOne(head);
-      first = end;
       continue;
     }
-    data.clear();
     for (size_t i = first; i < end; ++i) {
-      data.insert(data.end(), opaque[i].model.m.begin(), opaque[i].model.m.end());
-      const Color& c = opaque[i].r->color;
-      data.insert(data.end(), {c.r, c.g, c.b, c.a});
       stats.triangles += opaque[i].triangles;
       ++stats.drawn;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     glFrontFace(head.mirrored ? GL_CCW : GL_CW);
     glUniform1i(program_.uniform("uTextured"), head.tex ? 1 : 0);
     if (head.tex) glBindTexture(GL_TEXTURE_2D, head.tex);
@@ -352,11 +470,10 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
       glPolygonOffset(-1.0f * float(head.r->depthBias), -4.0f * float(head.r->depthBias));
     }
     glUniform1i(program_.uniform("uInstanced"), 1);
-    head.mesh->drawInstanced(instances_, GLsizei(end - first));
+    head.mesh->drawInstanced(instances_, first, GLsizei(end - first));
     glUniform1i(program_.uniform("uInstanced"), 0);
     if (head.r->depthBias > 0) glDisable(GL_POLYGON_OFFSET_FILL);
     ++stats.drawCalls;
-    first = end;
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,6 +2,8 @@
 // Draws the active scene's mesh renderers as the main camera sees them, lit by the
 // scene's SceneLighting (or its defaults) and faded into its fog, over the sky
 // colour: opaque shapes and model meshes first (those outside the view are skipped),
+// shaded by the light's shadow map (the opaque things in view cast into the area
+// ahead of the camera),
 // then the soft shadows of BlobShadow objects, then see-through ones (colour alpha
 // below 1) blended on top, then every ParticleEmitter's particles in one batch.
 // Model meshes and their textures are uploaded on first use and dropped when no
@@ -61,7 +63,14 @@ class MeshPass {
   void drawShadows(const Scene& scene, const Mat4& viewProj, MeshPassStats& stats);
   void drawParticles(const Scene& scene, const Mat4& viewProj, Vec3 right, Vec3 up, MeshPassStats& stats);
 
+  static constexpr int kShadowSize = 1024;    // texels of the light's depth map
+  static constexpr float kSmallCaster = 0.12f;  // metres: smaller meshes cast no shadow
+  static constexpr float kShadowHalf = 15;     // metres either side of the shadowed area's centre
+  void makeShadowTarget();
+
   ShaderProgram program_;
+  ShaderProgram depthProgram_;
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
   TextureCache& textures_;
   std::array<std::unique_ptr<GpuMesh>, std::size(kAllMeshShapes)> meshes_;
   std::array<size_t, std::size(kAllMeshShapes)> shapeTriangles_{};

@@ -33,8 +33,9 @@ constexpr eng::Color kMarker{1, 0.15f, 0.15f, 1};
 
 // Layout in the zone's frame: the spot, the goal line and the goal mouth's half width.
 // The spot is far enough ahead of the pupil that the kick camera (40 degrees, low
-// behind the pupil) shows the ball above the bottom of the screen.
-constexpr float kSpotX = 3.2f;
+// behind the pupil) shows the ball above the bottom of the screen and over the
+// pupil's head.
+constexpr float kSpotX = 4.5f;
 constexpr float kGoalX = 14;
 constexpr float kHalfMouth = 3.6f;
 constexpr float kKeeperX = 13.3f;
