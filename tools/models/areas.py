@@ -84,6 +84,18 @@ def room(a, wall="#fbe7c6", band="#8ecae6", floor_tex="floor_wood.png", windows=
     for at, size in (((0, 0.05, hd - 0.03), (ROOM_W, 0.1, 0.04)), ((-hw + 0.03, 0.05, 0), (0.04, 0.1, ROOM_D)),
                      ((hw - 0.03, 0.05, 0), (0.04, 0.1, ROOM_D))):
         a.add(box("#6b4f3a", at, size))
+    # The front wall is one-sided, facing into the room: seen from inside it closes the
+    # room; a camera standing outside it (a follow camera behind the pupil) looks through.
+    front = -hd
+    def inward(col, at, size):
+        return q.quad(q.material(), G(*at), size, G(0, 0, 1), G(0, 1, 0), color=col)
+    a.add(inward(wall, (0, ROOM_H / 2, front), (ROOM_W, ROOM_H)))
+    a.add(inward(band, (0, 0.5, front + 0.005), (ROOM_W, 1.0)))
+    for x in (-4.0, 4.0):
+        a.add(inward("#ffffff", (x, 1.7, front + 0.01), (2.0, 1.5)))
+        a.add(inward("#9fd8f5", (x, 1.7, front + 0.015), (1.8, 1.3)))
+        a.add(inward("#ffffff", (x, 1.7, front + 0.02), (0.06, 1.3)))
+    a.add(inward("#b5651d", (0, 1.05, front + 0.01), (1.1, 2.1)))
     # A ceiling rim so the walls end cleanly, and a clock.
     a.add(box("#ffffff", (0, ROOM_H - 0.05, hd - 0.04), (ROOM_W, 0.1, 0.08)))
     if windows:
