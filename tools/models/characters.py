@@ -558,7 +558,7 @@ def animate(P):
         sing.append((t, {"ArmR": ((-125, 0, 28),), "ArmL": ((-45, -55 - 10 * s, 0),),
                          "Head": ((-10, 8 * s, 0),), "Torso": ((0, 4 * s, 0),)}))
     clip("sing", 1.6, sing)
-    seated = {"Hips": ((0, 0, 0), Z(-0.07)), "LegL": ((-86, 0, 0),), "LegR": ((-86, 0, 0),),
+    seated = {"Hips": ((0, 0, 0), Z(-0.02)), "LegL": ((-86, 0, 0),), "LegR": ((-86, 0, 0),),
               "ArmL": ((-55, 0, -6),), "ArmR": ((-55, 0, 6),), "Torso": ((6, 0, 0),)}
     breath = dict(seated, Torso=((6, 0, 0), (0, 0, 0), (1.02, 1.025, 1.02)))
     clip("sit", 2.0, [(0, seated), (0.5, breath), (1, seated)])
