@@ -27,6 +27,7 @@ struct Options {
   bool log = false;
   bool dumpPrefs = false;
   bool dumpUi = false;
+  bool dumpLayout = false;
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
   int width = 1280;

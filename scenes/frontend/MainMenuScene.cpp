@@ -66,6 +66,7 @@ void buildBackground(Menu& m) {
     eng::GameObject* fig = eng::spawnCharacter(m.scene, "pupil_" + std::to_string(i), "Figure" + std::to_string(i + 1));
     if (auto* inst = fig->getComponent<eng::ModelInstance>()) outfit->models.push_back(inst->ref<eng::ModelInstance>());
     fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0.9f, 0});  // above the player buttons
+    fig->transform().setLocalScale(eng::Vec3::one() * 1.5f);  // big enough to read from the menu camera
     fig->transform().setEulerAngles({0, 180, 0});
     auto* anim = fig->addComponent<eng::Animator>();
     anim->addState("Idle");
@@ -140,17 +141,20 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
 
 void buildButtons(Menu& m, eng::GameObject* canvas) {
   mainmenu& mm = m.menu;
-  eng::GameObject* play =
-      FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
+  // Play between the two player buttons, the row centred in the room the right-hand
+  // column leaves, so it clears that column down to a 4:3 screen.
+  constexpr float kRow = -120;  // the row's centre, from the screen's centre
+  eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom,
+                                                            {kRow, -150}, {280, 120}, call(mm, &mainmenu::PlayLevel)));
   m.stage.Playbutton = play->ref();
   eng::GameObject* hand = FrontEndKit::hidden(
-      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {190, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
+      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {kRow + 150, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
   hand->getComponent<eng::Image>()->raycastTarget = false;
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
-  // Beside Play, clear of the right-hand column even on a 16:9 screen.
-  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {-290, -150}, kSide, call(mm, &mainmenu::Player1));
-  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {290, -150}, kSide, call(mm, &mainmenu::Player2));
+  constexpr eng::Vec2 kPlayer{160, 88};
+  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {kRow - 236, -166}, kPlayer, call(mm, &mainmenu::Player1));
+  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {kRow + 236, -166}, kPlayer, call(mm, &mainmenu::Player2));
 
   struct Side {
     const char* name;
@@ -173,7 +177,8 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
     y += 94;  // six rows end above the bottom-right badge
   }
   eng::Engine* engine = &m.scene.engine();
-  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopRight, {-270, 30}, kSide, [engine] {
+  // Under the coins, where the top row leaves room on every screen shape.
+  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
 

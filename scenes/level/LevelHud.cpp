@@ -135,7 +135,8 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   cs->health = b.qm.Healthbar;
   cs->infoButton = b.qm.info;
   cs->panel = b.qm.panel;
-  cs->minimap = b.ref(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip));
+  // No map to show yet: the walking tutorial reveals it in its step.
+  cs->minimap = b.ref(hidden(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip)));
   eng::GameObject* notifier = UiKit::panel(hud, "notifier", Anchor::Top, {0, 120}, {600, 60}, kStrip);
   notifier->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Notifier_Open", "Notifier_Close"})
