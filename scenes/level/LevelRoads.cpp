@@ -31,9 +31,9 @@ void bus(LevelBuild& b, eng::GameObject* roads, const std::string& level, eng::V
 
 void LevelRoads::build(LevelBuild& b) {
   eng::GameObject* roads = b.group("Roads", nullptr, LevelLayout::kRoads);
-  // The road lies over the yard and the fields it crosses.
   b.solid("Road", roads, MeshShape::Box, kAsphalt, {0, -0.05f, 30}, {10, 0.1f, 160})
       ->getComponent<eng::MeshRenderer>()->depthBias = 1;
+  b.model("area_roadside", "RoadSide", roads);
   for (int i = 0; i < 16; ++i)
     b.shape("RoadMark", roads, MeshShape::Box, eng::Color::white(), {0, 0.01f, float(i) * 10 - 40},
             {0.2f, 0.02f, 3});

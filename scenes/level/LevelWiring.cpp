@@ -100,8 +100,7 @@ void LevelWiring::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("LevelCutSceneModels", nullptr);
   b.qm.LevelCutSceneModels.clear();
   for (int k = 0; k < kCutsceneProps; ++k) {
-    eng::GameObject* prop = b.shape("CutSceneProp" + std::to_string(k), props, MeshShape::Box,
-                                    {0.6f, 0.4f, 0.8f, 1}, propSpot(k), {0.6f, 0.6f, 0.6f});
+    eng::GameObject* prop = b.model("schoolbag", "CutSceneProp" + std::to_string(k), props, propSpot(k));
     prop->setActive(false);
     b.qm.LevelCutSceneModels.push_back(b.ref(prop));
   }
