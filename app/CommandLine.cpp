@@ -67,6 +67,8 @@ struct Parser {
         {"--dump-prefs", [&] { opt.dumpPrefs = true; }},
         {"--dump-ui", [&] { opt.dumpUi = true; }},
         {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
+        {"--fixed-step", [&] { opt.fixedStep = true; }},
+        {"--until-panel", [&] { opt.untilPanel = true; }},
         {"--fullscreen", [&] { opt.fullscreen = true; }},
         {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
         {"--height", [&] { if (auto v = number<int>(a, 240, 16384)) opt.height = *v; }},
@@ -117,6 +119,8 @@ std::string usage() {
   --dump-prefs          print the preference store as JSON at the end
   --dump-ui             print the visible UI texts and buttons at the end
   --screenshot PATH     (windowed) save a PNG of the last frame
+  --fixed-step          (windowed) frames advance by the --dt step as fast as they draw
+  --until-panel         end the run when a level's success box or game-over panel is up
   --fullscreen          (windowed) start full screen
   --width W, --height H (windowed) window size (default 1280x720)
 Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.

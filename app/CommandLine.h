@@ -28,6 +28,10 @@ struct Options {
   bool dumpPrefs = false;
   bool dumpUi = false;
   std::optional<std::filesystem::path> screenshot;
+  // The window runs its frames on the --dt step as fast as they draw, not on real time.
+  bool fixedStep = false;
+  // The run ends once a level's success box or game-over panel is up.
+  bool untilPanel = false;
   bool fullscreen = false;
   int width = 1280;
   int height = 720;

@@ -29,6 +29,10 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options,
   auto last = Clock::now();
   while (!engine.quitRequested() && (!keepRunning || keepRunning())) {
     auto now = Clock::now();
+    if (options.fixedStep) {
+      engine.frame(*options.fixedStep);
+      continue;
+    }
     engine.frame(std::chrono::duration<double>(now - last).count());
     last = now;
     auto spent = Clock::now() - now;
