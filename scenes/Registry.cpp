@@ -2,6 +2,7 @@
 
 #include "activities/ActivityContent.h"
 #include "director/AssetsRoot.h"
+#include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
 #include "scenes/frontend/ClassSelectionScene.h"
@@ -28,6 +29,8 @@ void registerGameScenes(eng::Engine& engine) {
 std::string contentError() {
   auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
   if (!quests.ok()) return quests.error;
+  if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
+    return t.error;
   using C = game::ActivityContent;
   if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
   if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;

@@ -1,6 +1,8 @@
 #include "scenes/level/LevelWiring.h"
 
 #include "cutscenes/LevelCutScenes.h"
+#include "director/AssetsRoot.h"
+#include "director/PlaceMusic.h"
 #include "director/PlayerSelection.h"
 #include "director/PupilMaterial.h"
 #include "director/QuestManager.h"
@@ -117,7 +119,15 @@ void LevelWiring::buildSounds(LevelBuild& b) {
   b.qm.successSound = sound(b, sounds, "success", false);
   b.qm.failureSound = sound(b, sounds, "failure", false);
   b.qm.ButtonSound = sound(b, sounds, "button", false);
-  b.qm.backgroundmusic = sound(b, sounds, "backgroundmusic", true);
+  // The level's place picks the loop when the level starts.
+  eng::GameObject* music = b.group("backgroundmusic", sounds);
+  auto* musicSource = music->addComponent<eng::AudioSource>();
+  musicSource->setLoop(true);
+  b.qm.backgroundmusic = musicSource->ref<eng::AudioSource>();
+  auto* place = b.director.addComponent<game::PlaceMusic>();
+  place->table = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName));
+  if (!place->table.ok()) b.scene.engine().log().write(place->table.error);
+  place->music = b.qm.backgroundmusic;
   b.qm.GuitarBgSound = "guitar";
   b.qm.DanceBgSound = "dance";
   b.qm.ExerciseBgSound = "exercise";
