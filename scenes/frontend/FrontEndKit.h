@@ -28,7 +28,7 @@ using UiKit = scenes::level::UiKit;
 
 class FrontEndKit {
  public:
-  static constexpr eng::Color kPanel{0.1f, 0.15f, 0.3f, 0.92f};
+  static constexpr eng::Color kPanel{0.145f, 0.212f, 0.431f, 1};  // the skin's navy
   static constexpr eng::Color kBackdrop{0.2f, 0.45f, 0.75f, 1};
 
   static eng::GameObject* hidden(eng::GameObject* obj);

@@ -49,8 +49,8 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
   // The lock sits over the Free Mode button and takes its taps while it shows.
   eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", "Locked", Anchor::Center, {}, {260, 88},
                                         call(modes, &game::Modes::showCnvFreeMode));
-  lock->getComponent<eng::Image>()->color = {0.3f, 0.3f, 0.3f, 0.95f};
-  lock->getComponent<eng::Image>()->sprite = "lock";
+  UiKit::styleButton(lock, "locked");
+  UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
   modes.lockImage = lock->ref();
 
   eng::GameObject* offerCanvas = UiKit::canvas(scene, "FreeModeCanvas", 15);
@@ -78,7 +78,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   auto sr = sel.ref<game::Modeselecton>();
   for (int i = 0; i < 3; ++i) {
     const float x = -360.0f + 360.0f * float(i);
-    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {330, 320}, {1, 0.85f, 0.2f, 1});
+    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {330, 320}, eng::Color::white());
     hl->getComponent<eng::Image>()->raycastTarget = false;
     if (i != 0) hl->setActive(false);
     sel.modesselection.push_back(hl->ref());
@@ -93,7 +93,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     anim->setEnabled(i == 0);
     sel.modelselectiontxt.push_back(caption->ref());
   }
-  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -60}, {900, 88}, {0.1f, 0.1f, 0.1f, 0.7f});
+  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -60}, {900, 88}, {0.106f, 0.137f, 0.251f, 1});
   auto* bar = barObj->addComponent<eng::Scrollbar>();
   bar->setSize(0.25f);
   bar->onValueChanged.addListener([sr](float) {

@@ -110,6 +110,7 @@ void buildPrivacyAndLoading(Menu& m) {
 
 void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(m.scene.engine().prefs().getInt(
                                                                game::prefkeys::kTotalScore)),
                                        Anchor::Center, {}, {240, 80}, 40);
@@ -136,9 +137,10 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* play =
       FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
   m.stage.Playbutton = play->ref();
-  eng::GameObject* hand = FrontEndKit::hidden(
-      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {190, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
-  hand->getComponent<eng::Image>()->raycastTarget = false;
+  // A pointer under Play, pointing up at it and breathing.
+  eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {190, -110}, {90, 90}));
+  hand->setName("beginnerhandpointanimation");
+  hand->addComponent<eng::Animator>()->addState("Pulse");
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
   // Beside Play, clear of the right-hand column even on a 16:9 screen.

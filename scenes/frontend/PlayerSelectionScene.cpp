@@ -55,6 +55,7 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   eng::GameObject* canvas = UiKit::canvas(scene, "maincanvas", 0);
   g.maincanvas = canvas->ref();
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   g.score = FrontEndKit::textRef(whiteText(coins, "score", "0", Anchor::Center, {}, {240, 80}, 40));
 
   eng::GameObject* stats = UiKit::panel(canvas, "Stats", Anchor::TopLeft, {30, 130}, {320, 260}, FrontEndKit::kPanel);
@@ -75,9 +76,8 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
   g.prices = prices->ref();
-  eng::GameObject* lock = UiKit::panel(canvas, "Lock", Anchor::Center, {0, -40}, {120, 120}, {0.2f, 0.2f, 0.2f, 0.85f});
-  lock->getComponent<eng::Image>()->raycastTarget = false;
-  lock->getComponent<eng::Image>()->sprite = "lock";
+  eng::GameObject* lock = UiKit::icon(canvas, "lock", Anchor::Center, {0, -40}, {120, 120});
+  lock->setName("Lock");
   g.Lock = lock->ref();
 
   g.buy = UiKit::button(canvas, "bikeselect", "Buy", Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
@@ -97,8 +97,10 @@ void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
                                          {5.0f + 93.0f * float(i), 5}, {88, 88}, [o, i] {
                                            if (o) o->gadgetpanelsOnOff(i);
                                          });
+    // The tab pictures carry their own colours: plain, and bright when selected.
+    tab->getComponent<eng::Image>()->color = eng::Color::white();
     outfit.Gadgetbtn.push_back(tab->getComponent<eng::Image>()->ref<eng::Image>());
-    eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0.2f});
+    eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0});
     outfit.panels.push_back(panel->ref());
     if (i >= 3) {
       whiteText(panel, "ComingSoon", "Coming soon", Anchor::Center, {}, {400, 60}, 28);

@@ -29,8 +29,8 @@ using game::CanvasScript;
 using game::QuestManager;
 using Op = void (QuestManager::*)();
 
-constexpr eng::Color kPanel{0.1f, 0.15f, 0.3f, 0.92f};
-constexpr eng::Color kStrip{0, 0, 0, 0.6f};
+constexpr eng::Color kPanel{0.145f, 0.212f, 0.431f, 1};  // the skin's navy
+constexpr eng::Color kStrip{0.106f, 0.137f, 0.251f, 1};  // the skin's night
 constexpr eng::Vec2 kBox{760, 460};
 constexpr eng::Vec2 kWide{220, 88};
 
@@ -86,6 +86,7 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
 
   eng::GameObject* scorebar = UiKit::panel(hud, "Scorebar", Anchor::TopLeft, {20, 20}, {220, 64}, kStrip);
   qm.Scorebar = b.ref(scorebar);
+  UiKit::icon(scorebar, "coin", Anchor::Left, {10, 0}, {48, 48});
   qm.ScoreText = textRef(UiKit::text(scorebar, "ScoreText", "0", Anchor::Center, {}, {200, 60}, 32));
   qm.Healthbar = b.ref(UiKit::panel(hud, "Healthbar", Anchor::TopLeft, {20, 94}, {220, 24},
                                     {0.2f, 0.8f, 0.2f, 1}));
@@ -105,7 +106,9 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.panel = b.ref(icons);
   qm.animals.clear();
   for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
-    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 0.9f});
+    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 1});
+    icon->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
+    icon->getComponent<eng::Image>()->type = eng::ImageType::Simple;
     icon->addComponent<IconPlacement>();
     UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);
     qm.animals.push_back(b.ref(hidden(icon)));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
@@ -23,19 +27,21 @@ namespace {
 const char* kVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
+uniform vec4 uWhole;
 uniform vec4 uUvRect;
 uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vUv;
 void main() {
-  vLocal = aCorner;
   vUv = uUvRect.xy + aCorner * uUvRect.zw;
   vec2 p = uRect.xy + aCorner * uRect.zw;
+  // Fills and shapes run across the whole image, also when it is drawn in slices.
+  vLocal = (p - uWhole.xy) / uWhole.zw;
   gl_Position = vec4(p.x / uScreen.x * 2.0 - 1.0, 1.0 - p.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// vLocal runs 0..1 across the rect, y down. Fill methods: 1 horizontal (from the
+// vLocal runs 0..1 across the whole image's rect, y down. Fill methods: 1 horizontal (from the
 // left), 2 vertical (from the bottom), 3 radial 90 (about the bottom-left corner),
 // 4 radial 180 (about the bottom centre), 5 radial 360 (about the centre, clockwise
 // from the top).
@@ -75,13 +81,48 @@ void main() {
 
 Color times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-// The colour-tint look of a selectable's image.
+// The selectable an image belongs to: on its own object, else on its parent (the art
+// of a level icon, a button's picture).
+const Selectable* ownerOf(const GameObject& obj) {
+  if (const Selectable* s = obj.getComponent<Selectable>()) return s;
+  const GameObject* parent = obj.parent();
+  return parent ? parent->getComponent<Selectable>() : nullptr;
+}
+
+// The colour-tint look of a selectable's image: greyed while it cannot be used,
+// a little darker while held.
 Color tinted(const GameObject& obj, Color c) {
-  const Selectable* s = obj.getComponent<Selectable>();
+  const Selectable* s = ownerOf(obj);
   if (!s) return c;
-  if (!s->isInteractable()) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
-  if (s->pressed()) return times(c, 0.7f);
+  if (!s->isInteractable()) {
+    float grey = (c.r + c.g + c.b) / 3;
+    auto mix = [grey](float v) { return (v * 0.35f + grey * 0.65f) * 0.8f; };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+  }
+  if (s->pressed()) return times(c, 0.88f);
   return c;
+}
+
+// How far a held button's face (and all it holds) sinks towards its shadow, pixels.
+Vec2 pressShift(const GameObject& obj, float scale) {
+  for (const GameObject* o = &obj; o; o = o->parent()) {
+    const Selectable* s = o->getComponent<Selectable>();
+    const Image* img = o->getComponent<Image>();
+    if (s && img && s->pressed() && s->isInteractable() && img->shadowColor.a > 0)
+      return img->shadowOffset * (0.7f * scale);
+    if (o->getComponent<Canvas>()) break;
+  }
+  return {};
+}
+
+// A UI element whose animator is switched on in a "Pulse" state breathes: it grows
+// and shrinks a little about its centre, twice a second.
+Rect pulsed(const GameObject& obj, Rect r, double now) {
+  const Animator* a = obj.getComponent<Animator>();
+  if (!a || !a->isActiveAndEnabled() || !a->currentState().isName("Pulse")) return r;
+  float k = 1.0f + 0.06f * float(std::sin(now * 2.0 * 3.14159265 * 1.6));
+  Vec2 c = r.center();
+  return {c.x - r.width * k / 2, c.y - r.height * k / 2, r.width * k, r.height * k};
 }
 
 int fillIndex(FillMethod m) {
@@ -133,6 +174,8 @@ UiPass::~UiPass() {
 void UiPass::drawQuad(const Quad& q) {
   if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
   glUniform4f(program_.uniform("uRect"), q.rect.x, q.rect.y, q.rect.width, q.rect.height);
+  Rect whole = q.whole.width > 0 && q.whole.height > 0 ? q.whole : q.rect;
+  glUniform4f(program_.uniform("uWhole"), whole.x, whole.y, whole.width, whole.height);
   glUniform4f(program_.uniform("uUvRect"), q.uv.x, q.uv.y, q.uv.width, q.uv.height);
   glUniform4f(program_.uniform("uColor"), q.color.r, q.color.g, q.color.b, q.color.a);
   glUniform1i(program_.uniform("uTextured"), q.texture ? 1 : 0);
@@ -147,26 +190,115 @@ void UiPass::drawImage(const Image& image, Rect rect) {
   Quad q;
   q.rect = rect;
   q.color = tinted(image.gameObject(), image.color);
-  q.texture = image.sprite.empty() ? 0 : textures_.get("sprites", image.sprite);
   q.fillMethod = fillIndex(image.fillMethod);
   q.fillAmount = image.fillAmount();
-  drawQuad(q);
+  const TextureInfo* tex = image.sprite.empty() ? nullptr : &textures_.info(ImageKind::Sprite, image.sprite);
+  q.texture = tex ? tex->texture : 0;
+  if (image.shadowColor.a > 0) {
+    Quad shadow = q;
+    shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_,
+                   rect.width, rect.height};
+    shadow.color = image.shadowColor.withAlpha(image.shadowColor.a * image.color.a);
+    drawImageQuad(shadow, image, tex);
+  }
+  drawImageQuad(q, image, tex);
+}
+
+void UiPass::drawImageQuad(Quad q, const Image& image, const TextureInfo* tex) {
+  const float border = image.type == ImageType::Sliced ? skin_->sliceBorder(image.sprite) : 0;
+  if (border <= 0 || !tex || tex->width <= 0) {
+    drawQuad(q);
+    return;
+  }
+  // Nine slices: corners keep their size, edges stretch one way, the middle both.
+  const Rect r = q.rect;
+  float d = std::min({image.sliceBorderSize * scale_, r.width / 2, r.height / 2});
+  float bu = std::min(0.5f, border / float(tex->width));
+  float bv = std::min(0.5f, border / float(tex->height));
+  const float xs[4] = {r.x, r.x + d, r.x + r.width - d, r.x + r.width};
+  const float ys[4] = {r.y, r.y + d, r.y + r.height - d, r.y + r.height};
+  const float us[4] = {0, bu, 1 - bu, 1};
+  const float vs[4] = {0, bv, 1 - bv, 1};
+  q.whole = r;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      q.rect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      q.uv = {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      drawQuad(q);
+    }
 }
 
 void UiPass::drawText(const Text& text, Rect rect, float scale) {
   int px = int(std::lround(float(text.fontSize) * scale));
-  int wrap = int(std::floor(rect.width));
-  const TextImage* img = text_.get(text.text, px, wrap > 0 ? wrap : 0, lineAlign(text.alignment));
+  int wrap = std::max(0, int(std::floor(rect.width)));
+  int tall = std::max(0, int(std::floor(rect.height)));
+  TextFit laid = text_.fit(text.text, px, wrap, tall);
+  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment));
   if (!img) return;
   float w = float(img->width), h = float(img->height);
-  float x = rect.x + (rect.width - w) * 0.5f * float(columnOf(text.alignment));
-  float y = rect.y + (rect.height - h) * 0.5f * float(rowOf(text.alignment));
+  float x = std::round(rect.x + (rect.width - w) * 0.5f * float(columnOf(text.alignment)));
+  float y = std::round(rect.y + (rect.height - h) * 0.5f * float(rowOf(text.alignment)));
   Quad q;
-  // Whole pixels keep glyphs crisp.
-  q.rect = {std::round(x), std::round(y), w, h};
-  q.color = text.color;
   q.texture = img->texture;
+  if (text.outlineColor.a > 0 && text.outlineWidth > 0) {
+    // The rim: the letters drawn in the outline colour around their place.
+    float o = std::max(1.0f, std::round(text.outlineWidth * scale));
+    q.color = text.outlineColor.withAlpha(text.outlineColor.a * text.color.a);
+    for (int k = 0; k < 8; ++k) {
+      float a = float(k) * 3.14159265f / 4;
+      q.rect = {x + std::round(std::cos(a) * o), y + std::round(std::sin(a) * o), w, h};
+      drawQuad(q);
+    }
+  }
+  // Whole pixels keep glyphs crisp.
+  q.rect = {x, y, w, h};
+  q.color = text.color;
   drawQuad(q);
+}
+
+// Where a value 0..1 puts a handle of `length` (a fraction of the track) along it.
+Rect handleRect(Rect track, UiDirection dir, float value, float length) {
+  const bool across = dir == UiDirection::LeftToRight || dir == UiDirection::RightToLeft;
+  const bool flipped = dir == UiDirection::RightToLeft || dir == UiDirection::BottomToTop;
+  float t = flipped ? 1 - value : value;
+  if (across) {
+    float w = track.width * length;
+    return {track.x + (track.width - w) * t, track.y, w, track.height};
+  }
+  float h = track.height * length;
+  return {track.x, track.y + (track.height - h) * t, track.width, h};
+}
+
+void UiPass::drawHandle(const GameObject& obj, Rect rect) {
+  const Scrollbar* bar = obj.getComponent<Scrollbar>();
+  const Slider* slider = obj.getComponent<Slider>();
+  if (!(bar && bar->isActiveAndEnabled()) && !(slider && slider->isActiveAndEnabled())) return;
+  const ButtonStyle& style = skin_->button("primary");
+  Quad q;
+  q.texture = textures_.info(ImageKind::Sprite, style.sprite).texture;
+  const Selectable& s = bar ? static_cast<const Selectable&>(*bar) : *slider;
+  q.color = tinted(obj, style.face);
+  Rect inner{rect.x + 6 * scale_, rect.y + 6 * scale_, rect.width - 12 * scale_, rect.height - 12 * scale_};
+  if (bar) {
+    q.rect = handleRect(inner, bar->direction, bar->value(), std::max(bar->size(), 0.08f));
+  } else {
+    // A slider's knob: a round face as tall as the track, centred on the value.
+    float d = std::min(rect.width, rect.height) * 1.2f;
+    Rect line = handleRect(inner, slider->direction, slider->normalizedValue(), 0);
+    Vec2 c = line.center();
+    q.rect = {c.x - d / 2, c.y - d / 2, d, d};
+    q.texture = textures_.info(ImageKind::Sprite, "buttonRound").texture;
+  }
+  (void)s;
+  Quad shadow = q;
+  shadow.rect.y += style.shadowOffset.y * scale_;
+  shadow.color = style.shadow;
+  Image look;
+  look.sprite = bar ? style.sprite : "buttonRound";
+  look.slice(std::min(style.borderSize, q.rect.height / scale_ / 2));
+  const TextureInfo& tex = textures_.info(ImageKind::Sprite, look.sprite);
+  drawImageQuad(shadow, look, &tex);
+  drawImageQuad(q, look, &tex);
 }
 
 void UiPass::drawLabel(const std::string& label, Rect rect, int pixelSize, Color color) {
@@ -221,6 +353,7 @@ void UiPass::drawAdPanel(Engine& engine) {
 UiPassStats UiPass::draw(Engine& engine, int w, int h) {
   UiPassStats stats;
   scale_ = Canvas::scaleFactor(engine);
+  skin_ = &engine.service<Skin>();
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   // Colour blends as usual; alpha accumulates so the frame stays opaque.
@@ -231,12 +364,17 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
 
+  const double now = engine.time().unscaledTime();
   for (GameObject* obj : UiQuery::drawOrder(engine.scene())) {
-    Rect rect = RectTransform::screenRectOf(*obj);
+    Rect rect = pulsed(*obj, RectTransform::screenRectOf(*obj), now);
+    Vec2 shift = pressShift(*obj, scale_);
+    rect.x += shift.x;
+    rect.y += shift.y;
     if (const Image* img = obj->getComponent<Image>(); img && img->isActiveAndEnabled()) {
       drawImage(*img, rect);
       ++stats.images;
     }
+    drawHandle(*obj, rect);
     if (const TouchControl* c = obj->getComponent<TouchControl>(); c && c->shown()) {
       drawControl(*c);
       ++stats.controls;
