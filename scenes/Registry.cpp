@@ -1,6 +1,7 @@
 #include "scenes/Registry.h"
 
 #include "activities/ActivityContent.h"
+#include "cutscenes/CameraDrift.h"
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
@@ -29,6 +30,8 @@ void registerGameScenes(eng::Engine& engine) {
 std::string contentError() {
   auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
   if (!quests.ok()) return quests.error;
+  if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
+    return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;
   using C = game::ActivityContent;

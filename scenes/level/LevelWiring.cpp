@@ -1,5 +1,6 @@
 #include "scenes/level/LevelWiring.h"
 
+#include "cutscenes/CameraDrift.h"
 #include "cutscenes/LevelCutScenes.h"
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
@@ -71,7 +72,23 @@ void LevelWiring::build(LevelBuild& b) {
   buildProps(b);
   buildCameras(b);
   buildSounds(b);
+  buildIntroDrifts(b);
   if (auto* cutscenes = b.director.getComponent<game::LevelCutScenes>()) cutscenes->wireFromScene();
+}
+
+void LevelWiring::buildIntroDrifts(LevelBuild& b) {
+  auto table = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName));
+  if (!table.ok()) {
+    b.scene.engine().log().write(table.error);
+    return;
+  }
+  for (eng::GameObject* o : b.scene.allObjects()) {
+    auto it = table.lists.find(o->name());
+    if (it == table.lists.end()) continue;
+    const auto& cams = o->children();
+    for (size_t i = 0; i < cams.size() && i < it->second.size(); ++i)
+      cams[i]->addComponent<game::CameraDrift>()->setShot(it->second[i]);
+  }
 }
 
 void LevelWiring::buildZones(LevelBuild& b) {
