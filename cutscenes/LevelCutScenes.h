@@ -13,6 +13,11 @@
 // view. The pupil (Hero, HeroAnim, HeroCanvas) and the main camera may be left
 // empty: they are then taken from the director's selected pupil and main camera.
 // wireFromScene() fills every reference from objects named after the fields.
+//
+// An intro played to its end once is marked seen in the preference store
+// ("IntroSeen<n>"); started through intro(n) again, a tap cuts it short: the rest of
+// its steps run at once, without waits or fades, and it ends exactly as a full one
+// does. `SkipHint` ("Tap to skip") is shown while that is possible.
 
 #include <string>
 #include <string_view>
@@ -82,6 +87,8 @@ class LevelCutScenes : public eng::Component {
   eng::Ref<eng::AudioSource> classMusic;
   // The fade (the Fadeinout on this object when empty).
   eng::Ref<Fadeinout> fade;
+  // Shown while the running intro can be skipped; optional.
+  ObjectRef SkipHint;
 
   // ---- Intros ----
   void Level0();
@@ -129,8 +136,15 @@ class LevelCutScenes : public eng::Component {
   void CameraBrainOff();
 
   // By number or name, for callers that hold one: false when there is no such intro
-  // or dialog (nothing starts).
+  // or dialog (nothing starts). An intro started by number can be skipped once seen.
   bool intro(int number);
+
+  static std::string seenKey(int introNumber);
+  // True while an intro runs that a tap may cut short.
+  bool introSkippable() const { return introRunning_ && introSkippable_ && !skipping_; }
+  // Cuts the running intro short (what a tap does while it is skippable).
+  void skipIntro();
+  void update() override;
   bool dialog(std::string_view name);
 
   // Fills every reference from the scene's objects (switched-off ones count) named
@@ -183,6 +197,11 @@ class LevelCutScenes : public eng::Component {
   void startIntro(eng::Sequence seq, const ObjectRef& bike = {});
   void startDialog(eng::Sequence seq);
 
+  // A wait of the running intro, cut short by a skip; a fade, left out by one.
+  eng::Sequence pause(double seconds);
+  void introFade();
+  void introEnded();
+
   eng::Sequence oneView(ObjectList cams);
   eng::Sequence oneViewWithFade(ObjectList cams);
   eng::Sequence twoViews(ObjectList cams, double first, double second, Ending ending);
@@ -194,6 +213,12 @@ class LevelCutScenes : public eng::Component {
   eng::Sequence ballDialog();
   // The standard quiz dialog of one teacher.
   void quiz(int teacher, std::string welcome, std::string reply, std::string tag, bool controlsOn);
+
+  int pendingIntro_ = -1;  // the number intro() is starting
+  int introNumber_ = -1;   // the running intro's number (-1: started directly)
+  bool introRunning_ = false;
+  bool introSkippable_ = false;
+  bool skipping_ = false;
 };
 
 }  // namespace game

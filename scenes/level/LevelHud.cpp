@@ -210,6 +210,15 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.NotifyText->color = eng::Color::white();
   qm.NotifyPanel = b.ref(hidden(notify));
 
+  // Shown while an intro seen before can be cut short with a tap.
+  eng::GameObject* skip = UiKit::text(top, "SkipHint", "Tap to skip", Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
+  if (auto* t = skip->getComponent<eng::Text>()) {
+    t->color = eng::Color::white();
+    t->outlineColor = {0.1f, 0.1f, 0.2f, 1};
+    t->outlineWidth = 3;
+  }
+  hidden(skip);
+
   eng::GameObject* count = UiKit::text(top, "countdownDisplay", "", Anchor::Center, {}, {300, 200}, 120);
   qm.countdownDisplay = textRef(hidden(count));
   qm.questiontutorial = b.ref(hidden(UiKit::panel(top, "questiontutorial", Anchor::TopRight,
