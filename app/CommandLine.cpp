@@ -68,6 +68,7 @@ struct Parser {
         {"--dump-ui", [&] { opt.dumpUi = true; }},
         {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
         {"--fixed-step", [&] { opt.fixedStep = true; }},
+        {"--draw-every", [&] { if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v; }},
         {"--until-panel", [&] { opt.untilPanel = true; }},
         {"--fullscreen", [&] { opt.fullscreen = true; }},
         {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
@@ -120,6 +121,7 @@ std::string usage() {
   --dump-ui             print the visible UI texts and buttons at the end
   --screenshot PATH     (windowed) save a PNG of the last frame
   --fixed-step          (windowed) frames advance by the --dt step as fast as they draw
+  --draw-every N        (windowed, with --fixed-step) draw every Nth frame and the last
   --until-panel         end the run when a level's success box or game-over panel is up
   --fullscreen          (windowed) start full screen
   --width W, --height H (windowed) window size (default 1280x720)

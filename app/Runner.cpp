@@ -136,6 +136,7 @@ int run(const Options& opt) {
     w.fullscreen = opt.fullscreen;
     w.screenshot = opt.screenshot;
     if (opt.fixedStep) w.fixedStep = opt.dt;
+    w.drawEvery = opt.drawEvery;
     status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");

@@ -23,6 +23,9 @@ struct WindowOptions {
   int maxFps = 60;
   // When set, every frame advances by this many seconds and no frame waits.
   std::optional<double> fixedStep;
+  // With a fixed step: draw only every drawEvery-th frame, and the last state once the
+  // run ends (a screenshot shows exactly where the run stopped).
+  int drawEvery = 1;
   // Saved as PNG from the last drawn frame when the run ends.
   std::optional<std::filesystem::path> screenshot;
 };
