@@ -190,6 +190,8 @@ class LevelCutScenes : public eng::Component {
   void finish(Ending ending);
   void followBike(const ObjectRef& bike);
   void say(const std::string& line);
+  // A line in the speech bubble at the speaker when the notify panel has one.
+  void speak(const std::string& who, eng::GameObject* anchor, float lift, const std::string& line);
   void teacherSays(int bubbleTeacher, int animTeacher, bool showBubble, const std::string& line);
   void pupilSays(int hiddenTeacher, bool showBubble, const std::string& line);
   void openDialog();

@@ -2,6 +2,7 @@
 
 #include "activities/ActivityContent.h"
 #include "cutscenes/CameraDrift.h"
+#include "cutscenes/SpeechBubble.h"
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
@@ -31,6 +32,8 @@ std::string contentError() {
   auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
   if (!quests.ok()) return quests.error;
   if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
+    return t.error;
+  if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "cutscenes/Fadeinout.h"
+#include "cutscenes/SpeechBubble.h"
+#include "director/AssetsRoot.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
@@ -67,6 +69,32 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
   eng::GameObject* p = UiKit::panel(canvas, name, Anchor::Center, {0, 40}, {900, 520}, kPanel);
   UiKit::text(p, name + "Title", name, Anchor::Top, {0, 20}, {800, 60});
   return hidden(p);
+}
+
+}  // namespace
+
+namespace {
+
+// Teachers' and the pupil's lines take the notify panel to the speaker as a bubble:
+// the skin's card look, a name over the line and a tail under it.
+void buildSpeechBubble(LevelBuild& b, eng::GameObject* notify, QuestManager& qm) {
+  auto* bubble = notify->addComponent<game::SpeechBubble>();
+  bubble->text = qm.NotifyText;
+  bubble->speaking = UiKit::skin(notify).panel("card");
+  eng::GameObject* name = UiKit::text(notify, "SpeakerName", "", Anchor::TopLeft, {24, 8}, {400, 34}, 24);
+  if (auto* t = name->getComponent<eng::Text>()) {
+    t->alignment = eng::TextAlignment::MiddleLeft;
+    bubble->name = t->ref<eng::Text>();
+  }
+  name->setActive(false);
+  eng::GameObject* tail = b.scene.create("BubbleTail", notify);
+  tail->addComponent<eng::RectTransform>();
+  tail->addComponent<eng::Image>("bubbleTail")->raycastTarget = false;
+  tail->setActive(false);
+  bubble->tail = tail->ref();
+  auto names = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile));
+  if (!names.ok()) b.scene.engine().log().write(names.error);
+  bubble->names = std::move(names.byId);
 }
 
 }  // namespace
@@ -209,6 +237,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.NotifyText = textRef(UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {880, 80}, 30));
   qm.NotifyText->color = eng::Color::white();
   qm.NotifyPanel = b.ref(hidden(notify));
+  buildSpeechBubble(b, notify, qm);
 
   // Shown while an intro seen before can be cut short with a tap.
   eng::GameObject* skip = UiKit::text(top, "SkipHint", "Tap to skip", Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
