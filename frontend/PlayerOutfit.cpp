@@ -39,8 +39,11 @@ void PlayerOutfit::shoeschange(int number) {
 }
 
 void PlayerOutfit::wear(const std::vector<std::string>& textures, int index) {
-  if (playermaterial && index >= 0 && index < int(textures.size()))
-    playermaterial->mainTexture = textures[size_t(index)];
+  if (!playermaterial) return;
+  if (index >= 0 && index < int(textures.size())) playermaterial->mainTexture = textures[size_t(index)];
+  playermaterial->cloth = cloth;
+  playermaterial->hair = hair;
+  playermaterial->shoes = shoes;
 }
 
 void PlayerOutfit::gadgetpanelsOnOff(int number) {

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "director/QuestManager.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/WindowHost.h"
@@ -20,6 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/Registry.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -109,8 +114,47 @@ void BM_HeadlessFrame(benchmark::State& state) {
   for (auto _ : state) engine.frame(kDt);
 }
 
+// One windowed frame of the real level scene at play start (the intro run, OK
+// pressed, one more second), per level: frame time, and the 3D pass's draw calls and
+// triangles (the budget is 200 and 150 000).
+void BM_LevelFrame(benchmark::State& state) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  eng::EngineConfig config;
+  config.headless = false;
+  config.screenWidth = 1280;
+  config.screenHeight = 720;
+  eng::Engine engine(config);
+  eng::WindowConfig wc;
+  wc.width = config.screenWidth;
+  wc.height = config.screenHeight;
+  wc.vsync = false;
+  std::string error;
+  auto host = eng::WindowHost::open(engine, wc, &error);
+  if (!host) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  engine.service<eng::UiSystem>();
+  scenes::registerGameScenes(engine);
+  engine.prefs().setInt("Quest", int(state.range(0)));
+  engine.scenes().loadNow(scenes::kLevel);
+  host->renderer().setDrawing(false);
+  engine.runSeconds(12);  // the longest intro
+  if (auto* qm = engine.scene().findObjectOfType<game::QuestManager>()) qm->Startok();
+  engine.runSeconds(1);
+  host->renderer().setDrawing(true);
+  engine.frame(kDt);
+  for (auto _ : state) engine.frame(kDt);
+  const eng::RenderStats& stats = host->renderer().stats();
+  state.counters["drawCalls"] = double(stats.drawCalls);
+  state.counters["triangles"] = double(stats.triangles);
+  state.counters["meshes"] = double(stats.meshes);
+}
+
 }  // namespace
 
+BENCHMARK(BM_LevelFrame)->DenseRange(0, 26)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrame)->Args({1280, 720})->Args({800, 450})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

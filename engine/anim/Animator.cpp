@@ -205,3 +205,14 @@ void Animator::report(const std::string& what) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+std::vector<std::string> Animator::stateNames(int layer) const {
+  std::vector<std::string> out;
+  if (const AnimatorLayer* l = layerAt(layer))
+    for (const AnimatorState& s : l->states()) out.push_back(s.name);
+  return out;
+}
+
+}  // namespace eng

@@ -73,6 +73,8 @@ class Animator : public Component {
   void setLayerWeight(int layer, float weight);
   float layerWeight(int layer) const;
   bool hasState(std::string_view name, int layer = 0) const;
+  // The names of a layer's registered states (empty for an unknown layer).
+  std::vector<std::string> stateNames(int layer = 0) const;
 
   // Layer -1: the first layer holding the state. False (and a log line) if unknown.
   bool play(const std::string& state, int layer = -1,

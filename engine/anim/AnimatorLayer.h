@@ -56,6 +56,7 @@ class AnimatorLayer {
   // and starts playing at once.
   void addState(const AnimatorState& state);
   bool hasState(std::string_view name) const { return findState(name) != nullptr; }
+  const std::vector<AnimatorState>& states() const { return states_; }
   bool setDefaultState(std::string_view name);
   // Refuses (answering why) a transition to an unknown state or from an unknown one,
   // or one that has neither conditions nor an exit time.

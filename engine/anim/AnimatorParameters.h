@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace eng {
@@ -64,6 +65,12 @@ class AnimatorParameters {
   bool isTriggerSet(std::string_view name) const;
 
   bool has(std::string_view name) const { return find(name) != nullptr; }
+  // Every declared name, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [n, p] : params_) out.push_back(n);
+    return out;
+  }
   std::optional<AnimatorParameterType> typeOf(std::string_view name) const;
 
   // An absent parameter fails every condition.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshShape.h"
+#include "engine/ui/Color.h"
 
 namespace eng {
 
@@ -16,11 +17,14 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
+  Color color = Color::white();  // multiplies the renderer's colour (baked shading)
 };
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;  // three per triangle
+
+  size_t triangleCount() const { return indices.size() / 3; }
 };
 
 class MeshBuilder {

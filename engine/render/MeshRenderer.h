@@ -5,13 +5,20 @@
 // object's own frame, without touching the object's transform (so children are not
 // scaled with it). Plain data: headless runs carry it too and only the window draws
 // it. Drawn while the object is active, the component enabled and `visible` set.
+// A renderer with a `mesh` (a model's part, see engine/model) draws those triangles
+// instead of the shape, with `image` (decoded texture pixels) when it has one.
+// `depthBias` pulls a surface toward the camera in depth only (a floor marking, the
+// water on a pool floor) so coplanar surfaces never fight.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/TextureImage.h"
 
 namespace eng {
 
@@ -27,6 +34,9 @@ class MeshRenderer : public Component {
   bool visible = true;
   Vec3 size = Vec3::one();
   Vec3 offset{};
+  std::shared_ptr<const MeshData> mesh;
+  std::shared_ptr<const TextureImage> image;
+  int depthBias = 0;  // 0 none; 1, 2 ... nearer layers
 
   bool shown() const { return visible && isActiveAndEnabled(); }
 };

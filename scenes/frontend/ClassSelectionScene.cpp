@@ -1,5 +1,7 @@
 #include "scenes/frontend/ClassSelectionScene.h"
 
+#include "engine/model/ModelMotion.h"
+
 #include <string>
 
 #include "cutscenes/ClassSelectionCutScene.h"
@@ -71,7 +73,8 @@ game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
 
   eng::GameObject* hero = scene.create("Hero");
   hero->transform().setPosition({-4, 1, -2});
-  hero->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color(0.2f, 0.4f, 0.9f, 1));
+  // The body's centre is 1 above the ground, as the capsule it stands for.
+  eng::spawnCharacter(scene, "pupil_0", "Model", hero, {0, -1, 0});
   hero->addComponent<eng::Rigidbody>()->isKinematic = true;
   hero->addComponent<eng::BoxCollider>();
   auto* heroAnim = hero->addComponent<eng::Animator>();
@@ -111,7 +114,7 @@ game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
     cut->Cameras.push_back(v->ref());
     eng::GameObject* kid = scene.create("Kid" + std::to_string(i));
     kid->transform().setPosition({-6.0f + 2.0f * float(i), 1, -3});
-    kid->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color(0.9f, 0.3f, 0.4f, 1));
+    eng::spawnCharacter(scene, "classmate_" + std::to_string(i), "Model", kid, {0, -1, 0});
     kid->setActive(false);
     cut->Kids.push_back(kid->ref());
   }

@@ -1,5 +1,10 @@
 #include "scenes/frontend/MainMenuScene.h"
 
+#include "engine/model/ModelInstance.h"
+#include "engine/model/ModelMotion.h"
+#include "frontend/FrontEndRun.h"
+#include "frontend/OutfitView.h"
+
 #include "director/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -54,10 +59,12 @@ void buildBackground(Menu& m) {
   m.stage.sound_touch = m.menu.sound_touch;
 
   auto* design = m.scene.create("MainMenuDesign")->addComponent<game::MainMenuDesign>();
+  auto* outfit = design->gameObject().addComponent<game::OutfitView>();
+  outfit->material = m.scene.engine().service<game::FrontEndRun>().pupilMaterial;
   for (int i = 0; i < 2; ++i) {
-    // Two pupils beside the menu: a body, a head and a nose facing the camera.
-    eng::GameObject* fig = eng::makeFigure(m.scene, "Figure" + std::to_string(i + 1),
-                                           i == 0 ? eng::Color(0.9f, 0.5f, 0.2f, 1) : eng::Color(0.3f, 0.6f, 0.9f, 1));
+    // Two pupils beside the menu, facing the camera, in the outfit chosen last.
+    eng::GameObject* fig = eng::spawnCharacter(m.scene, "pupil_" + std::to_string(i), "Figure" + std::to_string(i + 1));
+    if (auto* inst = fig->getComponent<eng::ModelInstance>()) outfit->models.push_back(inst->ref<eng::ModelInstance>());
     fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0.9f, 0});  // above the player buttons
     fig->transform().setEulerAngles({0, 180, 0});
     auto* anim = fig->addComponent<eng::Animator>();

@@ -1,6 +1,10 @@
 #include "scenes/frontend/PlayerSelectionScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/model/ModelInstance.h"
+#include "engine/model/ModelMotion.h"
+#include "frontend/OutfitView.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -35,19 +39,23 @@ eng::GameObject* whiteText(eng::GameObject* parent, const std::string& name, con
 }
 
 void buildStage(eng::Scene& scene, gameplay& g) {
-  const eng::Color colours[4] = {{0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.8f, 0.6f, 0.2f, 1}};
+  auto* outfit = scene.create("PupilOutfits")->addComponent<game::OutfitView>();
+  outfit->material = scene.engine().service<game::FrontEndRun>().pupilMaterial;
   eng::Ref<eng::GameObject>* points[4] = {&g.pos1, &g.pos2, &g.pos3, &g.pos4};
   for (int i = 0; i < 4; ++i) {
     const float x = 4.0f * float(i);
-    eng::GameObject* pupil = scene.create("Pupil" + std::to_string(i));
+    // Each pupil faces the camera that shows it, in the outfit being chosen.
+    eng::GameObject* pupil = eng::spawnCharacter(scene, "pupil_" + std::to_string(i), "Pupil" + std::to_string(i));
     pupil->transform().setPosition({x, 0, 0});
-    pupil->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, colours[i], eng::Vec3{1, 2, 1});
+    pupil->transform().setEulerAngles({0, 180, 0});
+    pupil->addComponent<eng::Animator>()->addState("Idle");
+    if (auto* inst = pupil->getComponent<eng::ModelInstance>()) outfit->models.push_back(inst->ref<eng::ModelInstance>());
     g.bikes.push_back(pupil->ref());
     eng::GameObject* view = scene.create("pos" + std::to_string(i + 1));
-    view->transform().setPosition({x, 1.5f, -6});
+    view->transform().setPosition({x, 0.95f, -3.6f});  // close enough to see the outfit
     *points[i] = view->ref();
   }
-  eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 1.5f, -8});
+  eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 0.95f, -3.6f});
   g.cam = cam->ref();
 }
 

@@ -40,6 +40,13 @@ class LevelBuild {
   // The same with a box collider of the shape's size.
   eng::GameObject* solid(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
                          eng::Color color, eng::Vec3 at, eng::Vec3 size);
+  // An invisible box collider of `size` centred at `at` (floors, desks and walls the art
+  // of an area model shows).
+  eng::GameObject* collider(const std::string& name, eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size);
+  // An instance of assets/models/<model>.glb as the object `name` at `at`, turned `yawDeg`
+  // about the vertical (a missing file shows a striped placeholder there).
+  eng::GameObject* model(const std::string& model, const std::string& name, eng::GameObject* parent,
+                         eng::Vec3 at = {}, float yawDeg = 0);
   // A list object whose children, in order, are switched-off virtual cameras placed at
   // `from` looking at `lookAt` (the cutscenes switch them on and off by index).
   eng::GameObject* cameras(const std::string& listName, eng::GameObject* parent,
@@ -47,9 +54,19 @@ class LevelBuild {
   // A teacher: a body with its controller ("TeacherLevel<n>Animator") and its speech
   // bubble ("TeacherLevel<n>Canvas", hidden).
   eng::GameObject* teacher(int number, eng::GameObject* parent, eng::Vec3 at);
-  // A person-sized capsule with an animation controller.
+  // A person with an animation controller: the object `name` at `at` (0.85 above the
+  // feet, where the capsules of the physics and the cameras expect a body's centre)
+  // holding the character model ("Model", feet on the ground) that moves by the
+  // controller's state. `model` names the model file; empty picks one of the
+  // classmates by the figure's name; kCapsule keeps a plain capsule of `color`
+  // (for the few figures no model exists for).
+  static constexpr const char* kCapsule = "-";
+  static constexpr int kClassmates = 4;
+  static constexpr float kBodyCentre = 0.85f;
   eng::GameObject* figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
-                          eng::Color color);
+                          eng::Color color, const std::string& model = {});
+  // The classmate model a name stands for (the same name always gets the same one).
+  static std::string classmateFor(const std::string& name);
 
   static eng::Ref<eng::GameObject> ref(eng::GameObject* o) { return o ? o->ref() : nullptr; }
 };

@@ -5,6 +5,7 @@
 #include "cutscenes/Fadeinout.h"
 #include "cutscenes/SpeechBubble.h"
 #include "director/AssetsRoot.h"
+#include "director/Celebration.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
@@ -223,6 +224,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
+  b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

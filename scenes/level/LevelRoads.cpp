@@ -3,6 +3,7 @@
 #include "cutscenes/ObjectMove.h"
 #include "director/QuestManager.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 
@@ -39,7 +40,9 @@ eng::GameObject* bicycle(LevelBuild& b, eng::GameObject* parent, const std::stri
 
 void LevelRoads::build(LevelBuild& b) {
   eng::GameObject* roads = b.group("Roads", nullptr, LevelLayout::kRoads);
-  b.solid("Road", roads, MeshShape::Box, kAsphalt, {0, -0.05f, 30}, {10, 0.1f, 160});
+  b.solid("Road", roads, MeshShape::Box, kAsphalt, {0, -0.05f, 30}, {10, 0.1f, 160})
+      ->getComponent<eng::MeshRenderer>()->depthBias = 1;
+  b.model("area_roadside", "RoadSide", roads);
   for (int i = 0; i < 16; ++i)
     b.shape("RoadMark", roads, MeshShape::Box, eng::Color::white(), {0, 0.01f, float(i) * 10 - 40},
             {0.2f, 0.02f, 3});

@@ -14,6 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/kits/CameraBrain.h"
 #include "engine/kits/FollowCamera.h"
+#include "engine/model/ModelInstance.h"
+#include "frontend/FrontEndRun.h"
+#include "frontend/OutfitView.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
@@ -53,9 +56,15 @@ void LevelWiring::buildPupils(LevelBuild& b) {
   qm.playerList.clear();
   qm.arrow.clear();
   qm.PlayerTextureChange = std::make_shared<game::PupilMaterial>();
+  // The pupils wear the outfit chosen on the player selection.
+  auto* outfit = pupils->addComponent<game::OutfitView>();
+  outfit->material = b.scene.engine().service<game::FrontEndRun>().pupilMaterial;
   for (int i = 0; i < game::PlayerSelection::kPupils; ++i) {
     eng::GameObject* root = b.group("Player" + std::to_string(i), pupils, LevelLayout::startPoint(0));
-    eng::GameObject* model = b.figure("PupilModel" + std::to_string(i), root, {0, 0.85f, 0}, kPupilColours[i]);
+    eng::GameObject* model = b.figure("PupilModel" + std::to_string(i), root, {0, 0.85f, 0}, kPupilColours[i],
+                                      "pupil_" + std::to_string(i));
+    if (auto* inst = model->getComponentInChildren<eng::ModelInstance>(true))
+      outfit->models.push_back(inst->ref<eng::ModelInstance>());
     eng::GameObject* arrow = b.shape("arrow", model, MeshShape::Cone, {1, 0.2f, 0.2f, 1}, {0, 1.3f, 0},
                                      {0.3f, 0.5f, 0.3f});
     arrow->setActive(false);
@@ -110,8 +119,7 @@ void LevelWiring::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("LevelCutSceneModels", nullptr);
   b.qm.LevelCutSceneModels.clear();
   for (int k = 0; k < kCutsceneProps; ++k) {
-    eng::GameObject* prop = b.shape("CutSceneProp" + std::to_string(k), props, MeshShape::Box,
-                                    {0.6f, 0.4f, 0.8f, 1}, propSpot(k), {0.6f, 0.6f, 0.6f});
+    eng::GameObject* prop = b.model("schoolbag", "CutSceneProp" + std::to_string(k), props, propSpot(k));
     prop->setActive(false);
     b.qm.LevelCutSceneModels.push_back(b.ref(prop));
   }

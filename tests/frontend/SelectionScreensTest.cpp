@@ -4,6 +4,7 @@
 
 #include "director/PlayerSelection.h"
 #include "director/PupilMaterial.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -115,28 +116,38 @@ TEST_F(PupilScreen, OpeningRefillsTheHintCounters) {
   EXPECT_EQ(p.getInt("computer"), 1);
 }
 
-TEST_F(PupilScreen, OutfitTexturesFollowTheIndexRule) {
+TEST_F(PupilScreen, OutfitTexturesFollowTheIndexRuleAndThePupilWearsThem) {
   enter(0);
   auto* outfit = object("gameplay")->getComponent<game::PlayerOutfit>();
   auto& material = *engine->service<game::FrontEndRun>().pupilMaterial;
+  auto* pupil = object("Pupil0")->getComponent<eng::ModelInstance>();
+  ASSERT_TRUE(pupil && pupil->model) << "the pupil is a model";
+  auto wears = [&](const char* node) { return pupil->node(node) && pupil->node(node)->activeSelf(); };
+  EXPECT_TRUE(wears("Cloth_0") && wears("Hair_0") && wears("Shoes_0"));
   struct Step {
     const char* button;
     const char* texture;
+    const char* shows;   // the variant node now worn
+    const char* hidden;  // its pair, now off
   } steps[] = {
-      {"clothschange1", "PupilCloth1"},  // shoes 0, hair 0
-      {"gadgetpanelsOnOff1", nullptr},
-      {"hairchange1", "PupilHair5"},     // shoes 0, cloth 1: 2*(2*1+0)+1
-      {"gadgetpanelsOnOff2", nullptr},
-      {"shoeschange1", "PupilShoes3"},   // cloth 1, hair 1: 2*(0+1)+1
-      {"gadgetpanelsOnOff0", nullptr},
-      {"clothschange0", "PupilCloth2"},  // shoes 1, hair 1: 2*(2*0+1)+0
+      {"clothschange1", "PupilCloth1", "Cloth_1", "Cloth_0"},  // shoes 0, hair 0
+      {"gadgetpanelsOnOff1", nullptr, nullptr, nullptr},
+      {"hairchange1", "PupilHair5", "Hair_1", "Hair_0"},  // shoes 0, cloth 1: 2*(2*1+0)+1
+      {"gadgetpanelsOnOff2", nullptr, nullptr, nullptr},
+      {"shoeschange1", "PupilShoes3", "Shoes_1", "Shoes_0"},  // cloth 1, hair 1: 2*(0+1)+1
+      {"gadgetpanelsOnOff0", nullptr, nullptr, nullptr},
+      {"clothschange0", "PupilCloth2", "Cloth_0", "Cloth_1"},  // shoes 1, hair 1: 2*(2*0+1)+0
   };
   for (const Step& s : steps) {
     ASSERT_TRUE(click(s.button)) << s.button;
+    engine->runFrames(1);  // the model is dressed at the end of the frame
     if (s.texture) {
       EXPECT_EQ(material.mainTexture, s.texture) << s.button;
+      EXPECT_TRUE(wears(s.shows)) << s.button;
+      EXPECT_FALSE(wears(s.hidden)) << s.button;
     }
   }
+  EXPECT_TRUE(wears("Hair_1") && wears("Shoes_1")) << "the other parts stay as chosen";
   outfit->hairchange(2);
   EXPECT_EQ(outfit->hair, 1) << "only 0 and 1 are outfits";
   EXPECT_TRUE(visible("playlevel"));

@@ -1,4 +1,4 @@
-// [system][assets] Every picture and sound a scene names has a file in the assets:
+// [system][assets] Every picture, sound and model a scene names has a file in the assets:
 // each front-end scene, and each level from its build through the intro and info box
 // into play, with every sound that was played, every sprite, texture and audio clip on
 // its objects (switched-off ones included) and the clip names the activities keep for
@@ -30,6 +30,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,8 @@ namespace fs = std::filesystem;
 // What a scene names, each name with where it was seen.
 struct Names {
   std::map<std::string, std::string> sprites, textures, clips;
+  // Models that could not be loaded (a placeholder stands in), by where.
+  std::vector<std::string> missingModels;
 
   void clip(const std::string& name, const std::string& where) {
     if (!name.empty()) clips.emplace(name, where);
@@ -111,6 +114,8 @@ void collect(eng::Engine& engine, const std::string& where, Names& n) {
     for (eng::MeshRenderer* m : o->getComponents<eng::MeshRenderer>())
       if (!m->texture.empty()) n.textures.emplace(m->texture, at);
     for (eng::AudioSource* s : o->getComponents<eng::AudioSource>()) n.clip(s->clip(), at);
+    if (auto* m = o->getComponent<eng::ModelInstance>(); m && m->placeholder())
+      n.missingModels.push_back("model of " + at + (o->parent() ? " under " + o->parent()->name() : ""));
   }
   heldClips(scene, n);
   for (const eng::AudioPlay& p : engine.service<eng::Audio>().plays()) n.clip(p.clip, where + " (played)");
@@ -127,6 +132,7 @@ std::vector<std::string> missing(const Names& n) {
       out.push_back("texture '" + name + "' (" + at + ")");
   for (const auto& [name, at] : n.clips)
     if (!fs::exists(root / "sounds" / (name + ".wav"))) out.push_back("sound '" + name + "' (" + at + ")");
+  out.insert(out.end(), n.missingModels.begin(), n.missingModels.end());
   return out;
 }
 
@@ -219,7 +225,8 @@ TEST(FrontEndAssets, ANameWithNoFileIsReported) {
   n.textures.emplace("no_such_texture", "here");
   n.clip("no_such_sound", "here");
   n.clip("correct", "here");
-  EXPECT_EQ(missing(n).size(), 3u);
+  n.missingModels.push_back("model of here");
+  EXPECT_EQ(missing(n).size(), 4u);
 }
 
 // ---- Music ----

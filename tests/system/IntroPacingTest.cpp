@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/kits/VirtualCamera.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
@@ -69,13 +70,19 @@ class Intro {
       if (o->activeInHierarchy() && o->getComponent<eng::VirtualCamera>()) return o;
     return nullptr;
   }
+  // A part inside a model, which the model's own clips move and switch.
+  static bool insideModel(const eng::GameObject* o) {
+    for (const eng::GameObject* p = o->parent(); p; p = p->parent())
+      if (p->getComponent<eng::ModelInstance>()) return true;
+    return false;
+  }
   // What a player could tell apart after an intro: which objects are on, their tags,
   // the texts shown, the time scale.
   std::map<std::string, std::string> state() {
     std::map<std::string, std::string> out;
     std::map<std::string, int> seen;
     for (eng::GameObject* o : engine.scene().allObjects())
-      out[o->name() + "#" + std::to_string(seen[o->name()]++)] =
+      if (!insideModel(o)) out[o->name() + "#" + std::to_string(seen[o->name()]++)] =
           std::string(o->activeSelf() ? "self " : "") + (o->activeInHierarchy() ? "on " : "off ") + o->tag();
     for (eng::Text* t : eng::UiSystem::visibleTexts(engine.scene())) out["text " + t->gameObject().name()] += t->text;
     out["timescale"] = std::to_string(engine.time().timeScale());

@@ -36,6 +36,8 @@ void Renderer::drawFrame() {
   text_->endFrame();
   ++stats_.frames;
   stats_.meshes = m.drawn;
+  stats_.drawCalls = m.drawCalls;
+  stats_.triangles = m.triangles;
   stats_.images = u.images;
   stats_.texts = u.texts;
   stats_.controls = u.controls;

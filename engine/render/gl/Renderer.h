@@ -22,6 +22,8 @@ class UiPass;
 struct RenderStats {
   uint64_t frames = 0;  // frames drawn so far
   int meshes = 0;       // in the last frame
+  int drawCalls = 0;    // of the 3D pass
+  size_t triangles = 0;
   int images = 0;
   int texts = 0;
   int controls = 0;

@@ -1,0 +1,56 @@
+#pragma once
+// Which clip a character plays for the Animator state its components set, read from
+// a JSON table (by default <assets>/data/animations.json):
+//
+//   { "idle": "idle", "blink": "blink", "mouth": "Mouth_Smile",
+//     "rules": [ {"when": "Lose", "clip": "slump", "mouth": "Mouth_Frown"},
+//                {"when": "Speed>0.05", "clip": "run"}, ... ],
+//     "still": ["stop", "Idle"] }
+//
+// A rule's `when` holds for a bool parameter that is set, a trigger that is pending,
+// the name of the state layer 0 plays, or `Float>x` for a float parameter above x.
+// The first rule that holds wins; with none, `idle` plays. `mouth` names the mouth
+// node shown with that clip (default: the table's `mouth`). `still` lists the names
+// that deliberately keep the idle clip. An engine service.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Animator;
+class Engine;
+
+struct ClipRule {
+  std::string when;
+  std::string clip;
+  std::string mouth;  // empty: the table's default
+};
+
+class AnimationTable {
+ public:
+  AnimationTable() = default;
+  explicit AnimationTable(Engine& engine);
+
+  // Reads a table; on failure answers nullopt and puts a one-line reason in `error`.
+  static std::optional<AnimationTable> parse(std::string_view json, std::string& error);
+  static std::optional<AnimationTable> load(const std::filesystem::path& file, std::string& error);
+
+  std::string idle = "idle";
+  std::string blink = "blink";
+  std::string mouth = "Mouth_Smile";
+  std::vector<ClipRule> rules;
+  std::vector<std::string> still;
+
+  // The rule that holds for this animator now, or null (idle).
+  const ClipRule* pick(const Animator& a) const;
+  // Whether a parameter or state name has a rule or is listed as still.
+  bool covers(std::string_view name) const;
+  // Every clip name the table can ask for (idle and blink included).
+  std::vector<std::string> clips() const;
+};
+
+}  // namespace eng

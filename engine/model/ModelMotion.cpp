@@ -1,0 +1,126 @@
+#include "engine/model/ModelMotion.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/model/AnimationTable.h"
+#include "engine/model/ModelInstance.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace eng {
+
+namespace {
+
+NodePose mix(const NodePose& a, const NodePose& b, float t) {
+  return {lerp(a.translation, b.translation, t), Quat::slerp(a.rotation, b.rotation, t).normalized(),
+          lerp(a.scale, b.scale, t)};
+}
+
+}  // namespace
+
+void ModelMotion::findParts() {
+  if (!animator)
+    if (Animator* a = gameObject().getComponentInParent<Animator>()) animator = a->ref<Animator>();
+  if (!model)
+    if (ModelInstance* m = gameObject().getComponentInChildren<ModelInstance>(true)) model = m->ref<ModelInstance>();
+}
+
+void ModelMotion::puff(const char* child, bool on) {
+  if (GameObject* o = gameObject().findChild(child))
+    if (auto* e = o->getComponent<ParticleEmitter>()) e->emitting = on;
+}
+
+void ModelMotion::showMouth(ModelInstance& inst, const std::string& mouth) {
+  if (mouth == mouth_) return;
+  mouth_ = mouth;
+  bool found = false;
+  for (size_t i = 0; i < inst.model->nodes.size() && i < inst.nodes.size(); ++i)
+    if (inst.model->nodes[i].name == mouth) found = true;
+  for (size_t i = 0; i < inst.model->nodes.size() && i < inst.nodes.size(); ++i) {
+    const std::string& n = inst.model->nodes[i].name;
+    if (n.rfind("Mouth_", 0) != 0) continue;
+    // A model without the asked mouth keeps its default one rather than none.
+    bool show = found ? n == mouth : n == "Mouth_Smile";
+    if (GameObject* o = inst.nodes[i].get()) o->setActive(show);
+  }
+}
+
+void ModelMotion::lateUpdate() {
+  findParts();
+  ModelInstance* inst = model.get();
+  if (!inst || !inst->model) return;
+  const Model& m = *inst->model;
+  const AnimationTable& table = engine().service<AnimationTable>();
+  const float dt = time().deltaTime();
+
+  const Animator* a = animator.get();
+  const ClipRule* rule = a && a->isActiveAndEnabled() ? table.pick(*a) : nullptr;
+  const std::string& want = rule ? rule->clip : table.idle;
+  if (want != clip_) {
+    if (!last_.empty()) {
+      from_ = last_;
+      fade_ = 0;
+    }
+    clip_ = want;
+    time_ = 0;
+  }
+  showMouth(*inst, rule && !rule->mouth.empty() ? rule->mouth : table.mouth);
+
+  std::vector<NodePose> pose = m.restPose();
+  if (const ModelClip* c = m.findClip(clip_)) {
+    time_ += dt;
+    if (c->duration > 0) time_ = std::fmod(time_, c->duration);
+    sampleClip(*c, time_, pose);
+  }
+  // Blinks come every 2 to 5 seconds, whatever else plays.
+  if (const ModelClip* b = m.findClip(table.blink)) {
+    if (blinkTime_ < 0) {
+      nextBlink_ -= dt;
+      if (nextBlink_ <= 0) blinkTime_ = 0;
+    }
+    if (blinkTime_ >= 0) {
+      sampleClip(*b, blinkTime_, pose);
+      blinkTime_ += dt;
+      if (blinkTime_ > b->duration) {
+        blinkTime_ = -1;
+        random_ = random_ * 1664525u + 1013904223u + uint32_t(gameObject().id());
+        nextBlink_ = 2.0f + 3.0f * float(random_ >> 8) / float(1 << 24);
+      }
+    }
+  }
+  if (fade_ < 1 && from_.size() == pose.size()) {
+    fade_ = std::min(1.0f, fade_ + dt / kFadeSeconds);
+    for (size_t i = 0; i < pose.size(); ++i) pose[i] = mix(from_[i], pose[i], fade_);
+  }
+  if (dt > 0 || last_.empty()) inst->applyPose(pose);
+  puff("Dust", clip_ == "run" || clip_ == "walk");
+  puff("Splash", clip_ == "swim");
+  last_ = std::move(pose);
+}
+
+}  // namespace eng
+
+#include "engine/render/BlobShadow.h"
+
+namespace eng {
+
+GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::string objectName,
+                           GameObject* parent, Vec3 at, float shadowRadius) {
+  GameObject* root = spawnModel(scene, modelName, std::move(objectName), parent, at);
+  root->addComponent<ModelMotion>();
+  root->addComponent<BlobShadow>(shadowRadius);
+  auto* dust = scene.create("Dust", root)->addComponent<ParticleEmitter>();
+  dust->makeDust();
+  dust->rate = 10;
+  dust->seed = uint32_t(root->id()) * 2654435761u + 1;
+  auto* splash = scene.create("Splash", root)->addComponent<ParticleEmitter>();
+  splash->makeSplash();
+  splash->rate = 30;
+  splash->seed = uint32_t(root->id()) * 40503u + 7;
+  return root;
+}
+
+}  // namespace eng

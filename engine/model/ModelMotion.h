@@ -1,0 +1,66 @@
+#pragma once
+// Moves a model instance's nodes by its clips, as the Animator's state asks: each
+// late update it picks the clip through the engine's AnimationTable (the first rule
+// that holds for the Animator's parameters and state, else idle), plays it looping
+// (fading 0.2 s from the last pose when the clip changes), lays the blink clip over
+// it every few seconds, and shows the rule's mouth node (one `Mouth_*` node at a
+// time). The Animator is `animator`, else the first one on this object or above it;
+// the model is `model`, else the first ModelInstance on this object or below it. A
+// clip the model lacks plays as the rest pose. Runs on scaled game time, so a paused
+// game holds the figure still. A "Dust" child's particles puff while the figure
+// runs or walks, a "Splash" child's while it swims.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/model/Model.h"
+
+namespace eng {
+
+class Animator;
+class ModelInstance;
+
+class ModelMotion : public Component {
+ public:
+  static constexpr float kFadeSeconds = 0.2f;
+
+  Ref<Animator> animator;
+  Ref<ModelInstance> model;
+
+  const std::string& clip() const { return clip_; }
+  const std::string& mouth() const { return mouth_; }
+  float clipTime() const { return time_; }
+  bool blinking() const { return blinkTime_ >= 0; }
+
+  void lateUpdate() override;
+
+ private:
+  void findParts();
+  void puff(const char* child, bool on);
+  void showMouth(ModelInstance& inst, const std::string& mouth);
+
+  std::string clip_, mouth_;
+  float time_ = 0;
+  float fade_ = 1;  // 0..1 into the fade from `from_`
+  std::vector<NodePose> from_, last_;
+  float nextBlink_ = 2.0f, blinkTime_ = -1;
+  uint32_t random_ = 0;
+};
+
+}  // namespace eng
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+// A character: the model (see spawnModel) with a ModelMotion that follows the first
+// Animator on the new object or above it, a soft shadow of `shadowRadius` at its
+// feet (the new object's origin), and dust and splash puffs at its feet.
+GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::string objectName,
+                           GameObject* parent = nullptr, Vec3 at = {}, float shadowRadius = 0.4f);
+
+}  // namespace eng

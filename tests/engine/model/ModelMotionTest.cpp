@@ -1,0 +1,136 @@
+// [model] Clips chosen by the Animator's state through the animation table: the
+// clip, the mouth shown, blinking, puffs, and a paused game holding still.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/model/AnimationTable.h"
+#include "engine/model/ModelCache.h"
+#include "engine/model/ModelInstance.h"
+#include "engine/model/ModelMotion.h"
+#include "engine/render/ParticleEmitter.h"
+
+using namespace eng;
+
+namespace {
+
+struct Motion : ::testing::Test {
+  Engine engine;
+  Scene& scene = engine.scene();
+  GameObject* body = nullptr;
+  Animator* anim = nullptr;
+  GameObject* fig = nullptr;
+  ModelMotion* motion = nullptr;
+  ModelInstance* inst = nullptr;
+
+  void SetUp() override {
+    engine.service<ModelCache>().setFolder(QUILLORA_TEST_MODELS);
+    AnimationTable table;
+    table.rules = {{"Lose", "slump", "Mouth_Frown"}, {"Win", "cheer", "Mouth_Open"}, {"run", "run", ""},
+                   {"Speed>0.5", "run", ""}};
+    table.still = {"Idle"};
+    engine.setService(std::make_unique<AnimationTable>(table));
+    body = scene.create("Kid");
+    anim = body->addComponent<Animator>();
+    anim->addState("Idle");
+    for (const char* p : {"Lose", "Win", "run"}) anim->declareParameter(p, AnimatorParameterType::Bool);
+    anim->declareParameter("Speed", AnimatorParameterType::Float);
+    fig = spawnCharacter(scene, "test_figure", "Model", body);
+    motion = fig->getComponent<ModelMotion>();
+    inst = fig->getComponent<ModelInstance>();
+    engine.runFrames(1);
+  }
+  std::string shownMouth() const {
+    std::string out;
+    for (const char* m : {"Mouth_Smile", "Mouth_Frown", "Mouth_Open"})
+      if (inst->node(m)->activeSelf()) out += (out.empty() ? "" : "+") + std::string(m);
+    return out;
+  }
+  float hipsY() const { return inst->node("Hips")->transform().localPosition().y; }
+};
+
+}  // namespace
+
+TEST_F(Motion, TheFirstRuleThatHoldsPicksTheClipAndTheMouth) {
+  struct Case {
+    const char* what;
+    const char* param;
+    float speed;
+    const char* clip;
+    const char* mouth;
+  };
+  const Case cases[] = {
+      {"nothing set", nullptr, 0, "idle", "Mouth_Smile"},
+      {"running", "run", 0, "run", "Mouth_Smile"},
+      {"a float above its threshold", nullptr, 0.8f, "run", "Mouth_Smile"},
+      {"a float below it", nullptr, 0.3f, "idle", "Mouth_Smile"},
+      {"won", "Win", 0, "cheer", "Mouth_Open"},
+      {"lost", "Lose", 0, "slump", "Mouth_Frown"},
+  };
+  for (const Case& c : cases) {
+    for (const char* p : {"Lose", "Win", "run"}) anim->setBool(p, false);
+    anim->setFloat("Speed", c.speed);
+    if (c.param) anim->setBool(c.param, true);
+    engine.runFrames(2);
+    EXPECT_EQ(motion->clip(), c.clip) << c.what;
+    EXPECT_EQ(shownMouth(), c.mouth) << c.what;
+  }
+  // Lose outranks Win when both are set.
+  anim->setBool("Win", true);
+  anim->setBool("Lose", true);
+  engine.runFrames(1);
+  EXPECT_EQ(motion->clip(), "slump");
+}
+
+TEST_F(Motion, RunningMovesTheNodesAndPuffsDustAPauseHoldsIt) {
+  const float rest = inst->model->nodes[size_t(inst->model->findNode("Hips"))].translation.y;
+  anim->setBool("run", true);
+  float high = rest;
+  for (int i = 0; i < 40; ++i) {
+    engine.runFrames(1);
+    high = std::max(high, hipsY());
+  }
+  EXPECT_GT(high, rest + 0.03f) << "the run clip bobs the hips";
+  EXPECT_TRUE(fig->findChild("Dust")->getComponent<ParticleEmitter>()->emitting);
+  EXPECT_FALSE(fig->findChild("Splash")->getComponent<ParticleEmitter>()->emitting);
+  engine.time().setTimeScale(0);
+  const float held = hipsY();
+  const float t = motion->clipTime();
+  engine.runFrames(20);
+  EXPECT_EQ(hipsY(), held);
+  EXPECT_EQ(motion->clipTime(), t);
+}
+
+TEST_F(Motion, TheEyesBlinkEveryFewSeconds) {
+  int blinks = 0;
+  bool was = false;
+  float smallest = 1;
+  for (int i = 0; i < 60 * 12; ++i) {
+    engine.runFrames(1);
+    if (motion->blinking() && !was) ++blinks;
+    was = motion->blinking();
+    smallest = std::min(smallest, inst->node("EyeL")->transform().localScale().y);
+  }
+  EXPECT_GE(blinks, 2);
+  EXPECT_LE(blinks, 6);
+  EXPECT_LT(smallest, 0.5f) << "the eyes close";
+}
+
+TEST(AnimationTableFile, ReadsRulesAndRefusesBadOnes) {
+  std::string error;
+  auto t = AnimationTable::parse(R"({"idle":"idle","rules":[{"when":"Sit","clip":"sit"}],"still":["stop"]})", error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_TRUE(t->covers("Sit"));
+  EXPECT_TRUE(t->covers("stop"));
+  EXPECT_FALSE(t->covers("Dance"));
+  for (const char* bad : {"[", "[]", R"({"rules": 3})", R"({"rules": [{"when": "Sit"}]})", R"({"idle": 5})"}) {
+    EXPECT_FALSE(AnimationTable::parse(bad, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+  // The game's own table reads.
+  EXPECT_TRUE(AnimationTable::load(std::filesystem::path(QUILLORA_TEST_MODELS) / "../../../assets/data/animations.json", error))
+      << error;
+}

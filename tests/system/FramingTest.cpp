@@ -1,0 +1,124 @@
+// [system] Every level's live camera frames what its play needs when play begins
+// (after the intro, once OK is pressed): the pupil, and the board, the lab table,
+// the ball and the goal, or the targets, whichever the level plays with. And no two
+// shown surfaces of a level lie in one plane facing one way (they would flicker).
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "director/QuestManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Coplanar.h"
+#include "engine/render/LiveView.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/Registry.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+constexpr const char* kPupil = "<pupil>";
+constexpr float kAspect = 16.0f / 9.0f;
+
+struct Framing {
+  int level;
+  std::vector<std::string> needs;  // "A|B": some shown object named A or B
+};
+
+const std::vector<std::string> kBoard{kPupil, "WhiteBoard"};
+const std::vector<std::string> kAlone{kPupil};
+
+const Framing kLevels[] = {
+    {0, kBoard},  {1, kBoard},  {2, kBoard},  {3, kAlone}, {4, {kPupil, "Table|Table22"}},
+    {5, kBoard},  {6, kAlone},  {7, kBoard},  {8, kAlone}, {9, {"Ball", "Basket"}},
+    {10, kAlone}, {11, {"FootBall", "GoalMouth", "GoalKeeper"}}, {12, kAlone}, {13, {"ArcherBoard"}},
+    {14, kAlone}, {15, {"ArcherBoard"}}, {16, kBoard}, {17, kAlone}, {18, kBoard}, {19, kBoard},
+    {20, kAlone}, {21, {kPupil, "Table|Table22"}}, {22, kAlone}, {23, kBoard}, {24, kBoard},
+    {25, kBoard}, {26, kBoard},
+};
+
+class LevelView : public ::testing::TestWithParam<Framing> {
+ protected:
+  LevelView() {
+    engine.service<eng::UiSystem>();
+    scenes::registerGameScenes(engine);
+  }
+
+  // Loads the level and presses OK on its info box.
+  bool startPlay() {
+    engine.prefs().setInt("Quest", GetParam().level);
+    if (!engine.scenes().loadNow(scenes::kLevel)) return false;
+    for (double t = 0; t < 20; t += 1.0 / 60) {
+      if (eng::Button* b = eng::UiSystem::findButton(engine.scene(), "infoBoxOk"))
+        if (eng::UiSystem::isVisible(b->gameObject())) {
+          eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
+          auto& input = engine.service<eng::Input>();
+          input.pointerDown(0, at, eng::PointerKind::Mouse);
+          engine.frame(1.0 / 60);
+          input.pointerUp(0, at, eng::PointerKind::Mouse);
+          engine.runFrames(30);
+          return true;
+        }
+      engine.frame(1.0 / 60);
+    }
+    return false;
+  }
+
+  std::vector<eng::GameObject*> shown(const std::string& names) {
+    std::vector<eng::GameObject*> out;
+    std::stringstream ss(names);
+    for (std::string n; std::getline(ss, n, '|');) {
+      if (n == kPupil) {
+        auto* qm = engine.scene().findObjectOfType<game::QuestManager>();
+        if (eng::GameObject* p = qm ? qm->selectedPlayer() : nullptr) out.push_back(p);
+        continue;
+      }
+      for (eng::GameObject* o : engine.scene().allObjects())
+        if (o->name() == n && o->activeInHierarchy()) out.push_back(o);
+    }
+    return out;
+  }
+
+  eng::Engine engine;
+};
+
+std::string nameOf(const testing::TestParamInfo<Framing>& info) { return "Level" + std::to_string(info.param.level); }
+
+}  // namespace
+
+TEST_P(LevelView, TheLiveCameraFramesWhatPlayNeeds) {
+  ASSERT_TRUE(startPlay()) << "no info box";
+  std::optional<eng::LiveView> view = eng::LiveView::of(engine.scene());
+  ASSERT_TRUE(view) << "no live camera";
+  for (const std::string& need : GetParam().needs) {
+    std::vector<eng::GameObject*> objs = shown(need);
+    ASSERT_FALSE(objs.empty()) << "nothing shown named " << need;
+    bool any = false;
+    for (eng::GameObject* o : objs) {
+      bool seen = view->sees(o->transform().position(), kAspect, 0.05f);
+      // Every target must be seen; of alternatives, one.
+      if (need.find('|') == std::string::npos) {
+        EXPECT_TRUE(seen) << o->name() << " at " << o->transform().position().x << ", " << o->transform().position().y << ", " << o->transform().position().z << " is out of view";
+      }
+      any = any || seen;
+    }
+    const eng::Vec3 f = view->rotation * eng::Vec3::forward();
+    EXPECT_TRUE(any) << need << " is out of view of the camera at " << view->position.x << ", " << view->position.y
+                     << ", " << view->position.z << " looking " << f.x << ", " << f.y << ", " << f.z;
+  }
+}
+
+TEST_P(LevelView, NoTwoShownSurfacesShareAPlane) {
+  ASSERT_TRUE(startPlay()) << "no info box";
+  for (const eng::CoplanarPair& p : eng::findCoplanarFaces(engine.scene()))
+    ADD_FAILURE() << p.a->gameObject().name() << " and " << p.b->gameObject().name() << " share a plane ("
+                  << p.what << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelView, ::testing::ValuesIn(kLevels), nameOf);
