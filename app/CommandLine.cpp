@@ -66,6 +66,8 @@ struct Parser {
         {"--log", [&] { opt.log = true; }},
         {"--dump-prefs", [&] { opt.dumpPrefs = true; }},
         {"--dump-ui", [&] { opt.dumpUi = true; }},
+        {"--dump-layout", [&] { opt.dumpLayout = true; }},
+        {"--window", [&] { window(); }},
         {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
         {"--fixed-step", [&] { opt.fixedStep = true; }},
         {"--draw-every", [&] { if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v; }},
@@ -82,6 +84,21 @@ struct Parser {
       return;
     }
     it->second();
+  }
+
+  // WxH, each side within the limits of --width and --height.
+  void window() {
+    auto v = value("--window");
+    if (!v) return;
+    const size_t x = v->find('x');
+    auto w = x == std::string::npos ? std::nullopt : parseNumber<int>(v->substr(0, x));
+    auto h = x == std::string::npos ? std::nullopt : parseNumber<int>(v->substr(x + 1));
+    if (!w || !h || *w < 320 || *w > 16384 || *h < 240 || *h > 16384) {
+      fail("option --window: '" + *v + "' is not WIDTHxHEIGHT (320x240 to 16384x16384)");
+      return;
+    }
+    opt.width = *w;
+    opt.height = *h;
   }
 
   void autoplay() {
@@ -119,12 +136,14 @@ std::string usage() {
   --log                 print the engine log to standard output
   --dump-prefs          print the preference store as JSON at the end
   --dump-ui             print the visible UI texts and buttons at the end
+  --dump-layout         print every visible element with its rect at the end (see README)
   --screenshot PATH     (windowed) save a PNG of the last frame
   --fixed-step          (windowed) frames advance by the --dt step as fast as they draw
   --draw-every N        (windowed, with --fixed-step) draw every Nth frame and the last
   --until-panel         end the run when a level's success box or game-over panel is up
   --fullscreen          (windowed) start full screen
-  --width W, --height H (windowed) window size (default 1280x720)
+  --window WxH          screen size, e.g. 2560x1080 (default 1280x720); headless too
+  --width W, --height H the same, one side at a time
 Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.
 )";
 }

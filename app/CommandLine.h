@@ -27,6 +27,7 @@ struct Options {
   bool log = false;
   bool dumpPrefs = false;
   bool dumpUi = false;
+  bool dumpLayout = false;
   std::optional<std::filesystem::path> screenshot;
   // The window runs its frames on the --dt step as fast as they draw, not on real time.
   bool fixedStep = false;

@@ -16,6 +16,7 @@
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/LayoutDump.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
@@ -106,8 +107,8 @@ int run(const Options& opt) {
   config.seed = opt.seed ? *opt.seed : (opt.headless ? 0 : std::random_device{}());
   config.prefsPath = opt.prefs ? *opt.prefs : eng::Prefs::defaultPath();
   config.logToStdout = opt.log;
-  config.screenWidth = opt.headless ? 1280 : opt.width;
-  config.screenHeight = opt.headless ? 720 : opt.height;
+  config.screenWidth = opt.width;
+  config.screenHeight = opt.height;
   eng::Engine engine(config);
 
   registerSandboxScene(engine);
@@ -151,6 +152,10 @@ int run(const Options& opt) {
 
   if (opt.dumpUi) {
     for (const std::string& line : eng::UiSystem::dump(engine.scene())) std::cout << line << '\n';
+    std::cout.flush();
+  }
+  if (opt.dumpLayout) {
+    for (const std::string& line : eng::LayoutDump::lines(engine.scene())) std::cout << line << '\n';
     std::cout.flush();
   }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;

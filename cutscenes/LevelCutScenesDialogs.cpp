@@ -185,10 +185,14 @@ eng::Sequence LevelCutScenes::ballDialog() {
   co_await eng::wait(1);
   if (eng::GameObject* cam = mainCam()) {
     if (auto* lens = cam->getComponent<eng::Camera>()) lens->fieldOfView = 60;
+    // Behind, above and beside the pupil, looking a little down: the pupil, the ball in their
+    // hands and the basket ahead are all in view (a view from in front of the pupil,
+    // looking up, showed only the sky).
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) {
-      follow->distance = -0.5f;
-      follow->height = 1;
-      follow->angle = -7;
+      follow->distance = 3.2f;
+      follow->height = 1.8f;
+      follow->angle = 12;
+      follow->yaw = -25;  // from beside the throwing arm, so the pupil hides neither
     }
   }
   if (QuestManager* qm = director()) qm->ControlsOn();

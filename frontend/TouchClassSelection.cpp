@@ -28,7 +28,10 @@ void TouchClassSelection::tapAt(eng::Vec2 screen) {
   if (auto* ui = engine().findService<eng::UiSystem>(); ui && ui->pointerOverUi(screen)) return;
   eng::Camera* cam = eng::Camera::main(scene());
   if (!cam) return;
-  auto hit = scene().system<eng::PhysicsWorld>().raycast(cam->screenPointToRay(screen));
+  // Triggers are not things to tap: the pupil's waypoints stand between the camera and
+  // the door, and would catch the ray first.
+  auto hit = scene().system<eng::PhysicsWorld>().raycast(cam->screenPointToRay(screen), eng::PhysicsWorld::kMaxRayDistance,
+                                                         eng::kAllLayers, eng::QueryTriggers::Ignore);
   if (!hit || !hit->gameObject) return;
   eng::GameObject& obj = *hit->gameObject;
   if (obj.compareTag("Door"))

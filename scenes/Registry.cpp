@@ -13,6 +13,7 @@
 #include "scenes/frontend/LogoScene.h"
 #include "scenes/frontend/MainMenuScene.h"
 #include "scenes/frontend/PlayerSelectionScene.h"
+#include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelScene.h"
 
 namespace scenes {
@@ -41,6 +42,8 @@ std::string contentError() {
   if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
   if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;
   if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
+  using L = scenes::level::ControlSets;
+  if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
   return "";
 }
 

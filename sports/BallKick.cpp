@@ -160,8 +160,14 @@ eng::Sequence BallKick::DestroyFootball() {
   }
   GoalDone = false;
   if (auto* collider = getComponent<eng::SphereCollider>()) collider->setEnabled(true);
-  OnHitButtons();
   AllowSound = true;
+  // A last kick that touched neither goal nor keeper has no contact to end the level:
+  // with goals still needed it ends here, and no kick button comes back.
+  if (hp && hp->Goal > 0 && hp->Kick <= 0) {
+    if (questM && !questM->death) questM->GameOver();
+    co_return;
+  }
+  OnHitButtons();
 }
 
 void BallKick::setAim(bool on) {

@@ -1,5 +1,7 @@
 #include "sports/FPSSports.h"
 
+#include <algorithm>
+
 #include "activities/TouchObjects.h"
 #include "director/SceneRefs.h"
 #include "engine/core/GameObject.h"
@@ -84,7 +86,8 @@ eng::Sequence FPSSports::delay() {
 
 void FPSSports::AddCount() {
   ++Count;
-  if (Count_Text) Count_Text->text = std::to_string(Count);
+  // Hits after the last one needed still count, but the counter never reads "8 / 7".
+  if (Count_Text) Count_Text->text = std::to_string(std::min(Count, kTotal));
   if (Count == kTotal) SceneRefs::setShown(MainCam, true);
 }
 

@@ -102,6 +102,8 @@ void FootBallHitPoint::moveMarker() {
 }
 
 void FootBallHitPoint::Shoot() {
+  // No kick with none left (a fast finger could press again before the button hides).
+  if (Kick <= 0) return;
   if (questM)
     if (auto* source = questM->gameObject().getComponent<eng::AudioSource>()) source->setVolume(0.07f);
   ScrollValue = barValue();

@@ -153,20 +153,21 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     engine->scenes().load(scenes::kMainMenu);
   });
 
-  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", Anchor::Center, {0, 40}, {1120, 520}, FrontEndKit::kPanel));
+  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", Anchor::Center, {0, 50}, {900, 560}, FrontEndKit::kPanel));
   cut.ClassSelectionPanel = panel->ref();
   touch.ClassSelectionPanel = panel->ref();
   cs.LevelSelectionPanel = panel->ref();
   auto cr = cs.ref<ClassSelection>();
   for (int n = 1; n <= ClassSelection::kClasses; ++n) {
-    const float x = -450.0f + 180.0f * float((n - 1) % 6);
-    const float y = 40.0f + 170.0f * float((n - 1) / 6);
+    // Four doors a row, three rows: the panel fits a 4:3 screen, the doors clear its button.
+    const float x = -285.0f + 190.0f * float((n - 1) % 4);
+    const float y = 16.0f + 148.0f * float((n - 1) / 4);
     eng::GameObject* door = UiKit::button(panel, "PlayLevel" + std::to_string(n), "Class " + std::to_string(n),
-                                          Anchor::Top, {x, y}, {160, 150}, [cr, n] {
+                                          Anchor::Top, {x, y}, {160, 136}, [cr, n] {
                                             if (cr) cr->PlayLevel(n);
                                           });
     // The lock covers its door and offers the unlock.
-    eng::GameObject* lock = UiKit::button(door, "CheckPanel" + std::to_string(n), "Locked", Anchor::Center, {}, {160, 150},
+    eng::GameObject* lock = UiKit::button(door, "CheckPanel" + std::to_string(n), "Locked", Anchor::Center, {}, {160, 136},
                                           [cr, n] {
                                             if (cr) cr->CheckPanel(n);
                                           });
@@ -175,7 +176,7 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     lock->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {0, 30};
     cs.LockButton.push_back(lock->ref());
   }
-  UiKit::button(panel, "Reset", "Lock again", Anchor::Bottom, {0, -20}, kSide, call(cs, &ClassSelection::Reset));
+  UiKit::button(panel, "Reset", "Lock again", Anchor::Bottom, {0, -10}, kSide, call(cs, &ClassSelection::Reset));
 
   eng::GameObject* offers = UiKit::canvas(scene, "OfferCanvas", 10);
   eng::GameObject* unlock = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasUnlock", "Open this class with coins?"));

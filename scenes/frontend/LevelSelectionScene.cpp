@@ -47,7 +47,8 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
   eng::GameObject* free = UiKit::button(chooser, "playFreeMode", "Free Mode", Anchor::TopLeft, {310, 30}, {260, 88},
                                         call(modes, &game::Modes::playFreeMode));
   // The lock sits over the Free Mode button and takes its taps while it shows.
-  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", "Locked", Anchor::Center, {}, {260, 88},
+  // Opaque and with the mode's name in its own label, so one caption reads at a time.
+  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", "Free Mode: locked", Anchor::Center, {}, {260, 88},
                                         call(modes, &game::Modes::showCnvFreeMode));
   UiKit::styleButton(lock, "locked");
   UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
@@ -73,27 +74,28 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
 }
 
 void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
-  eng::GameObject* cards = UiKit::panel(canvas, "Categories", Anchor::Center, {0, 10}, {1080, 330}, {0, 0, 0, 0});
+  // Three cards that fit a 4:3 screen, clear of the mode buttons above and the hints below.
+  eng::GameObject* cards = UiKit::panel(canvas, "Categories", Anchor::Center, {0, -15}, {880, 330}, {0, 0, 0, 0});
   cards->getComponent<eng::Image>()->raycastTarget = false;
   auto sr = sel.ref<game::Modeselecton>();
   for (int i = 0; i < 3; ++i) {
-    const float x = -360.0f + 360.0f * float(i);
-    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {330, 320}, eng::Color::white());
+    const float x = -290.0f + 290.0f * float(i);
+    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {286, 306}, eng::Color::white());
     hl->getComponent<eng::Image>()->raycastTarget = false;
     if (i != 0) hl->setActive(false);
     sel.modesselection.push_back(hl->ref());
     // The first category button keeps the operation's name; the others carry their panel's.
     const std::string name = i == 0 ? "showlevelpanel" : "showlevelpanel" + std::string(kPanelNames[i]);
-    UiKit::button(cards, name, kLabels[i], Anchor::Center, {x, 0}, {300, 290}, [sr, i] {
+    UiKit::button(cards, name, kLabels[i], Anchor::Center, {x, 0}, {260, 290}, [sr, i] {
       if (sr) sr->showlevelpanel(i);
     });
-    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 180}, {300, 50}, 30);
+    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 176}, {260, 44}, 30);
     auto* anim = caption->addComponent<eng::Animator>();
     anim->addState("Pulse");
     anim->setEnabled(i == 0);
     sel.modelselectiontxt.push_back(caption->ref());
   }
-  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -60}, {900, 88}, {0.106f, 0.137f, 0.251f, 1});
+  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -30}, {860, 88}, {0.106f, 0.137f, 0.251f, 1});
   auto* bar = barObj->addComponent<eng::Scrollbar>();
   bar->setSize(0.25f);
   bar->onValueChanged.addListener([sr](float) {
@@ -101,11 +103,14 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   });
   sel.bar2 = bar->ref<eng::Scrollbar>();
   const char* hints[3] = {"Slide the bar to the right", "Pick a category", "Now slide it back to the left"};
-  const eng::Vec2 spots[3] = {{300, -170}, {0, -200}, {-300, -170}};
+  // The slide hints sit between the captions and the bar, at the end they point to;
+  // "Pick a category" goes above the cards. None covers a card.
+  const eng::Vec2 anchors[3] = {Anchor::Bottom, Anchor::Top, Anchor::Bottom};
+  const eng::Vec2 spots[3] = {{250, -122}, {0, 128}, {-250, -122}};
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* img = UiKit::panel(canvas, "tutorialimg" + std::to_string(i), Anchor::Bottom, spots[i], {420, 60}, {1, 1, 1, 0.85f});
+    eng::GameObject* img = UiKit::panel(canvas, "tutorialimg" + std::to_string(i), anchors[i], spots[i], {420, 52}, {1, 1, 1, 0.85f});
     img->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(img, "Hint", hints[i], Anchor::Center, {}, {410, 56}, 26);
+    UiKit::text(img, "Hint", hints[i], Anchor::Center, {}, {410, 50}, 26);
     sel.tutorialimg.push_back(img->ref());
   }
 }
@@ -128,8 +133,9 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
     const std::vector<int>& levels = LevelSelectionScene::levelsOf(c);
     for (size_t i = 0; i < levels.size(); ++i) {
       const int level = levels[i];
-      const float x = -500.0f + 200.0f * float(i % 6);
-      const float y = 130.0f + 150.0f * float(i / 6);
+      // Five a row, so a row fits a 4:3 screen; four rows fit under the title.
+      const float x = -360.0f + 180.0f * float(i % 5);
+      const float y = 130.0f + 140.0f * float(i / 5);
       // Built by hand: the highlight must be the icon's first child.
       eng::GameObject* icon = UiKit::panel(grid, "setLevel" + std::string(kPanelNames[c]) + std::to_string(i),
                                            Anchor::Top, {x, y}, {170, 130}, {0, 0, 0, 0});

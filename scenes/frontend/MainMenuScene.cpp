@@ -141,18 +141,21 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
 
 void buildButtons(Menu& m, eng::GameObject* canvas) {
   mainmenu& mm = m.menu;
-  eng::GameObject* play =
-      FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom, {0, -150}, {320, 120}, call(mm, &mainmenu::PlayLevel)));
+  // Play between the two player buttons, the row centred in the room the right-hand
+  // column leaves, so it clears that column down to a 4:3 screen.
+  constexpr float kRow = -120;  // the row's centre, from the screen's centre
+  eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom,
+                                                            {kRow, -150}, {280, 120}, call(mm, &mainmenu::PlayLevel)));
   m.stage.Playbutton = play->ref();
   // A pointer under Play, pointing up at it and breathing.
-  eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {190, -110}, {90, 90}));
+  eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {kRow + 150, -110}, {90, 90}));
   hand->setName("beginnerhandpointanimation");
   hand->addComponent<eng::Animator>()->addState("Pulse");
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
-  // Beside Play, clear of the right-hand column even on a 16:9 screen.
-  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {-290, -150}, kSide, call(mm, &mainmenu::Player1));
-  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {290, -150}, kSide, call(mm, &mainmenu::Player2));
+  constexpr eng::Vec2 kPlayer{160, 88};
+  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {kRow - 236, -166}, kPlayer, call(mm, &mainmenu::Player1));
+  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {kRow + 236, -166}, kPlayer, call(mm, &mainmenu::Player2));
 
   struct Side {
     const char* name;
@@ -175,7 +178,8 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
     y += 94;  // six rows end above the bottom-right badge
   }
   eng::Engine* engine = &m.scene.engine();
-  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopRight, {-270, 30}, kSide, [engine] {
+  // Under the coins, where the top row leaves room on every screen shape.
+  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
 

@@ -1,6 +1,8 @@
 #include "scenes/level/LevelHud.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cutscenes/Fadeinout.h"
 #include "cutscenes/SpeechBubble.h"
@@ -70,6 +72,21 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
   eng::GameObject* p = UiKit::panel(canvas, name, Anchor::Center, {0, 40}, {900, 520}, kPanel);
   UiKit::text(p, name + "Title", name, Anchor::Top, {0, 20}, {800, 60});
   return hidden(p);
+}
+
+// A strip of hints under the timer, one child per hint, each shown on its own: it
+// tells what to press without covering the play.
+eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hints) {
+  eng::GameObject* strip = UiKit::panel(canvas, name, Anchor::Top, {0, 150}, {700, 60}, {0, 0, 0, 0});
+  strip->getComponent<eng::Image>()->raycastTarget = false;
+  for (size_t i = 0; i < hints.size(); ++i) {
+    eng::GameObject* hint = UiKit::panel(strip, name + "Hint" + std::to_string(i), Anchor::Center, {}, {}, kStrip);
+    hint->getComponent<eng::Image>()->raycastTarget = false;
+    UiKit::text(hint, "Text", hints[i], Anchor::Center, {}, {680, 56}, 28)->getComponent<eng::Text>()->color =
+        eng::Color::white();
+    if (i > 0) hint->setActive(false);
+  }
+  return hidden(strip);
 }
 
 }  // namespace
@@ -151,8 +168,9 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.MultipleChoicePanel = b.ref(activityPanel(hud, "MultipleChoicePanel"));
   qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
   qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
-  qm.FootballTutorial = b.ref(activityPanel(hud, "FootballTutorial"));
-  qm.SwimmingTutorial = b.ref(activityPanel(hud, "SwimmingTutorial"));
+  qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"Aim with the arrows, then kick on green"}));
+  qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial",
+                                        {"Tap Dive to jump in", "Tap Left and Right in turn to swim"}));
   qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", Anchor::BottomRight,
                                                    {-40, -320}, {260, 100}, kStrip)));
   qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", Anchor::BottomRight,
@@ -166,7 +184,8 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   cs->health = b.qm.Healthbar;
   cs->infoButton = b.qm.info;
   cs->panel = b.qm.panel;
-  cs->minimap = b.ref(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip));
+  // No map to show yet: the walking tutorial reveals it in its step.
+  cs->minimap = b.ref(hidden(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip)));
   eng::GameObject* notifier = UiKit::panel(hud, "notifier", Anchor::Top, {0, 120}, {600, 60}, kStrip);
   notifier->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Notifier_Open", "Notifier_Close"})

@@ -13,6 +13,8 @@
 #include "player/PanelControlsGuard.h"
 #include "scenes/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/level/ControlLayout.h"
+#include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelClassrooms.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLab.h"
@@ -43,6 +45,22 @@ void guardControlsDuringLessons(eng::Scene& scene, eng::GameObject& director, ga
   guard->panels = {qm.MultipleChoicePanel, qm.AnimalGuessPanel};
   for (eng::GameObject* o : scene.allObjects())
     if (o->name() == "ExercisePanel") guard->panels.push_back(o->ref());
+}
+
+// Only the controls the level's play uses, and none over a panel.
+void layoutControls(eng::Scene& scene, eng::GameObject& director, game::QuestManager& qm) {
+  auto table = ControlSets::load(game::AssetsRoot::dataFile(ControlSets::kFileName));
+  if (!table.ok()) scene.engine().log().write(table.error);
+  auto* layout = director.addComponent<ControlLayout>();
+  layout->sets = std::move(table.sets);
+  layout->director = qm.ref<game::QuestManager>();
+  layout->panels = {qm.successBox, qm.gameOver, qm.SkipWindow, qm.RateUSOnFailed, qm.pauseWindow,
+                    qm.questInfoPanel};
+  if (eng::GameObject* sports = scene.find(SportsWiring::kCanvas))
+    layout->controlCanvases.push_back(sports->getComponent<eng::Canvas>()->ref<eng::Canvas>());
+  if (qm.canvas)
+    if (eng::GameObject* controls = qm.canvas->gameObject().findChild(PupilRig::kControls))
+      layout->controlCanvases.push_back(controls->addComponent<eng::Canvas>()->ref<eng::Canvas>());
 }
 
 }  // namespace
@@ -76,6 +94,7 @@ void LevelScene::build(eng::Scene& scene) {
   PupilWorld::build(b);
   SportsWiring::build(b);
   guardControlsDuringLessons(scene, *director, *qm);
+  layoutControls(scene, *director, *qm);
 }
 
 }  // namespace scenes::level

@@ -198,9 +198,9 @@ TEST_F(Dialogs, TheBallDialogPlacesThePupilForTheThrows) {
   EXPECT_FALSE(canvasOn());
   at(7);
   EXPECT_FLOAT_EQ(lens->fieldOfView, 60);
-  EXPECT_FLOAT_EQ(follow->distance, -0.5f);
-  EXPECT_FLOAT_EQ(follow->height, 1);
-  EXPECT_FLOAT_EQ(follow->angle, -7);
+  EXPECT_FLOAT_EQ(follow->distance, 3.2f);  // behind the pupil, so pupil, ball and basket show
+  EXPECT_FLOAT_EQ(follow->height, 1.8f);
+  EXPECT_FLOAT_EQ(follow->angle, 12);
   EXPECT_TRUE(canvasOn());
 }
 

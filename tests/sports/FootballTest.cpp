@@ -233,6 +233,36 @@ TEST_F(FootballTest, LastKickScoringWithGoalsStillNeededIsGameOverToo) {
   EXPECT_EQ(logged("Gameover"), 1);
 }
 
+TEST_F(FootballTest, LastKickMissingGoalAndKeeperIsGameOverAtItsResetOnce) {
+  build(2, 1);
+  kickAt(0.0f);  // wide: no contact at all
+  seconds(4.9);
+  EXPECT_EQ(logged("Gameover"), 0);
+  seconds(0.2);
+  EXPECT_EQ(logged("Gameover"), 1);
+  EXPECT_FALSE(shown(ball->BallHitButton)) << "a kick button came back with no kicks left";
+  seconds(6);
+  EXPECT_EQ(logged("Gameover"), 1);
+}
+
+TEST_F(FootballTest, NoKickIsTakenWithNoneLeft) {
+  build(2, 1);
+  kickAt(0.0f);
+  seconds(1);
+  kickAt(0.0f);
+  hp->Shoot();
+  EXPECT_EQ(hp->Kick, 0);
+  EXPECT_EQ(hp->KickText->text, "0");
+}
+
+TEST_F(FootballTest, LastKickSavedEndsOnceNotAgainAtItsReset) {
+  build(2, 1);
+  kickAt(0.5f);
+  save();
+  seconds(6);
+  EXPECT_EQ(logged("Gameover"), 1);
+}
+
 TEST_F(FootballTest, GoalAfterASaveInTheSameKickCounts) {
   build(1, 3);
   kickAt(0.5f);

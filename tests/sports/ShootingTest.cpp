@@ -161,6 +161,7 @@ TEST_F(ShootingTest, SeventhHitGivesTheMainCameraBackAndCountingGoesOn) {
     if (i == 7) fps->MainCam->setActive(false);
   }
   EXPECT_EQ(fps->Count, 8);
+  EXPECT_EQ(fps->Count_Text->text, "7") << "the counter must not pass its total";
   EXPECT_FALSE(shown(fps->MainCam)) << "only the seventh hit switches it on";
 }
 

@@ -108,26 +108,15 @@ void buildBall(LevelBuild& b, eng::GameObject* z, Pitch& p) {
   p.falseLeft = b.group("FalsePointLeft", z, {kGoalX + 0.5f, 1, kHalfMouth + 3.5f});
 }
 
-eng::GameObject* powerBar(eng::GameObject* panel, const std::string& name, float bandMin, float bandMax) {
-  eng::GameObject* bar = UiKit::panel(panel, name, Anchor::Left, {40, 0}, {70, 380}, {0.15f, 0.15f, 0.15f, 0.8f});
-  auto* scroll = bar->addComponent<eng::Scrollbar>();
-  scroll->direction = eng::UiDirection::BottomToTop;
-  scroll->interactable = false;  // only the game moves it
-  scroll->setSize(0.05f);
-  eng::GameObject* band = UiKit::panel(bar, "GreenBand", Anchor::Center, {}, {}, {0.2f, 0.85f, 0.3f, 0.9f});
-  auto* rt = band->getComponent<eng::RectTransform>();
-  rt->anchorMin = {0, 1 - bandMax};
-  rt->anchorMax = {1, 1 - bandMin};
-  return bar;
-}
-
 void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoint& hp,
                    game::BallKick& kick) {
   eng::GameObject* panel = UiKit::panel(&canvas, "FootBallControlls", Anchor::Center, {}, {}, {0, 0, 0, 0});
   // A layout holder over the whole screen: taps go through it to the world.
   panel->getComponent<eng::Image>()->raycastTarget = false;
   b.qm.FootBallControlls = b.ref(P::hidden(panel));
-  eng::GameObject* bar = powerBar(panel, "PowerBar", FootballArea::kBandMin, FootballArea::kBandMax);
+  // Left of the kick button, below the counters, clear of the target icons on the left.
+  eng::GameObject* bar = P::powerBar(panel, "PowerBar", Anchor::Right, {-260, 40}, FootballArea::kBandMin,
+                                     FootballArea::kBandMax);
   hp.Scroll = bar->getComponent<eng::Scrollbar>()->ref<eng::Scrollbar>();
 
   P::holdButton(panel, "AimLeftButton", AimButtons::kLeft, Anchor::BottomLeft, {160, -150}, {110, 110}, "<");

@@ -26,6 +26,10 @@ class SportsParts {
   static eng::GameObject* holdButton(eng::GameObject* parent, const std::string& name,
                                      const std::string& input, eng::Vec2 anchor, eng::Vec2 at,
                                      eng::Vec2 size, const std::string& label);
+  // A vertical power bar (a scroll bar only the game moves) with its green band from
+  // bandMin to bandMax and a marker that follows its value.
+  static eng::GameObject* powerBar(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor,
+                                   eng::Vec2 at, float bandMin, float bandMax);
   // The text on the object or its first text child.
   static eng::Ref<eng::Text> textOf(eng::GameObject* o);
   // Turns `o` about the vertical to face along world `direction`.

@@ -78,15 +78,9 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   game->MissedImageEffect =
       b.ref(P::hidden(UiKit::text(panel, "MissedEffect", "MISSED", Anchor::Top, {0, 120}, {400, 80}, 56)));
 
-  eng::GameObject* bar = UiKit::panel(panel, "ThrowPowerBar", Anchor::Left, {40, 0}, {70, 380}, {0.15f, 0.15f, 0.15f, 0.8f});
-  auto* scroll = bar->addComponent<eng::Scrollbar>();
-  scroll->direction = eng::UiDirection::BottomToTop;
-  scroll->interactable = false;
-  scroll->setSize(0.05f);
-  eng::GameObject* band = UiKit::panel(bar, "GreenBand", Anchor::Center, {}, {}, {0.2f, 0.85f, 0.3f, 0.9f});
-  auto* rt = band->getComponent<eng::RectTransform>();
-  rt->anchorMin = {0, 1 - kBandMax};
-  rt->anchorMax = {1, 1 - kBandMin};
+  // Left of the throw button, below the counters, clear of the target icons on the left.
+  eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 40}, kBandMin, kBandMax);
+  auto* scroll = bar->getComponent<eng::Scrollbar>();
   game->Scroll = scroll->ref<eng::Scrollbar>();
   P::hidden(bar);
 
