@@ -98,6 +98,7 @@ void ModelMotion::lateUpdate() {
   if (dt > 0 || last_.empty()) inst->applyPose(pose);
   puff("Dust", clip_ == "run" || clip_ == "walk");
   puff("Splash", clip_ == "swim");
+  puff("Stars", clip_ == "cheer");
   last_ = std::move(pose);
 }
 
@@ -120,6 +121,12 @@ GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::stri
   splash->makeSplash();
   splash->rate = 30;
   splash->seed = uint32_t(root->id()) * 40503u + 7;
+  GameObject* starsAt = scene.create("Stars", root);
+  starsAt->transform().setLocalPosition({0, 1.2f, 0});
+  auto* stars = starsAt->addComponent<ParticleEmitter>();
+  stars->makeStars();
+  stars->rate = 12;
+  stars->seed = uint32_t(root->id()) * 69069u + 3;
   return root;
 }
 

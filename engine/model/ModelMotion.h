@@ -8,7 +8,7 @@
 // the model is `model`, else the first ModelInstance on this object or below it. A
 // clip the model lacks plays as the rest pose. Runs on scaled game time, so a paused
 // game holds the figure still. A "Dust" child's particles puff while the figure
-// runs or walks, a "Splash" child's while it swims.
+// runs or walks, a "Splash" child's while it swims, a "Stars" child's while it cheers.
 
 #include <string>
 #include <vector>
@@ -59,7 +59,8 @@ class Scene;
 
 // A character: the model (see spawnModel) with a ModelMotion that follows the first
 // Animator on the new object or above it, a soft shadow of `shadowRadius` at its
-// feet (the new object's origin), and dust and splash puffs at its feet.
+// feet (the new object's origin), dust and splash puffs at its feet and stars
+// above its head.
 GameObject* spawnCharacter(Scene& scene, const std::string& modelName, std::string objectName,
                            GameObject* parent = nullptr, Vec3 at = {}, float shadowRadius = 0.4f);
 

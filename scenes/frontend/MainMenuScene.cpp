@@ -66,6 +66,7 @@ void buildBackground(Menu& m) {
     eng::GameObject* fig = eng::spawnCharacter(m.scene, "pupil_" + std::to_string(i), "Figure" + std::to_string(i + 1));
     if (auto* inst = fig->getComponent<eng::ModelInstance>()) outfit->models.push_back(inst->ref<eng::ModelInstance>());
     fig->transform().setPosition({i == 0 ? -3.0f : 3.0f, 0.9f, 0});  // above the player buttons
+    fig->transform().setLocalScale(eng::Vec3::one() * 1.5f);  // big enough to read from the menu camera
     fig->transform().setEulerAngles({0, 180, 0});
     auto* anim = fig->addComponent<eng::Animator>();
     anim->addState("Idle");

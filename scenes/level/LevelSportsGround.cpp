@@ -2,6 +2,7 @@
 
 #include "director/QuestManager.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 
@@ -30,7 +31,9 @@ void buildThrowing(LevelBuild& b, eng::GameObject* outside) {
   spot->setParent(front, true);
   // The spot lies past the end of the yard: its own floor keeps the pupil (and the
   // camera behind them) from falling through the world.
-  b.solid("ThrowingFloor", spot, MeshShape::Box, {0.5f, 0.7f, 0.4f, 1}, {0, -0.05f, 4}, {10, 0.1f, 16});
+  // Lies in the yard's plane: drawn over it.
+  b.solid("ThrowingFloor", spot, MeshShape::Box, {0.5f, 0.7f, 0.4f, 1}, {0, -0.05f, 4}, {10, 0.1f, 16})
+      ->getComponent<eng::MeshRenderer>()->depthBias = 1;
   b.teacher(10, spot, {2, 0.85f, 0});
   // The ball waits at hand height; the basket's ring is 6 units ahead along +z and
   // 1.5 units higher, where the throw's forces are tuned to carry it.

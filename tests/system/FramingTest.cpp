@@ -29,6 +29,7 @@ constexpr float kAspect = 16.0f / 9.0f;
 struct Framing {
   int level;
   std::vector<std::string> needs;  // "A|B": some shown object named A or B
+  double settle = 0.5;             // seconds after OK until play is under way
 };
 
 const std::vector<std::string> kBoard{kPupil, "WhiteBoard"};
@@ -36,7 +37,7 @@ const std::vector<std::string> kAlone{kPupil};
 
 const Framing kLevels[] = {
     {0, kBoard},  {1, kBoard},  {2, kBoard},  {3, kAlone}, {4, {kPupil, "Table|Table22"}},
-    {5, kBoard},  {6, kAlone},  {7, kBoard},  {8, kAlone}, {9, {"Ball", "Basket"}},
+    {5, kBoard},  {6, kAlone},  {7, kBoard},  {8, kAlone}, {9, {kPupil, "Ball", "Basket"}, 10},  // the teacher explains the throw first
     {10, kAlone}, {11, {"FootBall", "GoalMouth", "GoalKeeper"}}, {12, kAlone}, {13, {"ArcherBoard"}},
     {14, kAlone}, {15, {"ArcherBoard"}}, {16, kBoard}, {17, kAlone}, {18, kBoard}, {19, kBoard},
     {20, kAlone}, {21, {kPupil, "Table|Table22"}}, {22, kAlone}, {23, kBoard}, {24, kBoard},
@@ -62,7 +63,7 @@ class LevelView : public ::testing::TestWithParam<Framing> {
           input.pointerDown(0, at, eng::PointerKind::Mouse);
           engine.frame(1.0 / 60);
           input.pointerUp(0, at, eng::PointerKind::Mouse);
-          engine.runFrames(30);
+          engine.runSeconds(GetParam().settle);
           return true;
         }
       engine.frame(1.0 / 60);

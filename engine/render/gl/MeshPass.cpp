@@ -351,6 +351,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     GLuint tex;
     bool mirrored;
     float radius;  // of its bounding sphere in the world
+    Vec3 centre;   // of that sphere
   };
   std::vector<Item> opaque, blended;
   for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
@@ -370,7 +371,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     const float worldRadius = radius * maxScale(model);
     if (!frustum.sees(model.transformPoint(centre), worldRadius)) continue;
     GLuint tex = r->image ? upload(r->image) : r->texture.empty() ? 0 : textures_.get("textures", r->texture);
-    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius});
+    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius, model.transformPoint(centre)});
   }
   auto drawOne = [&](const Item& it) {
     const MeshRenderer& r = *it.r;
@@ -433,9 +434,19 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     depthProgram_.use();
     glUniformMatrix4fv(depthProgram_.uniform("uLightViewProj"), 1, GL_FALSE, lightVp.m.data());
     glUniform1i(depthProgram_.uniform("uInstanced"), 1);
-    // Small parts (eyes, buttons, bottle caps) cast no shadow worth a draw.
+    // Small parts (eyes, buttons, bottle caps) cast no shadow worth a draw, floors
+    // drawn in depth layers lie flat on the ground, and what stands outside the
+    // light's box casts into nothing drawn.
+    const Mat4 lightView = Mat4::view(centre - dir * 80, lightRot);
+    auto casts = [&](const Item& it) {
+      if (it.radius < kSmallCaster || it.r->depthBias > 0) return false;
+      Vec3 p = lightView.transformPoint(it.centre);
+      return std::fabs(p.x) < kShadowHalf + it.radius && std::fabs(p.y) < kShadowHalf + it.radius;
+    };
     for (auto [first, end] : runs) {
-      if (opaque[first].radius < kSmallCaster) continue;
+      bool any = false;
+      for (size_t i = first; i < end && !any; ++i) any = casts(opaque[i]);
+      if (!any) continue;
       opaque[first].mesh->drawInstanced(instances_, first, GLsizei(end - first));
       ++stats.drawCalls;
     }
