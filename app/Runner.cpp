@@ -81,8 +81,31 @@ std::string whereStopped(eng::Engine& engine) {
   return where;
 }
 
+
+// The level's success box, or its game-over panel or skip offer.
+bool levelPanelUp(eng::Engine& engine) {
+  for (const char* name : {"hideSuccessStartNext", "Restart", "SkipNo"})
+    if (eng::UiSystem::findButton(engine.scene(), name)) return true;
+  return false;
+}
+
+// A panel counts as up once it has been on screen this long (unscaled seconds), so
+// that whatever animates it in has settled.
+constexpr double kPanelSettle = 1.0;
+
+bool panelSettled(eng::Engine& engine, std::optional<double>& upSince) {
+  if (!levelPanelUp(engine)) {
+    upSince.reset();
+    return false;
+  }
+  const double now = engine.time().unscaledTime();
+  if (!upSince) upSince = now;
+  return now - *upSince + 1e-9 >= kPanelSettle;
+}
+
 bool limitReached(const Options& opt, eng::Engine& engine, long frames, const bot::Autoplay* bot,
-                  bool& gaveUp) {
+                  std::optional<double>& panelSince, bool& gaveUp) {
+  if (opt.untilPanel && panelSettled(engine, panelSince)) return true;
   if (opt.frames) return frames >= *opt.frames;
   if (opt.seconds) return engine.time().unscaledTime() + 1e-9 >= *opt.seconds;
   if (bot && bot->finished()) return true;
@@ -138,8 +161,10 @@ int run(const Options& opt) {
   std::unique_ptr<bot::Autoplay> autoplay;
   if (opt.autoplay != Autoplay::Off)
     autoplay = bot::makeAutoplay(engine, opt.autoplay == Autoplay::Win ? bot::Goal::Win : bot::Goal::Lose);
+  if (autoplay) autoplay->holdAtPanels(opt.untilPanel);
 
   long frames = 0;
+  std::optional<double> panelSince;
   int status = 0;
   bool gaveUp = false;
   bool ranWindowed = false;
@@ -149,14 +174,15 @@ int run(const Options& opt) {
     w.height = opt.height;
     w.fullscreen = opt.fullscreen;
     w.screenshot = opt.screenshot;
-    status = runWindowed(engine, w,
-                         [&] { return !limitReached(opt, engine, frames++, autoplay.get(), gaveUp); });
+    if (opt.fixedStep) w.fixedStep = opt.dt;
+    w.drawEvery = opt.drawEvery;
+    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
   if (!ranWindowed) {
     status = 0;
-    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), gaveUp)) {
+    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), panelSince, gaveUp)) {
       engine.frame(opt.dt);
       ++frames;
     }

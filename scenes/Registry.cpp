@@ -1,7 +1,10 @@
 #include "scenes/Registry.h"
 
 #include "activities/ActivityContent.h"
+#include "cutscenes/CameraDrift.h"
+#include "cutscenes/SpeechBubble.h"
 #include "director/AssetsRoot.h"
+#include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
@@ -33,6 +36,12 @@ std::string contentError() {
     return error;
   std::string skinError;
   if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
+  if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
+    return t.error;
+  if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
+    return t.error;
+  if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
+    return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
   return "";

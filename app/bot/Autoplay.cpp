@@ -40,6 +40,9 @@ void Autoplay::beginFrame() {
   hands_.beginFrame();
   watchOutcome();
   if (finished_) return;
+  if (holdAtPanels_ && (view_.buttonVisible("hideSuccessStartNext") || view_.buttonVisible("Restart") ||
+                        view_.buttonVisible("SkipNo")))
+    return;
   if (view_.now() < nextActionAt_) return;
   for (auto& s : strategies_) {
     if (s->act(view_, hands_, goal_)) {

@@ -55,7 +55,7 @@ void buildBackground(Menu& m) {
   auto* intro = cam->addComponent<eng::Animator>();
   intro->addState("MenuIntro", 2);
   intro->setEnabled(false);
-  m.menu.audiom = FrontEndKit::sound(m.scene, "MenuMusic", "music_loop", true);
+  m.menu.audiom = FrontEndKit::sound(m.scene, "MenuMusic", FrontEndKit::menuLoop(), true);
   m.menu.sound_touch = FrontEndKit::sound(m.scene, "ButtonSound", "click", false);
   m.stage.sound_touch = m.menu.sound_touch;
 

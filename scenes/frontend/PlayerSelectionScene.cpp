@@ -187,7 +187,7 @@ void PlayerSelectionScene::build(eng::Scene& scene) {
   auto* g = root->addComponent<gameplay>();
   auto* outfit = root->addComponent<PlayerOutfit>();
   g->sound_touch = FrontEndKit::sound(scene, "ButtonSound", "click", false);
-  g->music = FrontEndKit::sound(scene, "Music", "music_loop", true);
+  g->music = FrontEndKit::sound(scene, "Music", FrontEndKit::menuLoop(), true);
   buildStage(scene, *g);
   buildMain(scene, *g);
   buildOutfit(scene, *outfit);

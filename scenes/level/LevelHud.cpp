@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cutscenes/Fadeinout.h"
+#include "cutscenes/SpeechBubble.h"
+#include "director/AssetsRoot.h"
 #include "director/Celebration.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
@@ -104,6 +106,32 @@ eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std
     if (i > 0) hint->setActive(false);
   }
   return hidden(strip);
+}
+
+}  // namespace
+
+namespace {
+
+// Teachers' and the pupil's lines take the notify panel to the speaker as a bubble:
+// the skin's card look, a name over the line and a tail under it.
+void buildSpeechBubble(LevelBuild& b, eng::GameObject* notify, QuestManager& qm) {
+  auto* bubble = notify->addComponent<game::SpeechBubble>();
+  bubble->text = qm.NotifyText;
+  bubble->speaking = UiKit::skin(notify).panel("card");
+  eng::GameObject* name = UiKit::text(notify, "SpeakerName", "", Anchor::TopLeft, {24, 8}, {400, 34}, 24);
+  if (auto* t = name->getComponent<eng::Text>()) {
+    t->alignment = eng::TextAlignment::MiddleLeft;
+    bubble->name = t->ref<eng::Text>();
+  }
+  name->setActive(false);
+  eng::GameObject* tail = b.scene.create("BubbleTail", notify);
+  tail->addComponent<eng::RectTransform>();
+  tail->addComponent<eng::Image>("bubbleTail")->raycastTarget = false;
+  tail->setActive(false);
+  bubble->tail = tail->ref();
+  auto names = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile));
+  if (!names.ok()) b.scene.engine().log().write(names.error);
+  bubble->names = std::move(names.byId);
 }
 
 }  // namespace
@@ -270,6 +298,16 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.NotifyText = textRef(UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {880, 80}, 30));
   qm.NotifyText->color = eng::Color::white();
   qm.NotifyPanel = b.ref(hidden(notify));
+  buildSpeechBubble(b, notify, qm);
+
+  // Shown while an intro seen before can be cut short with a tap.
+  eng::GameObject* skip = UiKit::text(top, "SkipHint", "Tap to skip", Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
+  if (auto* t = skip->getComponent<eng::Text>()) {
+    t->color = eng::Color::white();
+    t->outlineColor = {0.1f, 0.1f, 0.2f, 1};
+    t->outlineWidth = 3;
+  }
+  hidden(skip);
 
   eng::GameObject* count = UiKit::text(top, "countdownDisplay", "", Anchor::Center, {}, {300, 200}, 120);
   qm.countdownDisplay = textRef(hidden(count));

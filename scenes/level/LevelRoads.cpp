@@ -21,9 +21,10 @@ void bus(LevelBuild& b, eng::GameObject* roads, const std::string& level, eng::V
   model->addComponent<game::ObjectMove>()->MoveForward = true;
   model->setActive(false);
   eng::GameObject* kids = b.group(level + "Kids", roads, at + eng::Vec3{3, 0, 0});
+  // The intro shows and hides the kids one by one, so their group stays on.
   for (int i = 0; i < 4; ++i)
-    b.figure(level + "Kid" + std::to_string(i), kids, {0, 0.85f, float(i) * 1.2f}, {0.3f, 0.6f, 0.9f, 1});
-  kids->setActive(false);
+    b.figure(level + "Kid" + std::to_string(i), kids, {0, 0.85f, float(i) * 1.2f}, {0.3f, 0.6f, 0.9f, 1})
+        ->setActive(false);
   b.cameras(level + "Cameras", roads, {at + eng::Vec3{-8, 3, -6}, at + eng::Vec3{8, 2, 4}}, at);
 }
 

@@ -17,7 +17,8 @@ std::variant<Options, ParseError> parse(std::vector<std::string> args) {
 TEST(CommandLine, ParsesEveryFlag) {
   auto r = parse({"--headless", "--prefs", "/tmp/p.json", "--level", "12", "--seconds", "40", "--dt",
                   "0.02", "--seed", "7", "--play", "s.play", "--autoplay", "lose", "--log",
-                  "--dump-prefs", "--dump-ui", "--screenshot", "x.png"});
+                  "--dump-prefs", "--dump-ui", "--screenshot", "x.png", "--fixed-step",
+                  "--draw-every", "5", "--until-panel"});
   ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<ParseError>(r).message;
   const Options& o = std::get<Options>(r);
   EXPECT_TRUE(o.headless);
@@ -30,6 +31,8 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(o.autoplay, Autoplay::Lose);
   EXPECT_TRUE(o.log && o.dumpPrefs && o.dumpUi);
   EXPECT_EQ(o.screenshot->string(), "x.png");
+  EXPECT_TRUE(o.fixedStep && o.untilPanel);
+  EXPECT_EQ(o.drawEvery, 5);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneClearLine) {
@@ -45,6 +48,7 @@ TEST(CommandLine, RejectsBadInputWithOneClearLine) {
       {{"--frames", "0"}, "option --frames: '0' is not a number from 1 to 1000000000"},
       {{"--dt", "1"}, "option --dt: '1' is not a number"},
       {{"--seconds", "--log"}, "option --seconds needs a value"},
+      {{"--draw-every", "0"}, "option --draw-every: '0' is not a number from 1 to 1000"},
       {{"--autoplay", "draw"}, "option --autoplay: 'draw' is not win or lose"},
       {{"--scene", "A", "--level", "1"}, "options --scene and --level cannot be combined"},
       {{"--seconds", "1", "--frames", "2"}, "options --seconds and --frames cannot be combined"},
