@@ -66,7 +66,7 @@ eng::GameObject* wheel(eng::Scene& s, eng::GameObject* parent, const std::string
   part(s, w, "Hub", MeshShape::Cylinder, {0.3f, 0.3f, 0.32f, 1}, {}, {0.07f, 0.06f, 0.07f}, {0, 0, 90});
   for (int i = 0; i < 4; ++i)
     part(s, w, "Spoke" + std::to_string(i), MeshShape::Box, {0.25f, 0.25f, 0.27f, 1}, {0.03f, 0, 0},
-         {0.012f, r * 1.75f, 0.025f}, {float(i) * 45, 0, 0});
+         {0.010f + 0.004f * float(i), r * 1.75f, 0.025f + 0.002f * float(i)}, {float(i) * 45, 0, 0});
   // A bright valve cap so the spin reads at speed.
   part(s, w, "Valve", MeshShape::Box, {1, 0.8f, 0.1f, 1}, {0.03f, r * 0.82f, 0}, {0.03f, 0.06f, 0.06f});
   return w;

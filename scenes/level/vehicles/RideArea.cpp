@@ -87,7 +87,7 @@ void road(LevelBuild& b, eng::GameObject* set) {
   for (float x = from + 6; x < to; x += 6)
     b.shape("RideDash", set, MeshShape::Box, eng::Color::white(), {x, 0.015f, 0}, {3, 0.02f, 0.18f});
   for (float z : {-3.8f, 3.8f})
-    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z}, {length, 0.02f, 0.15f});
+    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z}, {length - 0.4f, 0.02f, 0.15f});
   // Points down the middle of the road, where a rider looks to keep to it.
   for (float x = 8; x <= RideArea::kFinish; x += 8) b.group("RoadAim", set, {x, 0.5f, 0});
   // The stunt lane beside the road, with its ramps.
@@ -116,7 +116,7 @@ void finishArch(LevelBuild& b, eng::GameObject* set) {
                 {0, row == 0 ? 0.22f : -0.22f, -4.3f + float(i) * 0.78f}, {0.22f, 0.45f, 0.78f});
   for (int i = 0; i < 8; ++i)
     b.shape("FinishLine", arch, MeshShape::Box, i % 2 ? eng::Color::white() : eng::Color{0.05f, 0.05f, 0.05f, 1},
-            {0, 0.017f, -3.5f + float(i)}, {0.8f, 0.02f, 1});
+            {0, 0.024f, -3.5f + float(i)}, {0.8f, 0.02f, 0.96f});
 }
 
 // Parking bays (their minimap markers off until a car that parks is entered) and a
