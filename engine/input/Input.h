@@ -62,6 +62,10 @@ class Input : public FrameHook {
   ~Input() override;
   Input& operator=(const Input&) = delete;
 
+  // The mouse cursor held to the window and hidden (the window applies it).
+  void setCursorLocked(bool on) { cursorLocked_ = on; }
+  bool cursorLocked() const { return cursorLocked_; }
+
   // --- Injection (applied at the start of the next frame) ---
   // An unknown key name is logged and ignored.
   void keyEvent(std::string key, bool down);
@@ -182,6 +186,7 @@ class Input : public FrameHook {
   ListenerList<GameObject*, Vec2> touchStart_, touchDown_, touchUp_;
 
   std::set<int> hiddenZones_;
+  bool cursorLocked_ = false;
 };
 
 }  // namespace eng

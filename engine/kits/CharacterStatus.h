@@ -26,6 +26,12 @@ class CharacterStatus : public Component {
   // Attack values handed to projectiles (base plus equipment).
   int addAtk = 5;
   int addMatk = 0;
+  // Mana, experience and the character level: shown by status panels.
+  int mana = 100;
+  int maxMana = 100;
+  int exp = 0;
+  int maxExp = 100;
+  int level = 1;
   bool freeze = false;
   bool dead = false;
   std::string spawnPointName;

@@ -3,6 +3,8 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/PhysicsQueries.h"
 
+#include <algorithm>
+
 namespace eng {
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -45,6 +47,28 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
   bullet_->sync();
   return detail::PhysicsQueries::raycastAll(*bullet_, origin, direction, maxDistance,
                                             {layerMask, hitsTriggers(triggers)});
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
+                                                   float maxDistance, uint32_t layerMask,
+                                                   const GameObject* ignore) {
+  Vec3 d = direction.normalized();
+  if (d.sqrLength() == 0 || !(maxDistance > 0) || !(radius > 0)) return std::nullopt;
+  bullet_->sync();
+  btSphereShape sphere(radius);
+  auto accept = [&](const detail::ObjectLink& link) {
+    if ((layerBit(link.layer) & layerMask) == 0) return false;
+    return !(ignore && link.owner && (link.owner == ignore || link.owner->isDescendantOf(ignore)));
+  };
+  const float length = std::min(maxDistance, kMaxRayDistance);
+  auto hit = detail::PhysicsQueries::sweep(*bullet_, sphere, origin, origin + d * length, accept);
+  if (!hit) return std::nullopt;
+  RaycastHit out;
+  out.distance = hit->fraction * length;
+  out.point = hit->point;
+  out.normal = hit->normal;
+  if (const detail::ObjectLink* link = detail::linkOf(hit->object)) out.gameObject = link->owner;
+  return out;
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, uint32_t layerMask,

@@ -75,6 +75,11 @@ class PhysicsWorld : public SceneSystem {
   std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = kMaxRayDistance,
                                      uint32_t layerMask = kAllLayers,
                                      QueryTriggers triggers = QueryTriggers::UseDefault);
+  // The first solid collider a sphere of `radius` meets when swept from `origin` along
+  // `direction` for up to maxDistance; `distance` is how far the centre got. Triggers
+  // never stop it, nor colliders of `ignore` and its children (the caster's own body).
+  std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                       uint32_t layerMask = kAllLayers, const GameObject* ignore = nullptr);
   // Colliders touching or inside the sphere, each once.
   std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseDefault);

@@ -15,6 +15,10 @@ SdlInput::SdlInput(Engine& engine)
     : engine_(engine), input_(engine.service<Input>()), controls_(engine) {}
 
 void SdlInput::handle(const SDL_Event& e, Vec2 s) {
+  if (input_.cursorLocked() != cursorLocked_) {
+    cursorLocked_ = input_.cursorLocked();
+    SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+  }
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

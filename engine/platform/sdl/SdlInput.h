@@ -33,6 +33,7 @@ class SdlInput {
 
  private:
   void key(const SDL_KeyboardEvent& e);
+  bool cursorLocked_ = false;  // as last applied to SDL
   void pointerDown(int key, int inputId, Vec2 p, bool mouse);
   void pointerMove(int key, int inputId, Vec2 p, bool mouse);
   void pointerUp(int key, int inputId, Vec2 p, bool mouse);

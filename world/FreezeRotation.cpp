@@ -1,0 +1,7 @@
+#include "world/FreezeRotation.h"
+
+namespace game {
+
+void FreezeRotation::update() { transform().setRotation(eng::Quat::identity()); }
+
+}  // namespace game
