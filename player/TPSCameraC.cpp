@@ -45,7 +45,7 @@ eng::Vec3 TPSCameraC::clearPosition(eng::Vec3 head, eng::Vec3 wanted, const eng:
   if (length <= closest) return wanted;
   auto* physics = scene().findSystem<eng::PhysicsWorld>();
   if (!physics) return wanted;
-  auto hit = physics->sphereCast(head, probeRadius, line, length, eng::kAllLayers, ignore);
+  auto hit = physics->sphereCast(head, probeRadius, line, length, eng::kAllLayers, ignore, true);
   if (!hit) return wanted;
   if (hit->distance >= closest) return head + line * (hit->distance / length);
   // No room behind the pupil (backed against a wall): look over the head instead.
@@ -57,7 +57,10 @@ void TPSCameraC::lateUpdate() {
   eng::GameObject* followed = follow->getTarget();
   if (!followed) return;
   const eng::Vec3 head = followed->transform().position() + eng::Vec3{0, headHeight, 0};
-  transform().setPosition(clearPosition(head, transform().position(), followed));
+  const eng::Vec3 wanted = transform().position();
+  const eng::Vec3 clear = clearPosition(head, wanted, followed);
+  // Only a real pull moves the camera: other rigs read any move as theirs to keep.
+  if (!eng::nearlyEqual(clear, wanted, 0)) transform().setPosition(clear);
 }
 
 }  // namespace game

@@ -5,8 +5,9 @@
 // drags ("Mouse Y") tilt the camera between minY and maxY and RotLeftRight is added
 // to its yaw. After the follow camera has placed itself, a sphere swept from the
 // followed pupil's head toward the camera pulls the camera in front of any wall or
-// prop between them, never closer to the head than `closest`; with no such room
-// (the pupil's back to a wall) it looks from just above the head.
+// fixed prop between them (things that move, a ball or a classmate, never do),
+// never closer to the head than `closest`; with no such room (the pupil's back to a
+// wall) it looks from just above the head.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

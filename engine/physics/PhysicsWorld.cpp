@@ -51,13 +51,14 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
                                                    float maxDistance, uint32_t layerMask,
-                                                   const GameObject* ignore) {
+                                                   const GameObject* ignore, bool staticOnly) {
   Vec3 d = direction.normalized();
   if (d.sqrLength() == 0 || !(maxDistance > 0) || !(radius > 0)) return std::nullopt;
-  bullet_->sync();
+  if (!staticOnly) bullet_->sync();
   btSphereShape sphere(radius);
   auto accept = [&](const detail::ObjectLink& link) {
     if ((layerBit(link.layer) & layerMask) == 0) return false;
+    if (staticOnly && link.kind != detail::MotionKind::Static) return false;
     return !(ignore && link.owner && (link.owner == ignore || link.owner->isDescendantOf(ignore)));
   };
   const float length = std::min(maxDistance, kMaxRayDistance);

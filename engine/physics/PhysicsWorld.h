@@ -77,9 +77,13 @@ class PhysicsWorld : public SceneSystem {
                                      QueryTriggers triggers = QueryTriggers::UseDefault);
   // The first solid collider a sphere of `radius` meets when swept from `origin` along
   // `direction` for up to maxDistance; `distance` is how far the centre got. Triggers
-  // never stop it, nor colliders of `ignore` and its children (the caster's own body).
+  // never stop it, nor colliders of `ignore` and its children (the caster's own body);
+  // with staticOnly, neither does anything that moves (bodies, characters), and the
+  // cast reads the scene as of the last fixed step without pushing code moves first
+  // (a push between steps would change what the bodies do next): for cameras.
   std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                       uint32_t layerMask = kAllLayers, const GameObject* ignore = nullptr);
+                                       uint32_t layerMask = kAllLayers, const GameObject* ignore = nullptr,
+                                       bool staticOnly = false);
   // Colliders touching or inside the sphere, each once.
   std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseDefault);

@@ -23,6 +23,7 @@
 #include "scenes/level/LevelSportsGround.h"
 #include "scenes/level/LevelTrack.h"
 #include "scenes/level/LevelWiring.h"
+#include "scenes/level/LevelWorld.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
@@ -79,9 +80,10 @@ void LevelScene::build(eng::Scene& scene) {
   director->addComponent<game::LevelCutScenes>();
 
   LevelBuild b(scene, *director, *qm);
-  // Grass under every area, just below their own floors, so no shot looks into a void.
-  b.shape("Grass", nullptr, eng::MeshShape::Plane, {0.36f, 0.62f, 0.3f, 1}, {0, -0.06f, 0}, {80, 1, 80});
   LevelWiring::buildPupils(b);
+  // Grass under every area, just below their own floors, so no shot looks into a void;
+  // it re-centres under the pupil, so there is ground however far the pupil goes.
+  LevelWorld::buildGround(b);
   LevelHud::build(b);
   LevelClassrooms::build(b);
   LevelLab::build(b);
@@ -94,6 +96,7 @@ void LevelScene::build(eng::Scene& scene) {
   LevelWiring::build(b);
   PupilRig::build(b);
   PupilWorld::build(b);
+  LevelWorld::build(b);
   SportsWiring::build(b);
   guardControlsDuringLessons(scene, *director, *qm);
   RideArea::attach(b);

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/kits/CameraBrain.h"
 #include "engine/kits/FollowCamera.h"
+#include "player/TPSCameraC.h"
 #include "engine/model/ModelInstance.h"
 #include "frontend/FrontEndRun.h"
 #include "frontend/OutfitView.h"
@@ -132,6 +133,8 @@ void LevelWiring::buildCameras(LevelBuild& b) {
   cam->addComponent<eng::CameraBrain>();
   auto* follow = cam->addComponent<eng::FollowCamera>();
   follow->setTarget(b.qm.selectedPlayer());
+  // Keeps the following view out of walls and props between it and the pupil.
+  cam->addComponent<game::TPSCameraC>()->follow = follow->ref<eng::FollowCamera>();
   b.qm.MainCam = b.ref(cam);
   b.qm.chaseCamera = follow->ref();
   eng::GameObject* cutCam = b.group("CutSceneCam", nullptr, {0, 4, -10});

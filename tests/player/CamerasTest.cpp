@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/kits/FollowCamera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "player/LockMouseC.h"
 #include "player/MetroidCamera.h"
@@ -183,6 +185,19 @@ TEST_F(ThirdPerson, AWallBehindThePupilPullsTheCameraInFrontOfIt) {
     engine.runFrames(2, kDt);
   }
   EXPECT_NEAR(cam->transform().position().z, -4, 1e-3f) << "back out once the wall is gone";
+}
+
+TEST_F(ThirdPerson, ThingsThatMoveNeverPullTheCamera) {
+  GameObject* ball = scene.create("Ball");
+  ball->transform().setPosition({0, 2.5f, -2});
+  ball->addComponent<BoxCollider>()->size = {2, 2, 0.4f};
+  auto* body = ball->addComponent<Rigidbody>();
+  body->isKinematic = true;
+  GameObject* mate = scene.create("Classmate");
+  mate->transform().setPosition({0, 1, -3});
+  mate->addComponent<CharacterController>();
+  engine.runFrames(2, kDt);
+  EXPECT_NEAR(cam->transform().position().z, -4, 1e-3f);
 }
 
 TEST_F(ThirdPerson, HorizontalDragsTurnTheTargetAndTiltWaitsForAiming) {
