@@ -154,6 +154,19 @@ def coin():
     return p
 
 
+def heart():
+    p = Pic(128)
+    def shape(inset, fill):
+        r = 30 - inset
+        p.ellipse(34 - r, 46 - r, 34 + r, 46 + r, fill)
+        p.ellipse(94 - r, 46 - r, 94 + r, 46 + r, fill)
+        p.poly([(6 + inset * 1.4, 56), (122 - inset * 1.4, 56), (64, 120 - inset * 1.8)], fill)
+    shape(0, RED_DARK)
+    shape(6, RED)
+    p.ellipse(26, 28, 46, 46, (255, 200, 200, 220))
+    return p
+
+
 def padlock():
     p = Pic(128)
     p.arc((34, 10, 94, 74), 180, 360, STEEL_DARK, 16)
@@ -323,7 +336,7 @@ def main():
         "button": button(), "panel": panel(), "buttonRound": button_round(),
         "tab": tab(False), "tabSelected": tab(True), "levelIcon": level_icon(),
         "Correct": mark(True), "Wrong": mark(False), "lock": padlock(),
-        "iconCoin": coin(), "iconStar": star(True), "iconStarEmpty": star(False),
+        "iconCoin": coin(), "iconHeart": heart(), "iconStar": star(True), "iconStarEmpty": star(False),
         "iconPause": icon_pause(), "iconInfo": icon_info(), "iconHome": icon_home(),
         "iconRetry": icon_retry(), "iconNext": icon_next(), "iconPlay": icon_play(),
         "iconClose": icon_close(), "iconSpeaker": icon_speaker(True),

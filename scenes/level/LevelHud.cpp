@@ -144,6 +144,24 @@ void LevelHud::build(LevelBuild& b) {
   buildFade(b);
 }
 
+namespace {
+
+// The pupil's health: a heart and a green bar on a dark strip, below the coins.
+eng::GameObject* healthBar(eng::GameObject* hud) {
+  eng::GameObject* bar = UiKit::panel(hud, "Healthbar", Anchor::TopLeft, {20, 94}, {220, 48}, kStrip);
+  bar->getComponent<eng::Image>()->raycastTarget = false;
+  UiKit::icon(bar, "heart", Anchor::Left, {8, 0}, {40, 40})->getComponent<eng::Image>()->raycastTarget = false;
+  eng::GameObject* track = UiKit::panel(bar, "HealthTrack", Anchor::Left, {56, 0}, {152, 22}, {0.08f, 0.1f, 0.16f, 1});
+  track->getComponent<eng::Image>()->raycastTarget = false;
+  eng::GameObject* fill = UiKit::panel(track, LevelHud::kHealthFill, Anchor::Center, {}, {}, {0.3f, 0.85f, 0.35f, 1});
+  auto* img = fill->getComponent<eng::Image>();
+  img->raycastTarget = false;
+  img->fillMethod = eng::FillMethod::Horizontal;
+  return bar;
+}
+
+}  // namespace
+
 void LevelHud::buildHudCanvas(LevelBuild& b) {
   QuestManager& qm = b.qm;
   eng::GameObject* hud = UiKit::canvas(b.scene, "HUDCanvas", 0);
@@ -153,8 +171,7 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.Scorebar = b.ref(scorebar);
   UiKit::icon(scorebar, "coin", Anchor::Left, {10, 0}, {48, 48});
   qm.ScoreText = textRef(UiKit::text(scorebar, "ScoreText", "0", Anchor::Center, {}, {200, 60}, 32));
-  qm.Healthbar = b.ref(UiKit::panel(hud, "Healthbar", Anchor::TopLeft, {20, 94}, {220, 24},
-                                    {0.2f, 0.8f, 0.2f, 1}));
+  qm.Healthbar = b.ref(healthBar(hud));
   qm.TimerText = textRef(UiKit::text(hud, "TimerText", "02:00", Anchor::Top, {0, 20}, {200, 64}, 40));
   qm.TimerBar = b.ref(hidden(UiKit::panel(hud, "TimerBar", Anchor::Top, {0, 88}, {260, 16},
                                           {1, 0.6f, 0.1f, 1})));

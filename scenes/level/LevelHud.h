@@ -11,6 +11,9 @@ class LevelBuild;
 
 class LevelHud {
  public:
+  // The fill of the pupil's health bar (under the director's "Healthbar").
+  static constexpr const char* kHealthFill = "HealthFill";
+
   static void build(LevelBuild& b);
 
  private:

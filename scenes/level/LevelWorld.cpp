@@ -108,7 +108,7 @@ void LevelWorld::buildFootprints(LevelBuild& b) {
 void LevelWorld::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("WorldProps", nullptr);
   // Coins by the school's front and the track's start, spinning and bobbing.
-  const eng::Vec3 coins[] = {LevelLayout::kFront + eng::Vec3{3, 1.1f, 8}, LevelLayout::kTrack + eng::Vec3{-24, 1.1f, -4}};
+  const eng::Vec3 coins[] = {LevelLayout::kFront + eng::Vec3{-2.5f, 1.2f, 12}, LevelLayout::kTrack + eng::Vec3{-24, 1.1f, -4}};
   int n = 0;
   for (eng::Vec3 at : coins) {
     eng::GameObject* bob = b.group("CoinBob" + std::to_string(n), props, at);

@@ -22,10 +22,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TouchControl.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "player/CharacterIK.h"
 #include "player/DeathReport.h"
 #include "player/JoystickEvent.h"
+#include "player/NewHealthBarC.h"
 #include "player/PlayerInputControllerC.h"
 #include "player/SpeedModes.h"
 #include "player/Sprint.h"
@@ -33,6 +35,7 @@
 #include "player/dogsactive.h"
 #include "player/playerTransform.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelHud.h"
 #include "scenes/level/UiKit.h"
 
 namespace scenes::level {
@@ -147,7 +150,14 @@ void PupilRig::buildPupil(LevelBuild& b, int i) {
   trigger->Joystick = stick->ref<eng::MovementJoystick>();
   trigger->mainModel = model->ref();
   model->addComponent<eng::CharacterMotor>();
-  model->addComponent<eng::CharacterStatus>();
+  // A pupil in full health fills the HUD's bar (200 is the bar's full mark).
+  auto* status = model->addComponent<eng::CharacterStatus>();
+  status->maxHealth = status->health = int(game::NewHealthBarC::kFullHealth);
+  auto* bars = model->addComponent<game::NewHealthBarC>();
+  bars->player = model->ref();
+  if (b.qm.Healthbar)
+    if (eng::GameObject* fill = b.qm.Healthbar->findDescendant(LevelHud::kHealthFill))
+      bars->health = fill->getComponent<eng::Image>()->ref<eng::Image>();
   auto* driver = model->addComponent<eng::AnimationDriver>();
   if (anim) driver->animator = anim->ref<eng::Animator>();
   model->addComponent<game::PlayerInputControllerC>()->player = model->ref();
