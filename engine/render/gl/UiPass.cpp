@@ -260,8 +260,8 @@ void UiPass::drawText(const Text& text, Rect rect, float scale) {
   int px = int(std::lround(float(text.fontSize) * scale));
   int wrap = std::max(0, int(std::floor(rect.width)));
   int tall = std::max(0, int(std::floor(rect.height)));
-  TextFit laid = text_.fit(text.text, px, wrap, tall);
-  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment));
+  TextFit laid = text_.fit(text.text, px, wrap, tall, text.bold);
+  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment), text.bold);
   if (!img) return;
   float w = float(img->width), h = float(img->height);
   float x = std::round(rect.x + (rect.width - w) * 0.5f * float(columnOf(text.alignment)));
