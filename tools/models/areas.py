@@ -360,9 +360,10 @@ def pitch():
         a.add(box("#ffffff", (sx * 19, 0.003, 0), (0.12, 0.01, 58)))
     for sz in (1, -1):
         a.add(box("#ffffff", (0, 0.003, sz * 29), (38, 0.01, 0.12)))
+    # Trees along the long sides, clear of the range beyond the pitch's far corner.
     for i in range(5):
-        tree(a, -24, -24 + i * 12, 1.3, kind=i)
-        tree(a, 24, -20 + i * 12, 1.2, kind=i + 1)
+        tree(a, -23, -24 + i * 11, 1.3, kind=i)
+        tree(a, 23, -26 + i * 11, 1.2, kind=i + 1)
     return a
 
 
