@@ -13,7 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/model/ModelMotion.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/level/LevelBuild.h"
 #include "scenes/level/activities/ActivityPanels.h"
 #include "scenes/level/activities/ChemistrySets.h"
 
@@ -65,8 +67,8 @@ void declareMoves(eng::Animator& a) {
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  kid->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color{0.9f, 0.6f, 0.3f, 1},
-                                       eng::Vec3{0.5f, 1.5f, 0.5f});
+  // Feet on the floor, 0.75 below the body's centre; each kid one of the classmates.
+  eng::spawnCharacter(room->scene(), LevelBuild::classmateFor(name), "Model", kid, {0, -0.75f, 0});
   auto* anim = kid->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Ex1", "Ex2", "Dance", "Guitar", "Win", "Lose"}) anim->addState(s);
   declareMoves(*anim);
