@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/model/ModelMotion.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/level/LevelBuild.h"
 #include "scenes/level/activities/ActivityPanels.h"
 #include "scenes/level/activities/ChemistrySets.h"
 
@@ -67,8 +66,10 @@ void declareMoves(eng::Animator& a) {
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  // Feet on the floor, 0.75 below the body's centre; each kid one of the classmates.
-  eng::spawnCharacter(room->scene(), LevelBuild::classmateFor(name), "Model", kid, {0, -0.75f, 0});
+  // Feet on the floor, 0.75 below the body's centre. The first kid of each pair is
+  // one classmate, the second another: two models in the room draw in fewer calls.
+  const std::string model = name.back() == '1' ? "classmate_1" : "classmate_2";
+  eng::spawnCharacter(room->scene(), model, "Model", kid, {0, -0.75f, 0});
   auto* anim = kid->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Ex1", "Ex2", "Dance", "Guitar", "Win", "Lose"}) anim->addState(s);
   declareMoves(*anim);
