@@ -30,7 +30,7 @@ constexpr const char* kRightSound = "correct";
 constexpr const char* kWrongSound = "wrong";
 constexpr const char* kApplause = "applause";
 constexpr const char* kLessonLost = "failure";
-constexpr const char* kSong = "music_loop";
+constexpr const char* kSong = "singing";
 
 template <class T>
 T* companion(eng::GameObject& director) {
