@@ -4,6 +4,7 @@
 
 #include "activities/QuestionDraw.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
@@ -161,6 +162,7 @@ void MultipleChoice::Checkanswer(const std::string& Ans, int button) {
   if (Ans == current().Answer) {
     ++CorrectAnswer;
     QuizBoard::mark(CheckImage, button, Correct);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, true, current().Answer);
     QuizBoard::playOnce(*this, soundSource, SuccessSound, 0.5f);
     hintfreeze = true;
     if (CorrectAnswer == CorrectAnswerToSuccess) {
@@ -170,6 +172,7 @@ void MultipleChoice::Checkanswer(const std::string& Ans, int button) {
   } else {
     QuizBoard::playOnce(*this, soundSource, FailedSound, 0.5f);
     QuizBoard::mark(CheckImage, button, Wrong);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, false, current().Answer);
     hintfreeze = true;
   }
   if (NumberofQuestions >= MaxTryNumber) {
@@ -236,7 +239,7 @@ void MultipleChoice::hideTwoWrong() {
 
 void MultipleChoice::checkingnumberofhintremaining(const std::string& subject) {
   if (const char* key = hintKey(subject))
-    prefs().setInt(key, prefs().getInt(key) - 1);
+    SavedNumbers::add(prefs(), key, -1);
   else if (subject == kAll)
     alldecrease();
   checkingnumberofhint(subject);

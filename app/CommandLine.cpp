@@ -69,6 +69,9 @@ struct Parser {
         {"--dump-layout", [&] { opt.dumpLayout = true; }},
         {"--window", [&] { window(); }},
         {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
+        {"--fixed-step", [&] { opt.fixedStep = true; }},
+        {"--draw-every", [&] { if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v; }},
+        {"--until-panel", [&] { opt.untilPanel = true; }},
         {"--fullscreen", [&] { opt.fullscreen = true; }},
         {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
         {"--height", [&] { if (auto v = number<int>(a, 240, 16384)) opt.height = *v; }},
@@ -135,10 +138,14 @@ std::string usage() {
   --dump-ui             print the visible UI texts and buttons at the end
   --dump-layout         print every visible element with its rect at the end (see README)
   --screenshot PATH     (windowed) save a PNG of the last frame
+  --fixed-step          (windowed) frames advance by the --dt step as fast as they draw
+  --draw-every N        (windowed, with --fixed-step) draw every Nth frame and the last
+  --until-panel         end the run when a level's success box or game-over panel is up
   --fullscreen          (windowed) start full screen
   --window WxH          screen size, e.g. 2560x1080 (default 1280x720); headless too
   --width W, --height H the same, one side at a time
-Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.
+Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error or a bot
+that found no outcome before its safety stop.
 )";
 }
 

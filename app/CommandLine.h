@@ -29,6 +29,12 @@ struct Options {
   bool dumpUi = false;
   bool dumpLayout = false;
   std::optional<std::filesystem::path> screenshot;
+  // The window runs its frames on the --dt step as fast as they draw, not on real time.
+  bool fixedStep = false;
+  // With fixedStep: only every drawEvery-th frame is drawn (and the last).
+  int drawEvery = 1;
+  // The run ends once a level's success box or game-over panel is up.
+  bool untilPanel = false;
   bool fullscreen = false;
   int width = 1280;
   int height = 720;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/WindowHost.h"
+#include "engine/render/gl/Renderer.h"
 
 namespace app {
 
@@ -27,14 +28,25 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options,
   using Clock = std::chrono::steady_clock;
   const auto minFrame = std::chrono::duration<double>(options.maxFps > 0 ? 1.0 / options.maxFps : 0);
   auto last = Clock::now();
+  const bool sparse = options.fixedStep && options.drawEvery > 1;
+  long frame = 0;
   while (!engine.quitRequested() && (!keepRunning || keepRunning())) {
     auto now = Clock::now();
+    if (options.fixedStep) {
+      if (sparse) host->renderer().setDrawing(frame++ % options.drawEvery == 0);
+      engine.frame(*options.fixedStep);
+      continue;
+    }
     engine.frame(std::chrono::duration<double>(now - last).count());
     last = now;
     auto spent = Clock::now() - now;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   }
 
+  if (sparse) {
+    host->renderer().setDrawing(true);
+    host->renderer().drawFrame();
+  }
   if (options.screenshot && !host->saveScreenshot(*options.screenshot, &error)) {
     std::fprintf(stderr, "quillora: cannot save screenshot %s: %s\n",
                  options.screenshot->string().c_str(), error.c_str());

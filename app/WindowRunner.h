@@ -1,6 +1,7 @@
 #pragma once
 // The windowed run: opens the game window on an engine whose first scene is loaded,
-// then runs frames on real time (each frame's time is the time since the last one)
+// then runs frames on real time (each frame's time is the time since the last one,
+// or a fixed step when one is given)
 // until keepRunning() answers false, the engine quits or the window is closed.
 // Frames are held to at most maxFps, also while the window is away and not drawing.
 
@@ -20,6 +21,11 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   int maxFps = 60;
+  // When set, every frame advances by this many seconds and no frame waits.
+  std::optional<double> fixedStep;
+  // With a fixed step: draw only every drawEvery-th frame, and the last state once the
+  // run ends (a screenshot shows exactly where the run stopped).
+  int drawEvery = 1;
   // Saved as PNG from the last drawn frame when the run ends.
   std::optional<std::filesystem::path> screenshot;
 };

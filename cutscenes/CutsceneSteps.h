@@ -12,6 +12,7 @@
 
 namespace eng {
 class Animator;
+class Time;
 }
 
 namespace game {
@@ -30,6 +31,10 @@ class CutsceneSteps {
     ObjectList kids;
     ObjectList cameras;
     eng::Ref<Fadeinout> fade;
+    // When both are given the arrival can be cut short: once *cut is set its waits
+    // end at once and its fades are left out.
+    const eng::Time* time = nullptr;
+    const bool* cut = nullptr;
   };
   // Seconds a bus arrival lasts: two views of 4 s, each closed by a fade and 1 s.
   static constexpr double kBusArrivalSeconds = 10;
@@ -40,10 +45,17 @@ class CutsceneSteps {
   static void fade(const eng::Ref<Fadeinout>& fade);
   static void setBoolAll(const AnimatorList& animators, const char* name, bool value);
 
+  // Waits `seconds` of scaled game time, ending in the same frame eng::wait would,
+  // or at once as soon as *cut is set (before or during the wait).
+  static eng::Sequence hold(const eng::Time& time, double seconds, const bool* cut);
+
   // Show the bus; camera 0 for 4 s; fade; 1 s later the kids are out, the bus has
   // stopped and camera 1 shows them for 4 s; fade; 1 s later camera 1 goes off and
   // the bus and kids are hidden.
   static eng::Sequence busArrival(BusArrival parts);
+
+ private:
+  static eng::Sequence waitFor(double seconds);
 };
 
 }  // namespace game

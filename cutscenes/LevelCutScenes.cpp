@@ -1,14 +1,19 @@
 #include "cutscenes/LevelCutScenes.h"
 
 #include <array>
+#include <utility>
 #include <iterator>
 
 #include "cutscenes/CutsceneSteps.h"
 #include "cutscenes/Fadeinout.h"
 #include "director/QuestManager.h"
+#include "director/PrefKeys.h"
 #include "director/Quests.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/kits/CameraBrain.h"
 #include "engine/kits/FollowCamera.h"
 
@@ -65,7 +70,56 @@ void LevelCutScenes::CameraBrainOff() {
 void LevelCutScenes::startIntro(eng::Sequence seq, const ObjectRef& bike) {
   if (QuestManager* qm = director()) qm->ControlsOff();
   if (bike) followBike(bike);
+  introNumber_ = std::exchange(pendingIntro_, -1);
+  introRunning_ = true;
+  skipping_ = false;
+  introSkippable_ = introNumber_ >= 0 && prefs().getInt(seenKey(introNumber_)) == 1;
+  Steps::show(SkipHint, introSkippable_);
   startSequence(std::move(seq), "intro");
+}
+
+std::string LevelCutScenes::seenKey(int introNumber) {
+  return prefkeys::kIntroSeenPrefix + std::to_string(introNumber);
+}
+
+// ---- Skipping a seen intro ----
+
+namespace {
+bool tapped(const eng::Input& in) {
+  if (in.getMouseButtonDown(0)) return true;
+  for (const eng::Touch& t : in.touches())
+    if (t.phase == eng::TouchPhase::Began) return true;
+  return false;
+}
+}  // namespace
+
+void LevelCutScenes::update() {
+  if (introSkippable() && tapped(engine().service<eng::Input>())) skipIntro();
+}
+
+void LevelCutScenes::skipIntro() {
+  if (!introSkippable()) return;
+  skipping_ = true;
+  Steps::show(SkipHint, false);
+  log().write("Intro skipped");
+}
+
+eng::Sequence LevelCutScenes::pause(double seconds) {
+  eng::Sequence held = Steps::hold(time(), seconds, &skipping_);
+  co_await held;
+}
+
+void LevelCutScenes::introFade() {
+  if (!skipping_) Steps::fade(theFade());
+}
+
+// Every intro's last step: from now on it counts as seen.
+void LevelCutScenes::introEnded() {
+  if (!introRunning_) return;
+  introRunning_ = false;
+  skipping_ = false;
+  Steps::show(SkipHint, false);
+  if (introNumber_ >= 0) prefs().setInt(seenKey(introNumber_), 1);
 }
 
 void LevelCutScenes::showInfoBox() {
@@ -76,6 +130,7 @@ void LevelCutScenes::showInfoBox() {
 }
 
 void LevelCutScenes::finish(Ending ending) {
+  introEnded();
   QuestManager* qm = director();
   switch (ending) {
     case Ending::InfoBox:
@@ -108,16 +163,16 @@ void LevelCutScenes::followBike(const ObjectRef& bike) {
 
 eng::Sequence LevelCutScenes::oneView(ObjectList cams) {
   Steps::camera(cams, 0, true);
-  co_await eng::wait(4);
+  co_await pause(4);
   Steps::camera(cams, 0, false);
   finish(Ending::InfoBox);
 }
 
 eng::Sequence LevelCutScenes::oneViewWithFade(ObjectList cams) {
   Steps::camera(cams, 0, true);
-  co_await eng::wait(2);
-  Steps::fade(theFade());
-  co_await eng::wait(1);
+  co_await pause(2);
+  introFade();
+  co_await pause(1);
   Steps::camera(cams, 0, false);
   finish(Ending::InfoBoxControlsOn);
 }
@@ -125,12 +180,12 @@ eng::Sequence LevelCutScenes::oneViewWithFade(ObjectList cams) {
 eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double second,
                                        Ending ending) {
   Steps::camera(cams, 0, true);
-  co_await eng::wait(first);
+  co_await pause(first);
   Steps::camera(cams, 0, false);
   Steps::camera(cams, 1, true);
-  co_await eng::wait(second);
-  Steps::fade(theFade());
-  co_await eng::wait(1);
+  co_await pause(second);
+  introFade();
+  co_await pause(1);
   Steps::camera(cams, 1, false);
   finish(ending);
 }
@@ -138,7 +193,7 @@ eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double sec
 eng::Sequence LevelCutScenes::busArrival(ObjectRef bus, ObjectList kids, ObjectList cams,
                                          Ending ending) {
   // Made before it is awaited: a temporary argument must not span the suspension.
-  eng::Sequence arrival = Steps::busArrival({bus, kids, cams, theFade()});
+  eng::Sequence arrival = Steps::busArrival({bus, kids, cams, theFade(), &time(), &skipping_});
   co_await arrival;
   finish(ending);
 }
@@ -148,14 +203,14 @@ eng::Sequence LevelCutScenes::classArrival(ObjectList first, AnimatorList runner
   Steps::showAll(first, true);
   Steps::setBoolAll(runners, "run", true);
   Steps::camera(cams, 0, true);
-  co_await eng::wait(4);
-  Steps::fade(theFade());
-  co_await eng::wait(1);
+  co_await pause(4);
+  introFade();
+  co_await pause(1);
   Steps::showAll(first, false);
   Steps::showAll(second, true);
   Steps::camera(cams, 0, false);
   Steps::camera(cams, 1, true);
-  co_await eng::wait(4);
+  co_await pause(4);
   Steps::camera(cams, 1, false);
   finish(Ending::InfoBox);
 }
@@ -208,6 +263,13 @@ void LevelCutScenes::Level23() {
   startIntro(twoViews(Level23Cameras, 4, 2, Ending::InfoBoxControlsOn));
 }
 
+eng::GameObject* LevelCutScenes::marker(std::string_view name) const {
+  if (name == "WhiteBoardPoint") return WhiteBoardPoint.get();
+  if (name == "TablePoint") return TablePoint.get();
+  if (name == "TablePoint22") return TablePoint22.get();
+  return nullptr;
+}
+
 bool LevelCutScenes::intro(int number) {
   // Plain function pointers: GCC's bounds sanitizer misreads arrays of member pointers.
   using Intro = void (*)(LevelCutScenes&);
@@ -227,7 +289,9 @@ bool LevelCutScenes::intro(int number) {
   }};
   if (number < 0 || number >= int(kIntros.size())) return false;
   log().write("Intro Level" + std::to_string(number));
+  pendingIntro_ = number;
   kIntros[size_t(number)](*this);
+  pendingIntro_ = -1;
   return true;
 }
 

@@ -13,11 +13,17 @@
 // view. The pupil (Hero, HeroAnim, HeroCanvas) and the main camera may be left
 // empty: they are then taken from the director's selected pupil and main camera.
 // wireFromScene() fills every reference from objects named after the fields.
+//
+// An intro played to its end once is marked seen in the preference store
+// ("IntroSeen<n>"); started through intro(n) again, a tap cuts it short: the rest of
+// its steps run at once, without waits or fades, and it ends exactly as a full one
+// does. `SkipHint` ("Tap to skip") is shown while that is possible.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "director/CutscenePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -32,7 +38,7 @@ namespace game {
 class Fadeinout;
 class QuestManager;
 
-class LevelCutScenes : public eng::Component {
+class LevelCutScenes : public eng::Component, public CutscenePlayer {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -82,6 +88,8 @@ class LevelCutScenes : public eng::Component {
   eng::Ref<eng::AudioSource> classMusic;
   // The fade (the Fadeinout on this object when empty).
   eng::Ref<Fadeinout> fade;
+  // Shown while the running intro can be skipped; optional.
+  ObjectRef SkipHint;
 
   // ---- Intros ----
   void Level0();
@@ -129,9 +137,18 @@ class LevelCutScenes : public eng::Component {
   void CameraBrainOff();
 
   // By number or name, for callers that hold one: false when there is no such intro
-  // or dialog (nothing starts).
-  bool intro(int number);
-  bool dialog(std::string_view name);
+  // or dialog (nothing starts). An intro started by number can be skipped once seen.
+  bool intro(int number) override;
+  bool dialog(std::string_view name) override;
+  // WhiteBoardPoint, TablePoint or TablePoint22.
+  eng::GameObject* marker(std::string_view name) const override;
+
+  static std::string seenKey(int introNumber);
+  // True while an intro runs that a tap may cut short.
+  bool introSkippable() const { return introRunning_ && introSkippable_ && !skipping_; }
+  // Cuts the running intro short (what a tap does while it is skippable).
+  void skipIntro();
+  void update() override;
 
   // Fills every reference from the scene's objects (switched-off ones count) named
   // after the field: single objects by that name; camera, kid and model lists from
@@ -176,12 +193,19 @@ class LevelCutScenes : public eng::Component {
   void finish(Ending ending);
   void followBike(const ObjectRef& bike);
   void say(const std::string& line);
+  // A line in the speech bubble at the speaker when the notify panel has one.
+  void speak(const std::string& who, eng::GameObject* anchor, float lift, const std::string& line);
   void teacherSays(int bubbleTeacher, int animTeacher, bool showBubble, const std::string& line);
   void pupilSays(int hiddenTeacher, bool showBubble, const std::string& line);
   void openDialog();
   // Controls off, the riding levels' bicycle in view, then the intro's sequence.
   void startIntro(eng::Sequence seq, const ObjectRef& bike = {});
   void startDialog(eng::Sequence seq);
+
+  // A wait of the running intro, cut short by a skip; a fade, left out by one.
+  eng::Sequence pause(double seconds);
+  void introFade();
+  void introEnded();
 
   eng::Sequence oneView(ObjectList cams);
   eng::Sequence oneViewWithFade(ObjectList cams);
@@ -194,6 +218,12 @@ class LevelCutScenes : public eng::Component {
   eng::Sequence ballDialog();
   // The standard quiz dialog of one teacher.
   void quiz(int teacher, std::string welcome, std::string reply, std::string tag, bool controlsOn);
+
+  int pendingIntro_ = -1;  // the number intro() is starting
+  int introNumber_ = -1;   // the running intro's number (-1: started directly)
+  bool introRunning_ = false;
+  bool introSkippable_ = false;
+  bool skipping_ = false;
 };
 
 }  // namespace game

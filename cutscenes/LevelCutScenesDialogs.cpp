@@ -5,6 +5,7 @@
 #include "cutscenes/CutsceneSteps.h"
 #include "cutscenes/Fadeinout.h"
 #include "cutscenes/LevelCutScenes.h"
+#include "cutscenes/SpeechBubble.h"
 #include "engine/core/Log.h"
 
 #include "engine/core/Log.h"
@@ -70,20 +71,37 @@ void LevelCutScenes::say(const std::string& line) {
   if (qm && qm->NotifyText) qm->NotifyText->text = line;
 }
 
+void LevelCutScenes::speak(const std::string& who, eng::GameObject* anchor, float lift,
+                           const std::string& line) {
+  QuestManager* qm = director();
+  eng::GameObject* panel = qm ? qm->NotifyPanel.get() : nullptr;
+  auto* bubble = panel && panel->activeInHierarchy() ? panel->getComponent<SpeechBubble>() : nullptr;
+  if (bubble) bubble->say(who, anchor, lift, line);
+  else say(line);
+}
+
 void LevelCutScenes::teacherSays(int bubbleTeacher, int animTeacher, bool showBubble,
                                  const std::string& line) {
   if (showBubble)
     if (eng::GameObject* bubble = teacherCanvas(bubbleTeacher)) bubble->setActive(true);
-  if (eng::Animator* anim = teacherAnimator(animTeacher); anim && !TalkingAnimation.empty())
-    anim->play(TalkingAnimation);
-  say(line);
+  eng::Animator* anim = teacherAnimator(animTeacher);
+  if (anim && !TalkingAnimation.empty()) anim->play(TalkingAnimation);
+  // The tail points at the teacher whose bubble shows (above the head).
+  eng::GameObject* at = teacherCanvas(bubbleTeacher);
+  float lift = 0;
+  if (!at && anim) {
+    at = &anim->gameObject();
+    lift = 1.4f;
+  }
+  speak("TeacherLevel" + std::to_string(bubbleTeacher), at, lift, line);
 }
 
 void LevelCutScenes::pupilSays(int hiddenTeacher, bool showBubble, const std::string& line) {
   if (eng::GameObject* bubble = teacherCanvas(hiddenTeacher)) bubble->setActive(false);
   if (showBubble)
     if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(true);
-  say(line);
+  eng::GameObject* canvas = heroCanvas();
+  speak("Hero", canvas ? canvas : hero(), canvas ? 0.0f : 1.1f, line);
 }
 
 // The Back key must not pause in the middle of a dialog.

@@ -64,6 +64,7 @@ std::vector<std::string> LevelCutScenes::wireFromScene() {
   HeroAnim = Hero ? f.animator("Hero", false) : AnimatorRef();
   HeroCanvas = f.ref("HeroCanvas", false);
   MainCam = f.ref("MainCam", false);
+  SkipHint = f.ref("SkipHint", false);
 
   Level0BusModel = f.ref("Level0BusModel");
   Level0Kids = f.children("Level0Kids");

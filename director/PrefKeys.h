@@ -50,4 +50,8 @@ inline constexpr const char* kFirstDate = "Firstdate";
 inline constexpr const char* kX2Coins = "X2coins";
 inline constexpr const char* kChangeScoreText = "changeScoreText";
 
+// Our own: an intro played once to its end ("IntroSeen<intro number>" = 1) may be
+// skipped with a tap from then on.
+inline constexpr const char* kIntroSeenPrefix = "IntroSeen";
+
 }  // namespace game::prefkeys

@@ -30,6 +30,9 @@ class Autoplay : public eng::FrameHook {
   // The bot's game is over: for Win, a level was won and left by its next button; for
   // Lose, a level's game-over panel is up. A run without a time limit ends here.
   bool finished() const { return finished_; }
+  // Leave a level's success box or game-over panel up instead of pressing on (for a
+  // run that ends on the panel, such as a screenshot of it).
+  void holdAtPanels(bool on) { holdAtPanels_ = on; }
 
  private:
   eng::Engine& engine_;
@@ -40,6 +43,7 @@ class Autoplay : public eng::FrameHook {
   double nextActionAt_ = kReactionTime;
   bool sawSuccess_ = false;
   bool finished_ = false;
+  bool holdAtPanels_ = false;
 
   void watchOutcome();
 };

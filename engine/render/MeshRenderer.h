@@ -1,6 +1,6 @@
 #pragma once
 // Shows a primitive shape at its object's placement: the shape (see MeshShape.h),
-// a colour, an optional texture (assets/textures/<name>.bmp, tinted by the colour)
+// a colour, an optional texture (a PNG found by ImageFiles, tinted by the colour)
 // and a visible flag. `size` scales the shape and `offset` moves it, both in the
 // object's own frame, without touching the object's transform (so children are not
 // scaled with it). Plain data: headless runs carry it too and only the window draws

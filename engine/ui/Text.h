@@ -2,6 +2,10 @@
 // A text label drawn inside its RectTransform's rect. fontSize is in reference
 // units. Text does not catch pointer presses unless raycastTarget is set, so labels
 // laid over buttons or the 3D view never swallow a tap.
+// Drawn, it wraps at word boundaries and, when a word is wider than the rect or the
+// lines taller than it, shrinks until it fits (see TextLayout). An outline colour
+// with alpha draws a rim `outlineWidth` reference units wide around the letters, so a
+// text over the 3D view stays readable on any background.
 
 #include <string>
 
@@ -32,6 +36,8 @@ class Text : public Component {
   Color color = Color::black();
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool raycastTarget = false;
+  Color outlineColor = Color::clear();
+  float outlineWidth = 0;
 };
 
 }  // namespace eng

@@ -17,10 +17,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/ClassSelection.h"
 #include "frontend/TouchClassSelection.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 
@@ -143,6 +144,7 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
                 game::TouchClassSelection& touch) {
   eng::GameObject* canvas = UiKit::canvas(scene, "ClassCanvas", 5);
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", Anchor::Center, {}, {240, 80}, 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   cs.ShowScore = FrontEndKit::textRef(score);
@@ -169,8 +171,9 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
                                           [cr, n] {
                                             if (cr) cr->CheckPanel(n);
                                           });
-    lock->getComponent<eng::Image>()->color = {0.25f, 0.25f, 0.25f, 0.95f};
-    lock->getComponent<eng::Image>()->sprite = "lock";
+    UiKit::styleButton(lock, "locked");
+    UiKit::icon(lock, "lock", Anchor::Top, {0, 10}, {56, 56});
+    lock->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {0, 30};
     cs.LockButton.push_back(lock->ref());
   }
   UiKit::button(panel, "Reset", "Lock again", Anchor::Bottom, {0, -10}, kSide, call(cs, &ClassSelection::Reset));

@@ -1,5 +1,8 @@
 #include "scenes/frontend/FrontEndKit.h"
 
+#include "director/AssetsRoot.h"
+#include "director/PlaceMusic.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +46,11 @@ eng::Image* FrontEndKit::bar(eng::GameObject* parent, const std::string& fillNam
 eng::Ref<eng::Text> FrontEndKit::textRef(eng::GameObject* obj) {
   auto* t = obj->getComponent<eng::Text>();
   return t ? t->ref<eng::Text>() : eng::Ref<eng::Text>();
+}
+
+std::string FrontEndKit::menuLoop() {
+  auto table = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName));
+  return table.loopOfPlace(game::PlaceMusic::kMenuPlace);
 }
 
 eng::Ref<eng::AudioSource> FrontEndKit::sound(eng::Scene& scene, const std::string& name,

@@ -28,7 +28,7 @@ using UiKit = scenes::level::UiKit;
 
 class FrontEndKit {
  public:
-  static constexpr eng::Color kPanel{0.1f, 0.15f, 0.3f, 0.92f};
+  static constexpr eng::Color kPanel{0.145f, 0.212f, 0.431f, 1};  // the skin's navy
   static constexpr eng::Color kBackdrop{0.2f, 0.45f, 0.75f, 1};
 
   static eng::GameObject* hidden(eng::GameObject* obj);
@@ -39,6 +39,8 @@ class FrontEndKit {
   static eng::Image* bar(eng::GameObject* parent, const std::string& fillName, eng::Vec2 anchor,
                          eng::Vec2 position, eng::Vec2 size, eng::Color fill);
   static eng::Ref<eng::Text> textRef(eng::GameObject* obj);
+  // The front end's music: the loop of the "menu" place in the music table.
+  static std::string menuLoop();
   static eng::Ref<eng::AudioSource> sound(eng::Scene& scene, const std::string& name,
                                           const std::string& clip, bool loop);
   static eng::GameObject* mainCamera(eng::Scene& scene, eng::Vec3 at, eng::Vec3 euler = {});

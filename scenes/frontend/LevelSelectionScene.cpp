@@ -14,7 +14,7 @@
 #include "frontend/CLManager.h"
 #include "frontend/Modes.h"
 #include "frontend/Modeselecton.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 #include "services/watchvideo.h"
@@ -50,8 +50,8 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
   // Opaque and with the mode's name in its own label, so one caption reads at a time.
   eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", "Free Mode: locked", Anchor::Center, {}, {260, 88},
                                         call(modes, &game::Modes::showCnvFreeMode));
-  lock->getComponent<eng::Image>()->color = {0.3f, 0.3f, 0.3f, 1};
-  lock->getComponent<eng::Image>()->sprite = "lock";
+  UiKit::styleButton(lock, "locked");
+  UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
   modes.lockImage = lock->ref();
 
   eng::GameObject* offerCanvas = UiKit::canvas(scene, "FreeModeCanvas", 15);
@@ -80,7 +80,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   auto sr = sel.ref<game::Modeselecton>();
   for (int i = 0; i < 3; ++i) {
     const float x = -290.0f + 290.0f * float(i);
-    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {286, 320}, {1, 0.85f, 0.2f, 1});
+    eng::GameObject* hl = UiKit::panel(cards, "modesselection" + std::to_string(i), Anchor::Center, {x, 0}, {286, 306}, eng::Color::white());
     hl->getComponent<eng::Image>()->raycastTarget = false;
     if (i != 0) hl->setActive(false);
     sel.modesselection.push_back(hl->ref());
@@ -89,13 +89,13 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     UiKit::button(cards, name, kLabels[i], Anchor::Center, {x, 0}, {260, 290}, [sr, i] {
       if (sr) sr->showlevelpanel(i);
     });
-    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 185}, {260, 50}, 30);
+    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 176}, {260, 44}, 30);
     auto* anim = caption->addComponent<eng::Animator>();
     anim->addState("Pulse");
     anim->setEnabled(i == 0);
     sel.modelselectiontxt.push_back(caption->ref());
   }
-  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -30}, {860, 88}, {0.1f, 0.1f, 0.1f, 0.7f});
+  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -30}, {860, 88}, {0.106f, 0.137f, 0.251f, 1});
   auto* bar = barObj->addComponent<eng::Scrollbar>();
   bar->setSize(0.25f);
   bar->onValueChanged.addListener([sr](float) {
@@ -148,7 +148,8 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
       pulse->addState("Pulse");
       pulse->setEnabled(false);
       UiKit::text(art, "Number", std::to_string(i + 1), Anchor::Center, {}, {160, 120}, 44);
-      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", Anchor::Center, {}, {}, {1, 1, 1, 1});
+      // The padlock sits in the tile's corner, so a locked level still shows its number.
+      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", Anchor::BottomRight, {-6, -6}, {56, 56}, {1, 1, 1, 1});
       overlay->getComponent<eng::Image>()->raycastTarget = false;
       overlay->getComponent<eng::Image>()->sprite = icons.lockImage;
       lengths[c]->push_back("levelIcon");

@@ -6,6 +6,7 @@
 #include "frontend/OutfitView.h"
 
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,7 +23,7 @@
 #include "frontend/MainMenuDesign.h"
 #include "frontend/PrivacyPolicy.h"
 #include "frontend/mainmenu.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/GameAnalytics.h"
 #include "services/RateUsStarManager.h"
@@ -54,7 +55,7 @@ void buildBackground(Menu& m) {
   auto* intro = cam->addComponent<eng::Animator>();
   intro->addState("MenuIntro", 2);
   intro->setEnabled(false);
-  m.menu.audiom = FrontEndKit::sound(m.scene, "MenuMusic", "music_loop", true);
+  m.menu.audiom = FrontEndKit::sound(m.scene, "MenuMusic", FrontEndKit::menuLoop(), true);
   m.menu.sound_touch = FrontEndKit::sound(m.scene, "ButtonSound", "click", false);
   m.stage.sound_touch = m.menu.sound_touch;
 
@@ -118,8 +119,8 @@ void buildPrivacyAndLoading(Menu& m) {
 
 void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
-  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(m.scene.engine().prefs().getInt(
-                                                               game::prefkeys::kTotalScore)),
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
+  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())),
                                        Anchor::Center, {}, {240, 80}, 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   m.menu.ScoreTxt = FrontEndKit::textRef(score);
@@ -132,6 +133,7 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
       UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
+  UiKit::iconOn(coinButton, "coin");
   m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
   eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
   m.menu.coinstimer = timer->ref();
@@ -146,10 +148,13 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   constexpr float kRow = -120;  // the row's centre, from the screen's centre
   eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom,
                                                             {kRow, -150}, {280, 120}, call(mm, &mainmenu::PlayLevel)));
+  UiKit::iconOn(play, "play");
+  play->findChild("Text")->getComponent<eng::Text>()->fontSize = 40;
   m.stage.Playbutton = play->ref();
-  eng::GameObject* hand = FrontEndKit::hidden(
-      UiKit::panel(canvas, "beginnerhandpointanimation", Anchor::Bottom, {kRow + 150, -110}, {90, 90}, {1, 0.9f, 0.7f, 1}));
-  hand->getComponent<eng::Image>()->raycastTarget = false;
+  // A pointer under Play, pointing up at it and breathing.
+  eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {kRow + 150, -110}, {90, 90}));
+  hand->setName("beginnerhandpointanimation");
+  hand->addComponent<eng::Animator>()->addState("Pulse");
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
   constexpr eng::Vec2 kPlayer{160, 88};

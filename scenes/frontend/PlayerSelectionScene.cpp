@@ -12,7 +12,7 @@
 #include "frontend/FrontEndRun.h"
 #include "frontend/PlayerOutfit.h"
 #include "frontend/gameplay.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 
@@ -63,6 +63,7 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   eng::GameObject* canvas = UiKit::canvas(scene, "maincanvas", 0);
   g.maincanvas = canvas->ref();
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   g.score = FrontEndKit::textRef(whiteText(coins, "score", "0", Anchor::Center, {}, {240, 80}, 40));
 
   eng::GameObject* stats = UiKit::panel(canvas, "Stats", Anchor::TopLeft, {30, 130}, {320, 260}, FrontEndKit::kPanel);
@@ -76,20 +77,23 @@ void buildMain(eng::Scene& scene, gameplay& g) {
                       ->ref<eng::Image>();
   }
 
-  UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam));
-  UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam));
+  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam)),
+                "arrowLeft");
+  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam)),
+                "arrowRight");
 
   eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
+  UiKit::icon(prices, "coin", Anchor::Top, {-90, 12}, {48, 48});
   g.prices = prices->ref();
-  eng::GameObject* lock = UiKit::panel(canvas, "Lock", Anchor::Center, {0, -40}, {120, 120}, {0.2f, 0.2f, 0.2f, 0.85f});
-  lock->getComponent<eng::Image>()->raycastTarget = false;
-  lock->getComponent<eng::Image>()->sprite = "lock";
+  eng::GameObject* lock = UiKit::icon(canvas, "lock", Anchor::Center, {0, -40}, {120, 120});
+  lock->setName("Lock");
   g.Lock = lock->ref();
 
   g.buy = UiKit::button(canvas, "bikeselect", "Buy", Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
   g.play = UiKit::button(canvas, "playlevel", "Play", Anchor::BottomRight, {-30, -30}, {280, 110}, call(g, &gameplay::playlevel))->ref();
+  UiKit::iconOn(g.play.get(), "play");
 }
 
 void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
@@ -105,8 +109,10 @@ void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
                                          {5.0f + 93.0f * float(i), 5}, {88, 88}, [o, i] {
                                            if (o) o->gadgetpanelsOnOff(i);
                                          });
+    // The tab pictures carry their own colours: plain, and bright when selected.
+    tab->getComponent<eng::Image>()->color = eng::Color::white();
     outfit.Gadgetbtn.push_back(tab->getComponent<eng::Image>()->ref<eng::Image>());
-    eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0.2f});
+    eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0});
     outfit.panels.push_back(panel->ref());
     if (i >= 3) {
       whiteText(panel, "ComingSoon", "Coming soon", Anchor::Center, {}, {400, 60}, 28);
@@ -181,7 +187,7 @@ void PlayerSelectionScene::build(eng::Scene& scene) {
   auto* g = root->addComponent<gameplay>();
   auto* outfit = root->addComponent<PlayerOutfit>();
   g->sound_touch = FrontEndKit::sound(scene, "ButtonSound", "click", false);
-  g->music = FrontEndKit::sound(scene, "Music", "music_loop", true);
+  g->music = FrontEndKit::sound(scene, "Music", FrontEndKit::menuLoop(), true);
   buildStage(scene, *g);
   buildMain(scene, *g);
   buildOutfit(scene, *outfit);

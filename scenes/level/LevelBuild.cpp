@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/model/ModelInstance.h"
 #include "engine/model/ModelMotion.h"
 #include "engine/render/BlobShadow.h"
 
@@ -32,6 +33,20 @@ eng::GameObject* LevelBuild::solid(const std::string& name, eng::GameObject* par
                                    eng::Vec3 size) {
   eng::GameObject* obj = shape(name, parent, mesh, color, at, size);
   obj->addComponent<eng::BoxCollider>()->size = size;
+  return obj;
+}
+
+eng::GameObject* LevelBuild::collider(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                                      eng::Vec3 size) {
+  eng::GameObject* obj = group(name, parent, at);
+  obj->addComponent<eng::BoxCollider>()->size = size;
+  return obj;
+}
+
+eng::GameObject* LevelBuild::model(const std::string& model, const std::string& name, eng::GameObject* parent,
+                                   eng::Vec3 at, float yawDeg) {
+  eng::GameObject* obj = eng::spawnModel(scene, model, name, parent, at);
+  if (yawDeg != 0) obj->transform().setLocalEulerAngles({0, yawDeg, 0});
   return obj;
 }
 

@@ -40,6 +40,13 @@ class LevelBuild {
   // The same with a box collider of the shape's size.
   eng::GameObject* solid(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
                          eng::Color color, eng::Vec3 at, eng::Vec3 size);
+  // An invisible box collider of `size` centred at `at` (floors, desks and walls the art
+  // of an area model shows).
+  eng::GameObject* collider(const std::string& name, eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size);
+  // An instance of assets/models/<model>.glb as the object `name` at `at`, turned `yawDeg`
+  // about the vertical (a missing file shows a striped placeholder there).
+  eng::GameObject* model(const std::string& model, const std::string& name, eng::GameObject* parent,
+                         eng::Vec3 at = {}, float yawDeg = 0);
   // A list object whose children, in order, are switched-off virtual cameras placed at
   // `from` looking at `lookAt` (the cutscenes switch them on and off by index).
   eng::GameObject* cameras(const std::string& listName, eng::GameObject* parent,

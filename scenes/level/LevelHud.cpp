@@ -1,12 +1,18 @@
 #include "scenes/level/LevelHud.h"
 
+#include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cutscenes/Fadeinout.h"
+#include "cutscenes/SpeechBubble.h"
+#include "director/AssetsRoot.h"
 #include "director/Celebration.h"
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
+#include "director/QuestTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
@@ -18,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "scenes/level/IconPlacement.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
@@ -30,8 +37,8 @@ using game::CanvasScript;
 using game::QuestManager;
 using Op = void (QuestManager::*)();
 
-constexpr eng::Color kPanel{0.1f, 0.15f, 0.3f, 0.92f};
-constexpr eng::Color kStrip{0, 0, 0, 0.6f};
+constexpr eng::Color kPanel{0.145f, 0.212f, 0.431f, 1};  // the skin's navy
+constexpr eng::Color kStrip{0.106f, 0.137f, 0.251f, 1};  // the skin's night
 constexpr eng::Vec2 kBox{760, 460};
 constexpr eng::Vec2 kWide{220, 88};
 
@@ -53,14 +60,30 @@ eng::GameObject* hidden(eng::GameObject* o) {
 // A centred dialog box with a title text, hidden until its owner shows it.
 eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& title) {
   eng::GameObject* box = UiKit::panel(canvas, name, Anchor::Center, {}, kBox, kPanel);
+  box->getComponent<eng::Image>()->backdropColor = {0.04f, 0.06f, 0.12f, 0.6f};
+  box->getComponent<eng::Image>()->shadowColor = {0, 0, 0, 0.35f};
+  box->getComponent<eng::Image>()->shadowOffset = {0, 10};
   UiKit::text(box, name + "Text", title, Anchor::Top, {0, 30}, {700, 250}, 32)
       ->getComponent<eng::Text>()->color = eng::Color::white();
   return hidden(box);
 }
 
+// The icon a child expects beside a dialog button's word.
+std::string iconFor(const std::string& label) {
+  if (label == "Retry") return "retry";
+  if (label == "Home") return "home";
+  if (label == "Next") return "next";
+  if (label == "Resume") return "play";
+  if (label == "Close" || label == "No") return "close";
+  if (label == "Rate") return "star";
+  return "";
+}
+
 eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& label,
                               float x, std::function<void()> fn) {
-  return UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  eng::GameObject* b = UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  if (std::string icon = iconFor(label); !icon.empty()) UiKit::iconOn(b, icon);
+  return b;
 }
 
 // A hidden placeholder panel an activity fills in.
@@ -68,6 +91,47 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
   eng::GameObject* p = UiKit::panel(canvas, name, Anchor::Center, {0, 40}, {900, 520}, kPanel);
   UiKit::text(p, name + "Title", name, Anchor::Top, {0, 20}, {800, 60});
   return hidden(p);
+}
+
+// A strip of hints under the timer, one child per hint, each shown on its own: it
+// tells what to press without covering the play.
+eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hints) {
+  eng::GameObject* strip = UiKit::panel(canvas, name, Anchor::Top, {0, 150}, {700, 60}, {0, 0, 0, 0});
+  strip->getComponent<eng::Image>()->raycastTarget = false;
+  for (size_t i = 0; i < hints.size(); ++i) {
+    eng::GameObject* hint = UiKit::panel(strip, name + "Hint" + std::to_string(i), Anchor::Center, {}, {}, kStrip);
+    hint->getComponent<eng::Image>()->raycastTarget = false;
+    UiKit::text(hint, "Text", hints[i], Anchor::Center, {}, {680, 56}, 28)->getComponent<eng::Text>()->color =
+        eng::Color::white();
+    if (i > 0) hint->setActive(false);
+  }
+  return hidden(strip);
+}
+
+}  // namespace
+
+namespace {
+
+// Teachers' and the pupil's lines take the notify panel to the speaker as a bubble:
+// the skin's card look, a name over the line and a tail under it.
+void buildSpeechBubble(LevelBuild& b, eng::GameObject* notify, QuestManager& qm) {
+  auto* bubble = notify->addComponent<game::SpeechBubble>();
+  bubble->text = qm.NotifyText;
+  bubble->speaking = UiKit::skin(notify).panel("card");
+  eng::GameObject* name = UiKit::text(notify, "SpeakerName", "", Anchor::TopLeft, {24, 8}, {400, 34}, 24);
+  if (auto* t = name->getComponent<eng::Text>()) {
+    t->alignment = eng::TextAlignment::MiddleLeft;
+    bubble->name = t->ref<eng::Text>();
+  }
+  name->setActive(false);
+  eng::GameObject* tail = b.scene.create("BubbleTail", notify);
+  tail->addComponent<eng::RectTransform>();
+  tail->addComponent<eng::Image>("bubbleTail")->raycastTarget = false;
+  tail->setActive(false);
+  bubble->tail = tail->ref();
+  auto names = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile));
+  if (!names.ok()) b.scene.engine().log().write(names.error);
+  bubble->names = std::move(names.byId);
 }
 
 }  // namespace
@@ -87,6 +151,7 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
 
   eng::GameObject* scorebar = UiKit::panel(hud, "Scorebar", Anchor::TopLeft, {20, 20}, {220, 64}, kStrip);
   qm.Scorebar = b.ref(scorebar);
+  UiKit::icon(scorebar, "coin", Anchor::Left, {10, 0}, {48, 48});
   qm.ScoreText = textRef(UiKit::text(scorebar, "ScoreText", "0", Anchor::Center, {}, {200, 60}, 32));
   qm.Healthbar = b.ref(UiKit::panel(hud, "Healthbar", Anchor::TopLeft, {20, 94}, {220, 24},
                                     {0.2f, 0.8f, 0.2f, 1}));
@@ -96,8 +161,10 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   // The director names these two "Pause" and "info"; they call PauseMenu and OpenInfoPanel.
   qm.Pause = b.ref(UiKit::button(hud, "Pause", "II", Anchor::TopRight, {-20, 20}, {88, 88},
                                  call(qm, &QuestManager::PauseMenu)));
+  UiKit::iconOn(qm.Pause.get(), "pause");
   qm.info = b.ref(UiKit::button(hud, "info", "i", Anchor::TopRight, {-128, 20}, {88, 88},
                                 call(qm, &QuestManager::OpenInfoPanel)));
+  UiKit::iconOn(qm.info.get(), "info");
   qm.Joystick = b.ref(UiKit::panel(hud, "Joystick", Anchor::BottomLeft, {40, -40}, {220, 220}, kStrip));
   qm.CFPP = b.ref(UiKit::panel(hud, "CFPP", Anchor::BottomRight, {-40, -40}, {260, 260}, {0, 0, 0, 0}));
   qm.CFPP->getComponent<eng::Image>()->raycastTarget = false;
@@ -105,10 +172,15 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   eng::GameObject* icons = UiKit::panel(hud, "panel", Anchor::Left, {20, 0}, {160, 380}, kStrip);
   qm.panel = b.ref(icons);
   qm.animals.clear();
-  for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
-    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 0.9f});
+  for (const std::string& target : game::QuestTable::reportedTargets()) {
+    // The target's picture on the left, its count beside it.
+    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {0, 0, 0, 0});
+    eng::GameObject* picture = UiKit::panel(icon, "Picture", Anchor::Left, {0, 0}, {52, 52}, eng::Color::white());
+    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + target.substr(1);
+    picture->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+    picture->getComponent<eng::Image>()->raycastTarget = false;
     icon->addComponent<IconPlacement>();
-    UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);
+    UiKit::text(icon, "Count", "", Anchor::Right, {0, 0}, {36, 40}, 28);
     qm.animals.push_back(b.ref(hidden(icon)));
   }
 
@@ -120,8 +192,9 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.MultipleChoicePanel = b.ref(activityPanel(hud, "MultipleChoicePanel"));
   qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
   qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
-  qm.FootballTutorial = b.ref(activityPanel(hud, "FootballTutorial"));
-  qm.SwimmingTutorial = b.ref(activityPanel(hud, "SwimmingTutorial"));
+  qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"Aim with the arrows, then kick on green"}));
+  qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial",
+                                        {"Tap Dive to jump in", "Tap Left and Right in turn to swim"}));
   qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", Anchor::BottomRight,
                                                    {-40, -320}, {260, 100}, kStrip)));
   qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", Anchor::BottomRight,
@@ -194,6 +267,22 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
+  // The success box celebrates: confetti over it, coins flying to the coin counter.
+  auto* confetti = success->addComponent<eng::UiEffect>();
+  confetti->kind = eng::UiEffectKind::Confetti;
+  confetti->duration = 3;
+  confetti->playOnEnable = true;
+  auto* coins = success->addComponent<eng::UiEffect>();
+  coins->kind = eng::UiEffectKind::CoinFlight;
+  coins->duration = 1.5f;
+  coins->playOnEnable = true;
+  coins->target = qm.Scorebar;
+  const eng::Vec2 stars[3][2] = {{{-110, 215}, {90, 90}}, {{0, 200}, {110, 110}}, {{110, 215}, {90, 90}}};
+  for (int i = 0; i < 3; ++i) {
+    auto* pop = UiKit::icon(success, "star", Anchor::Top, stars[i][0], stars[i][1])->addComponent<eng::UiEffect>();
+    pop->playOnEnable = true;
+    pop->duration = 0.4f + 0.15f * float(i);
+  }
   b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
@@ -209,6 +298,16 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.NotifyText = textRef(UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {880, 80}, 30));
   qm.NotifyText->color = eng::Color::white();
   qm.NotifyPanel = b.ref(hidden(notify));
+  buildSpeechBubble(b, notify, qm);
+
+  // Shown while an intro seen before can be cut short with a tap.
+  eng::GameObject* skip = UiKit::text(top, "SkipHint", "Tap to skip", Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
+  if (auto* t = skip->getComponent<eng::Text>()) {
+    t->color = eng::Color::white();
+    t->outlineColor = {0.1f, 0.1f, 0.2f, 1};
+    t->outlineWidth = 3;
+  }
+  hidden(skip);
 
   eng::GameObject* count = UiKit::text(top, "countdownDisplay", "", Anchor::Center, {}, {300, 200}, 120);
   qm.countdownDisplay = textRef(hidden(count));
@@ -223,9 +322,9 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   eng::GameObject* top = b.scene.find("PanelCanvas");
 
   eng::GameObject* over = dialog(top, "gameOver", "Level failed");
-  bottomButton(over, "Restart", "Retry", -270, call(qm, &QuestManager::Restart));
-  bottomButton(over, "Home", "Home", -30, call(qm, &QuestManager::Home));
-  bottomButton(over, "RateusPanel", "Rate", 210, call(qm, &QuestManager::RateusPanel));
+  bottomButton(over, "Restart", "Retry", -240, call(qm, &QuestManager::Restart));
+  bottomButton(over, "Home", "Home", 0, call(qm, &QuestManager::Home));
+  bottomButton(over, "RateusPanel", "Rate", 240, call(qm, &QuestManager::RateusPanel));
   UiKit::button(over, "Revive", "Revive", Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
   qm.gameOver = b.ref(over);
 

@@ -11,7 +11,6 @@ namespace scenes::level {
 namespace {
 
 using eng::MeshShape;
-constexpr eng::Color kBench{0.3f, 0.3f, 0.35f, 1};
 constexpr eng::Color kPupil{0.3f, 0.5f, 0.9f, 1};
 
 // Pupils walking in (with "run" controllers) and the same pupils seated.
@@ -33,9 +32,13 @@ void arrival(LevelBuild& b, eng::GameObject* lab, const std::string& level) {
 void LevelLab::build(LevelBuild& b) {
   eng::GameObject* lab = b.group("ChemistryClass", nullptr, LevelLayout::kLab);
   b.qm.ChemistryClass = b.ref(lab);
-  b.solid("LabFloor", lab, MeshShape::Box, {0.7f, 0.7f, 0.75f, 1}, {0, -0.05f, 0}, {14, 0.1f, 12});
-  b.qm.Table = b.ref(b.solid("Table", lab, MeshShape::Box, kBench, {0, 0.5f, 2}, {3, 1, 1.2f}));
-  b.solid("Table22", lab, MeshShape::Box, kBench, {4, 0.5f, 2}, {3, 1, 1.2f});
+  b.collider("LabFloor", lab, {0, -0.05f, 0}, {14, 0.1f, 12});
+  b.model("area_lab", "LabDressing", lab);
+  // The benches are touched (the touch router reads the tag of the collider hit).
+  eng::GameObject* table = b.collider("Table", lab, {0, 0.5f, 2}, {3, 1, 1.2f});
+  b.model("lab_bench", "Bench", table);
+  b.qm.Table = b.ref(table);
+  b.model("lab_bench", "Bench", b.collider("Table22", lab, {4, 0.5f, 2}, {3, 1, 1.2f}));
   b.shape("TablePoint", lab, MeshShape::Cone, {1, 0.9f, 0.1f, 1}, {0, 2, 2}, {0.3f, 0.4f, 0.3f})->setActive(false);
   b.shape("TablePoint22", lab, MeshShape::Cone, {1, 0.9f, 0.1f, 1}, {4, 2, 2}, {0.3f, 0.4f, 0.3f})->setActive(false);
   b.qm.DirectionLight = b.ref(b.group("DirectionLight", lab, {0, 6, 0}));

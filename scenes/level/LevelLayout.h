@@ -16,7 +16,7 @@ class LevelLayout {
   static constexpr eng::Vec3 kShootingRange{30, 0, 90};
   static constexpr eng::Vec3 kTrack{70, 0, 60};
   static constexpr eng::Vec3 kPool{-70, 0, 60};
-  static constexpr eng::Vec3 kRoads{0, 0, -90};
+  static constexpr eng::Vec3 kRoads{0, 0, -250};  // clear of the school: the road is 160 long
 
   // The pupil's start point for a level number (27: the classroom).
   static eng::Vec3 startPoint(int level);

@@ -11,13 +11,13 @@ namespace scenes::level {
 namespace {
 
 using eng::MeshShape;
-constexpr eng::Color kGrass{0.3f, 0.65f, 0.3f, 1};
 
 // The pitch and the intro's cameras; the shoot-out itself (facing +x from the
 // level's start point) is built with the sports games.
 void buildFootball(LevelBuild& b, eng::GameObject* outside) {
   eng::GameObject* pitch = b.group("FootballPitch", outside, LevelLayout::kSportsGround);
-  b.solid("Pitch", pitch, MeshShape::Box, kGrass, {0, -0.05f, 0}, {40, 0.1f, 60});
+  b.collider("Pitch", pitch, {0, -0.05f, 0}, {40, 0.1f, 60});
+  b.model("area_pitch", "PitchDressing", pitch);
   const eng::Vec3 spot = LevelLayout::startPoint(11) - LevelLayout::kSportsGround;
   b.cameras("Level12Cameras", pitch, {spot + eng::Vec3{-4, 4, -8}, spot + eng::Vec3{-3, 2, 0}},
             spot + eng::Vec3{14, 1, 0});
@@ -37,16 +37,18 @@ void buildThrowing(LevelBuild& b, eng::GameObject* outside) {
   b.teacher(10, spot, {2, 0.85f, 0});
   // The ball waits at hand height; the basket's ring is 6 units ahead along +z and
   // 1.5 units higher, where the throw's forces are tuned to carry it.
-  b.shape("Ball", spot, MeshShape::Sphere, {0.9f, 0.4f, 0.1f, 1}, {0, 1, 2}, {0.24f, 0.24f, 0.24f});
+  b.model("basketball", "Ball", spot, {0, 1, 2});
   b.group("PlayerPosition", spot, {0, 0, 1});
-  b.shape("Basket", spot, MeshShape::Cylinder, {0.8f, 0.2f, 0.2f, 1}, {0, 2.5f, 8}, {0.9f, 0.05f, 0.9f});
-  b.shape("BasketPole", spot, MeshShape::Cylinder, {0.6f, 0.6f, 0.6f, 1}, {0, 1.2f, 8.8f}, {0.1f, 2.4f, 0.1f});
+  // The hoop's model carries its pole and backboard behind the ring.
+  b.model("hoop", "Basket", spot, {0, 2.5f, 8});
+  b.group("BasketPole", spot, {0, 1.2f, 8.8f});
   b.cameras("Level10Cameras", spot, {{-4, 2.5f, -4}}, {0, 1, 4});
 }
 
 void buildShootingRange(LevelBuild& b, eng::GameObject* outside) {
   eng::GameObject* range = b.group("ShootingRange", outside, LevelLayout::kShootingRange);
-  b.solid("RangeGround", range, MeshShape::Box, {0.75f, 0.7f, 0.5f, 1}, {0, -0.05f, 10}, {20, 0.1f, 30});
+  b.collider("RangeGround", range, {0, -0.05f, 10}, {20, 0.1f, 30});
+  b.model("area_range", "RangeDressing", range);
   eng::GameObject* rig = b.group("FpsPlayer", range, {0, 1.6f, 0});
   b.group("AttackPoint", rig, {0.3f, -0.2f, 0.5f});
   rig->setActive(false);

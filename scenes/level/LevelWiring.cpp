@@ -1,6 +1,9 @@
 #include "scenes/level/LevelWiring.h"
 
+#include "cutscenes/CameraDrift.h"
 #include "cutscenes/LevelCutScenes.h"
+#include "director/AssetsRoot.h"
+#include "director/PlaceMusic.h"
 #include "director/PlayerSelection.h"
 #include "director/PupilMaterial.h"
 #include "director/QuestManager.h"
@@ -78,7 +81,23 @@ void LevelWiring::build(LevelBuild& b) {
   buildProps(b);
   buildCameras(b);
   buildSounds(b);
+  buildIntroDrifts(b);
   if (auto* cutscenes = b.director.getComponent<game::LevelCutScenes>()) cutscenes->wireFromScene();
+}
+
+void LevelWiring::buildIntroDrifts(LevelBuild& b) {
+  auto table = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName));
+  if (!table.ok()) {
+    b.scene.engine().log().write(table.error);
+    return;
+  }
+  for (eng::GameObject* o : b.scene.allObjects()) {
+    auto it = table.lists.find(o->name());
+    if (it == table.lists.end()) continue;
+    const auto& cams = o->children();
+    for (size_t i = 0; i < cams.size() && i < it->second.size(); ++i)
+      cams[i]->addComponent<game::CameraDrift>()->setShot(it->second[i]);
+  }
 }
 
 void LevelWiring::buildZones(LevelBuild& b) {
@@ -100,8 +119,7 @@ void LevelWiring::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("LevelCutSceneModels", nullptr);
   b.qm.LevelCutSceneModels.clear();
   for (int k = 0; k < kCutsceneProps; ++k) {
-    eng::GameObject* prop = b.shape("CutSceneProp" + std::to_string(k), props, MeshShape::Box,
-                                    {0.6f, 0.4f, 0.8f, 1}, propSpot(k), {0.6f, 0.6f, 0.6f});
+    eng::GameObject* prop = b.model("schoolbag", "CutSceneProp" + std::to_string(k), props, propSpot(k));
     prop->setActive(false);
     b.qm.LevelCutSceneModels.push_back(b.ref(prop));
   }
@@ -126,7 +144,15 @@ void LevelWiring::buildSounds(LevelBuild& b) {
   b.qm.successSound = sound(b, sounds, "success", false);
   b.qm.failureSound = sound(b, sounds, "failure", false);
   b.qm.ButtonSound = sound(b, sounds, "button", false);
-  b.qm.backgroundmusic = sound(b, sounds, "backgroundmusic", true);
+  // The level's place picks the loop when the level starts.
+  eng::GameObject* music = b.group("backgroundmusic", sounds);
+  auto* musicSource = music->addComponent<eng::AudioSource>();
+  musicSource->setLoop(true);
+  b.qm.backgroundmusic = musicSource->ref<eng::AudioSource>();
+  auto* place = b.director.addComponent<game::PlaceMusic>();
+  place->table = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName));
+  if (!place->table.ok()) b.scene.engine().log().write(place->table.error);
+  place->music = b.qm.backgroundmusic;
   b.qm.GuitarBgSound = "guitar";
   b.qm.DanceBgSound = "dance";
   b.qm.ExerciseBgSound = "exercise";

@@ -22,6 +22,8 @@ class LevelWiring {
   static void buildProps(LevelBuild& b);
   static void buildCameras(LevelBuild& b);
   static void buildSounds(LevelBuild& b);
+  // The intro views' slow camera motion, from the intro camera table.
+  static void buildIntroDrifts(LevelBuild& b);
 };
 
 }  // namespace scenes::level

@@ -8,6 +8,7 @@
 
 #include "activities/ActivityContent.h"
 #include "director/AssetsRoot.h"
+#include "engine/core/ImageFiles.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(ContentTables, EveryPictureIndexALevelDrawsHasAPictureAndAnAnswer) {
     expectAnswerable(table.rows, s);
     for (int i = s.first; i <= s.last; ++i) {
       const std::string& pic = table.rows[size_t(i)].AnimalImage;
-      EXPECT_TRUE(std::filesystem::exists(game::AssetsRoot::find() / "images" / (pic + ".bmp")))
+      EXPECT_TRUE(eng::ImageFiles::resolve(game::AssetsRoot::find(), eng::ImageKind::Sprite, pic))
           << "index " << i << " picture " << pic;
     }
   }
@@ -90,6 +91,7 @@ struct BadTable {
   const char* json;
   const char* error;  // the whole line expected
 };
+void PrintTo(const BadTable& c, std::ostream* os) { *os << c.what; }
 
 class MalformedQuestions : public ::testing::TestWithParam<BadTable> {};
 

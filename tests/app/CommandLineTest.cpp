@@ -17,7 +17,8 @@ std::variant<Options, ParseError> parse(std::vector<std::string> args) {
 TEST(CommandLine, ParsesEveryFlag) {
   auto r = parse({"--headless", "--prefs", "/tmp/p.json", "--level", "12", "--seconds", "40", "--dt",
                   "0.02", "--seed", "7", "--play", "s.play", "--autoplay", "lose", "--log",
-                  "--dump-prefs", "--dump-ui", "--screenshot", "x.png"});
+                  "--dump-prefs", "--dump-ui", "--screenshot", "x.png", "--fixed-step",
+                  "--draw-every", "5", "--until-panel"});
   ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<ParseError>(r).message;
   const Options& o = std::get<Options>(r);
   EXPECT_TRUE(o.headless);
@@ -30,6 +31,8 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(o.autoplay, Autoplay::Lose);
   EXPECT_TRUE(o.log && o.dumpPrefs && o.dumpUi);
   EXPECT_EQ(o.screenshot->string(), "x.png");
+  EXPECT_TRUE(o.fixedStep && o.untilPanel);
+  EXPECT_EQ(o.drawEvery, 5);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneClearLine) {
@@ -45,6 +48,7 @@ TEST(CommandLine, RejectsBadInputWithOneClearLine) {
       {{"--frames", "0"}, "option --frames: '0' is not a number from 1 to 1000000000"},
       {{"--dt", "1"}, "option --dt: '1' is not a number"},
       {{"--seconds", "--log"}, "option --seconds needs a value"},
+      {{"--draw-every", "0"}, "option --draw-every: '0' is not a number from 1 to 1000"},
       {{"--autoplay", "draw"}, "option --autoplay: 'draw' is not win or lose"},
       {{"--scene", "A", "--level", "1"}, "options --scene and --level cannot be combined"},
       {{"--seconds", "1", "--frames", "2"}, "options --seconds and --frames cannot be combined"},
@@ -116,5 +120,23 @@ TEST(PlayScript, ReportsTheFirstBadLineWithItsNumber) {
     ASSERT_TRUE(std::holds_alternative<PlayScriptError>(r)) << c.text;
     EXPECT_EQ(std::get<PlayScriptError>(r).message.rfind(c.message, 0), 0u)
         << std::get<PlayScriptError>(r).message;
+  }
+}
+
+TEST(PlayScript, EverySpaceCharacterCountsTheSameInTrimAndSplit) {
+  // Lines of only vertical tabs or form feeds are blank; those characters also
+  // separate words.
+  const std::string text = "\v\n\f\n \v\f\t\r\n@0.5\vclick\fPing\n@1\v\ftap 10\v20\n";
+  auto r = parsePlayScript(text, "f");
+  ASSERT_TRUE(std::holds_alternative<std::vector<PlayAction>>(r)) << std::get<PlayScriptError>(r).message;
+  const auto& a = std::get<std::vector<PlayAction>>(r);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].name, "Ping");
+  EXPECT_EQ(a[0].line, 4);
+  EXPECT_FLOAT_EQ(a[1].y, 20);
+  for (const char* bad : {"@1\v\n", "@1 \f\n", "\v@1\v\f\n"}) {
+    auto e = parsePlayScript(bad, "f");
+    ASSERT_TRUE(std::holds_alternative<PlayScriptError>(e)) << bad;
+    EXPECT_EQ(std::get<PlayScriptError>(e).message, "f:1: missing action after the time");
   }
 }

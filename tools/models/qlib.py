@@ -223,6 +223,30 @@ def plane(color, loc, size, rot=(0, 0, 0), tex_material=None):
     return _finish(_placed(o, loc, rot, (1, 1, 1)), color, smooth=False)
 
 
+def quad(mat, centre, size, normal, up=(0, 0, 1), color="#ffffff", repeat=(1, 1)):
+    """A textured rectangle (Blender frame) facing `normal`, the image upright along `up`."""
+    n, u = Vector(normal).normalized(), Vector(up).normalized()
+    right = u.cross(n).normalized()
+    u = n.cross(right).normalized()
+    c = Vector(centre)
+    w, h = size[0] / 2, size[1] / 2
+    corners = [c - right * w - u * h, c + right * w - u * h, c + right * w + u * h, c - right * w + u * h]
+    uvs = [(0, 0), (repeat[0], 0), (repeat[0], repeat[1]), (0, repeat[1])]
+    bm = bmesh.new()
+    verts = [bm.verts.new(p) for p in corners]
+    face = bm.faces.new(verts)
+    uv = bm.loops.layers.uv.new("UVMap")
+    for loop, t in zip(face.loops, uvs):
+        loop[uv].uv = t
+    me = bpy.data.meshes.new("quad")
+    bm.to_mesh(me)
+    bm.free()
+    o = bpy.data.objects.new("quad", me)
+    bpy.context.collection.objects.link(o)
+    me.materials.append(mat)
+    return _finish(o, color, smooth=False)
+
+
 def text_mesh(color, text, loc, size, rot=(90, 0, 0), extrude=0.004, align="CENTER", font=None):
     """A text object turned into a mesh (lane numbers, short signs)."""
     curve = bpy.data.curves.new("txt", "FONT")
@@ -394,11 +418,25 @@ def preview(path, target=(0, 0, 0.7), distance=3.0, elevation=12, azimuth=-25, l
             ortho=None):
     """Render the scene with Workbench and vertex colours to a PNG for a look."""
     scene = bpy.context.scene
-    scene.render.engine = "BLENDER_WORKBENCH"
-    scene.display.shading.light = "STUDIO"
-    scene.display.shading.color_type = "VERTEX"
-    scene.display.shading.show_cavity = True
-    scene.display.shading.show_shadows = False
+    if os.environ.get("QMODELS_EEVEE"):
+        # Materials as the importer built them: textures and vertex colours together.
+        scene.render.engine = "BLENDER_EEVEE"
+        scene.eevee.taa_render_samples = 8
+        world = scene.world or bpy.data.worlds.new("w")
+        scene.world = world
+        world.use_nodes = True
+        world.node_tree.nodes["Background"].inputs[0].default_value = (0.45, 0.5, 0.55, 1)
+        world.node_tree.nodes["Background"].inputs[1].default_value = 1.6
+        sun = bpy.data.objects.new("PreviewSun", bpy.data.lights.new("sun", "SUN"))
+        sun.data.energy = 3
+        sun.rotation_euler = (math.radians(50), 0, math.radians(30))
+        scene.collection.objects.link(sun)
+    else:
+        scene.render.engine = "BLENDER_WORKBENCH"
+        scene.display.shading.light = "STUDIO"
+        scene.display.shading.color_type = "VERTEX"
+        scene.display.shading.show_cavity = True
+        scene.display.shading.show_shadows = False
     scene.render.resolution_x, scene.render.resolution_y = size
     scene.render.film_transparent = False
     scene.world = scene.world or bpy.data.worlds.new("w")

@@ -69,8 +69,9 @@ def main():
         centre = (lo + hi) / 2
         extent = max((hi - lo).length, 0.5)
         base = os.path.splitext(os.path.basename(f))[0] + (("_" + clip.replace("@", "_")) if clip else "")
-        az = {"front": 0, "side": -90, "three": -30, "top": 0}[view]
-        el = {"front": 5, "side": 5, "three": 20, "top": 80}[view]
+        # "front" looks from the game's -z (where the cameras of the classrooms stand).
+        az = {"front": 180, "back": 0, "side": -90, "three": 150, "top": 180}[view]
+        el = {"front": 5, "back": 5, "side": 5, "three": 20, "top": 80}[view]
         q.preview(os.path.join(out, base + ".png"), target=tuple(centre), distance=extent * 1.6, elevation=el,
                   azimuth=az, size=(size, size))
 

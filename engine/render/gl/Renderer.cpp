@@ -5,6 +5,7 @@
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/gl/UiPass.h"
+#include "engine/ui/Skin.h"
 
 namespace eng {
 
@@ -13,7 +14,9 @@ Renderer::Renderer(Engine& engine, bool es, Present present)
   auto report = [&log = engine.log()](const std::string& line) { log.write(line); };
   // Textures sit beside the sounds under the one assets root.
   textures_ = std::make_unique<TextureCache>(engine.service<Audio>().assetsRoot(), report);
-  text_ = std::make_unique<TextCache>(kFontPath, report);
+  // The skin's font from the assets; a system font only when that file is absent.
+  std::filesystem::path font = engine.service<Skin>().fontFile(engine.service<Audio>().assetsRoot());
+  text_ = std::make_unique<TextCache>(font.string(), report);
   meshes_ = std::make_unique<MeshPass>(es, *textures_);
   ui_ = std::make_unique<UiPass>(es, *textures_, *text_);
 }

@@ -32,7 +32,6 @@ struct RenderStats {
 class Renderer : public FrameHook {
  public:
   static constexpr int kHookPriority = 1000;
-  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   // `present` shows the finished frame (copies it to the window and swaps) and
   // answers the window's pixel size.

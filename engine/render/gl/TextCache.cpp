@@ -82,6 +82,32 @@ const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrap
   return &it->second.image;
 }
 
+TextFit TextCache::fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight) {
+  Key key{text, pixelSize, maxWidth, maxHeight};
+  auto it = fits_.find(key);
+  if (it != fits_.end()) return it->second;
+  if (fits_.size() > 4096) fits_.clear();  // a ticking timer makes a new text each second
+  auto measure = [this](const std::string& line, int px) {
+    TTF_Font* f = font(px);
+    int w = 0, h = 0;
+    std::string shown;
+    for (char c : line) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+    if (!f || shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &w, &h) != 0) return 0.0f;
+    return float(w);
+  };
+  auto lineHeight = [this](int px) {
+    TTF_Font* f = font(px);
+    return f ? float(TTF_FontLineSkip(f)) : float(px);
+  };
+  TextFit result;
+  if (!font(pixelSize))
+    result = {pixelSize, {text}, false};
+  else
+    result = TextLayout::fit(text, pixelSize, float(maxWidth), float(maxHeight), measure, lineHeight);
+  fits_.emplace(key, result);
+  return result;
+}
+
 void TextCache::endFrame() {
   ++frame_;
   for (auto it = texts_.begin(); it != texts_.end();) {

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/render/gl/GlApi.h"
+#include "engine/ui/TextLayout.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -37,6 +38,9 @@ class TextCache {
   // Null for an empty text or when the font is unusable. wrapWidth 0: one line per
   // newline, no wrapping.
   const TextImage* get(const std::string& text, int pixelSize, int wrapWidth, TextLineAlign align);
+  // The text laid out in a box of pixels (word wrap, shrunk to fit), measured with
+  // the font; cached. Without a usable font: the text unchanged at its size.
+  TextFit fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight);
   // Ends a frame: forgets the texts not used lately.
   void endFrame();
   size_t size() const { return texts_.size(); }
@@ -56,6 +60,7 @@ class TextCache {
   bool ttfReady_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::map<Key, Entry> texts_;
+  std::map<Key, TextFit> fits_;
   uint64_t frame_ = 0;
 };
 

@@ -1,17 +1,24 @@
 #pragma once
-// GL textures loaded on first use from BMP files: <assets root>/<folder>/<name>.bmp
-// (folders "textures" for meshes, "sprites" for UI images). A missing or unreadable
-// file is reported once (through the reporter) and answers 0, so the caller draws a
-// plain colour instead. Needs a current GL context for its whole life.
+// GL textures loaded on first use from PNG (or BMP) files through SDL2_image, found by
+// ImageFiles: sprites (UI images, folder name "sprites") in images/ui/ then images/,
+// mesh textures ("textures") in textures/ then images/. A missing or unreadable file
+// is reported once (through the reporter) and answers 0, so the caller draws a plain
+// colour instead. Needs a current GL context for its whole life.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/ImageFiles.h"
 #include "engine/render/gl/GlApi.h"
 
 namespace eng {
+
+struct TextureInfo {
+  GLuint texture = 0;  // 0: no file, or it could not be read
+  int width = 0, height = 0;
+};
 
 class TextureCache {
  public:
@@ -22,14 +29,17 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
+  // folder "sprites" or "textures".
   GLuint get(const std::string& folder, const std::string& name);
+  const TextureInfo& info(ImageKind kind, const std::string& name);
 
  private:
-  GLuint load(const std::filesystem::path& file);
+  TextureInfo load(ImageKind kind, const std::string& name);
 
   std::filesystem::path root_;
   Reporter report_;
-  std::map<std::string, GLuint> textures_;  // 0 remembers a failed load
+  std::map<std::pair<int, std::string>, TextureInfo> textures_;  // failed loads remembered too
+  bool imageReady_ = false;
 };
 
 }  // namespace eng

@@ -1,13 +1,16 @@
 #pragma once
 // Draws the active scene's screen UI over the 3D view, in UiQuery's draw order:
-// images (sprite from assets/sprites, colour and alpha, fill method and amount;
-// an image on a button, toggle, slider or scroll bar looks darker while pressed and
-// faded while not interactable), texts (SDL2_ttf, sized and aligned in their rects,
-// wrapped to the rect width) and the on-screen touch controls. Pixel rects come from
+// images (sprite by ImageFiles' rule, colour and alpha, fill method and amount,
+// nine slices and a drop shadow; an image on or under a button, toggle, slider or
+// scroll bar looks a little darker while pressed and greyed while not interactable;
+// a held button with a shadow sinks onto it with everything it holds; an element
+// whose animator plays "Pulse" breathes; UiEffect pops, shakes and particles), texts (SDL2_ttf, laid out in their rects by
+// TextLayout, with an optional outline) and the on-screen touch controls. Pixel rects come from
 // RectTransform, so everything follows the reference-resolution scaling. Last comes
 // the advertising panel while an ad shows. Needs a current GL context.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlApi.h"
@@ -21,10 +24,13 @@ class Engine;
 class GameObject;
 class Image;
 class Scene;
+class Skin;
 class Text;
 class TextCache;
 class TextureCache;
 class TouchControl;
+class UiEffect;
+struct TextureInfo;
 
 struct UiPassStats {
   int images = 0;
@@ -48,12 +54,18 @@ class UiPass {
     Color color;
     GLuint texture = 0;
     Rect uv{0, 0, 1, 1};
+    Rect whole{};  // the whole image when this quad is one of its slices
     Shape shape = Shape::Rect;
     int fillMethod = 0;
     float fillAmount = 1;
   };
   void drawQuad(const Quad& q);
   void drawImage(const Image& image, Rect rect);
+  void drawImageQuad(Quad q, const Image& image, const TextureInfo* tex);
+  // The sparks, confetti or flying coins of a running effect.
+  void drawParticles(const UiEffect& effect);
+  // The handle of a scroll bar or the knob of a slider, in the skin's button look.
+  void drawHandle(const GameObject& obj, Rect rect);
   void drawText(const Text& text, Rect rect, float scale);
   void drawLabel(const std::string& text, Rect rect, int pixelSize, Color color);
   void drawControl(const TouchControl& control);
@@ -64,6 +76,9 @@ class UiPass {
   TextCache& text_;
   GLuint vao_ = 0, vbo_ = 0;
   float scale_ = 1;
+  const Skin* skin_ = nullptr;
+  Vec2 screen_{};
+  std::vector<const UiEffect*> particles_;  // drawn over the whole UI, this frame
 };
 
 }  // namespace eng

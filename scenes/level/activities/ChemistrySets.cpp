@@ -1,11 +1,14 @@
 #include "scenes/level/activities/ChemistrySets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "activities/Chemical.h"
 #include "activities/ChemistryPracticle.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -19,8 +22,6 @@ using eng::MeshShape;
 using ObjectRef = game::ChemistryPracticle::ObjectRef;
 
 constexpr eng::Color kGlass{0.75f, 0.9f, 1.0f, 1};
-constexpr eng::Color kBottleColours[] = {{0.9f, 0.9f, 0.3f, 1}, {0.5f, 0.2f, 0.5f, 1}, {0.6f, 0.6f, 0.65f, 1},
-                                        {0.95f, 0.95f, 0.95f, 1}, {0.8f, 0.45f, 0.2f, 1}, {0.95f, 0.8f, 0.1f, 1}};
 // Above the table top (table centre at y 0.5 of the table, top at 0.5 more).
 constexpr float kTop = 0.5f;
 
@@ -37,6 +38,18 @@ eng::GameObject* touchable(eng::GameObject* parent, const std::string& name, Mes
                            eng::Vec3 at, eng::Vec3 size) {
   eng::GameObject* o = shape(parent, name, mesh, c, at, size);
   o->addComponent<eng::BoxCollider>()->size = size;
+  return o;
+}
+
+// A bottle the pupil picks: its collider, and the model of that chemical's bottle with
+// the name on its label and on a card in front (kept plain when no model exists).
+eng::GameObject* labelled(eng::GameObject* parent, const std::string& name, eng::Vec3 at, eng::Vec3 size) {
+  eng::GameObject* o = parent->scene().create(name, parent);
+  o->transform().setLocalPosition(at);
+  o->addComponent<eng::BoxCollider>()->size = size;
+  std::string file = "bottle_" + name;
+  std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  eng::spawnModel(parent->scene(), file, "BottleModel", o, {}, size);
   return o;
 }
 
@@ -78,8 +91,7 @@ void bottles(eng::GameObject& table, game::ChemistryPracticle& chem) {
   const float first = -1.3f;
   for (size_t i = 0; i < names.size(); ++i) {
     const eng::Vec3 size{0.22f, 0.45f, 0.22f};
-    eng::GameObject* b = touchable(&table, names[i], MeshShape::Cylinder, kBottleColours[i % 6],
-                                   {first + step * float(i), kTop + size.y / 2, -0.35f}, size);
+    eng::GameObject* b = labelled(&table, names[i], {first + step * float(i), kTop + size.y / 2, -0.35f}, size);
     b->setTag("Nothing");
     // Picking a bottle plays its pouring animation.
     auto* pour = b->addComponent<eng::Animator>();

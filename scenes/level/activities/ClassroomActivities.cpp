@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/model/ModelMotion.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/activities/ActivityPanels.h"
@@ -29,7 +30,7 @@ constexpr const char* kRightSound = "correct";
 constexpr const char* kWrongSound = "wrong";
 constexpr const char* kApplause = "applause";
 constexpr const char* kLessonLost = "failure";
-constexpr const char* kSong = "music_loop";
+constexpr const char* kSong = "singing";
 
 template <class T>
 T* companion(eng::GameObject& director) {
@@ -62,14 +63,22 @@ void declareMoves(eng::Animator& a) {
     if (!a.parameters().has(move)) a.declareParameter(move, eng::AnimatorParameterType::Bool);
 }
 
-// A classmate of the rhythm classes: a body with a controller knowing every move.
+// A classmate of the rhythm classes: a body with a controller knowing every move (the
+// kid's point is the middle of a 1.5 tall body; the model stands on the floor below it).
+// The guitar class's kids hold a guitar across the chest.
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  // Feet on the floor, 0.75 below the body's centre. The first kid of each pair is
-  // one classmate, the second another: two models in the room draw in fewer calls.
-  const std::string model = name.back() == '1' ? "classmate_1" : "classmate_2";
-  eng::spawnCharacter(room->scene(), model, "Model", kid, {0, -0.75f, 0});
+  // Feet on the floor. The first kid of each pair is one classmate, the second
+  // another: two models in the room draw in fewer calls.
+  const std::string file = name.back() == '1' ? "classmate_1" : "classmate_2";
+  eng::GameObject* model = eng::spawnCharacter(room->scene(), file, "Model", kid, {0, -at.y, 0});
+  if (name.rfind("GuitarKid", 0) == 0)
+    if (auto* inst = model->getComponent<eng::ModelInstance>())
+      if (eng::GameObject* torso = inst->node("Torso")) {
+        eng::GameObject* guitar = eng::spawnModel(room->scene(), "guitar", "HeldGuitar", torso, {0.02f, 0.18f, 0.2f});
+        guitar->transform().setLocalEulerAngles({0, 0, 55});
+      }
   auto* anim = kid->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Ex1", "Ex2", "Dance", "Guitar", "Win", "Lose"}) anim->addState(s);
   declareMoves(*anim);

@@ -28,7 +28,6 @@ namespace {
 
 using eng::MeshShape;
 using P = SportsParts;
-constexpr eng::Color kWhite{0.95f, 0.95f, 0.95f, 1};
 constexpr eng::Color kKeeper{0.9f, 0.5f, 0.1f, 1};
 constexpr eng::Color kMarker{1, 0.15f, 0.15f, 1};
 
@@ -59,10 +58,13 @@ eng::GameObject* zone(LevelBuild& b) {
 
 void buildGoal(LevelBuild& b, eng::GameObject* z) {
   eng::GameObject* goal = b.group("FootballGoal", z, {kGoalX, 0, 0});
-  b.shape("GoalLeftPost", goal, MeshShape::Cylinder, kWhite, {0, 1.2f, kHalfMouth}, {0.15f, 2.4f, 0.15f});
-  b.shape("GoalRightPost", goal, MeshShape::Cylinder, kWhite, {0, 1.2f, -kHalfMouth}, {0.15f, 2.4f, 0.15f});
-  b.shape("GoalBar", goal, MeshShape::Box, kWhite, {0, 2.4f, 0}, {0.15f, 0.15f, 2 * kHalfMouth});
-  b.shape("GoalNet", goal, MeshShape::Box, {1, 1, 1, 0.3f}, {1.5f, 1.2f, 0}, {0.05f, 2.4f, 2 * kHalfMouth});
+  // Posts, bar and net (the net behind the mouth, toward +x), and the box's lines.
+  b.model("goal", "GoalFrame", goal);
+  b.model("penalty_box", "PenaltyBox", goal);
+  // The posts' and bar's places, where a player (and the bot) aims.
+  b.group("GoalLeftPost", goal, {0, 1.2f, kHalfMouth});
+  b.group("GoalRightPost", goal, {0, 1.2f, -kHalfMouth});
+  b.group("GoalBar", goal, {0, 2.4f, 0});
   P::trigger(b, "GoalMouth", goal, {0.8f, 1.2f, 0}, {1.4f, 2.4f, 2 * kHalfMouth - 0.2f}, "Goal");
 }
 
@@ -94,7 +96,7 @@ void buildKeeper(LevelBuild& b, eng::GameObject* z, Pitch& p) {
 
 void buildBall(LevelBuild& b, eng::GameObject* z, Pitch& p) {
   p.spot = b.group("PenaltySpot", z, {kSpotX, 0.11f, 0});
-  p.ball = b.shape("FootBall", z, MeshShape::Sphere, kWhite, {kSpotX, 0.11f, 0}, {0.22f, 0.22f, 0.22f});
+  p.ball = b.model("football", "FootBall", z, {kSpotX, 0.11f, 0});
   auto* body = p.ball->addComponent<eng::Rigidbody>();
   body->isKinematic = true;
   // Damped so the pull settles in the goal instead of swinging in and out of it.

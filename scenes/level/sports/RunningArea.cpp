@@ -112,6 +112,9 @@ void RunningArea::build(LevelBuild& b, eng::GameObject& canvas) {
                                                    {360, 360}, [ref] { if (ref) ref->Left(); })));
   race->RightButton = b.ref(P::hidden(UiKit::button(panel, "Right", "R", Anchor::BottomRight, {-60, -40},
                                                     {360, 360}, [ref] { if (ref) ref->Right(); })));
+  // The race starts by making Right large; Left starts small, as after a left tap.
+  const float small = game::Running::kSmallButton;
+  race->LeftButton->transform().setLocalScale({small, small, small});
 }
 
 }  // namespace scenes::level

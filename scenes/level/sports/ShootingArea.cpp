@@ -54,8 +54,8 @@ void boards(LevelBuild& b, eng::GameObject* zone, const std::string& projectile,
     const eng::Vec3 at = rigAt + eng::Vec3{float(i - 1) * 5, 0, 15};
     eng::GameObject* board = P::trigger(b, "ArcherBoard", zone, at - zone->transform().position(),
                                         {1.6f, 1.6f, 0.4f}, "Untagged");
-    b.shape("BoardFace", board, MeshShape::Box, {0.95f, 0.95f, 0.95f, 1}, {}, {1.6f, 1.6f, 0.1f});
-    b.shape("BoardBull", board, MeshShape::Box, {0.9f, 0.15f, 0.15f, 1}, {0, 0, -0.06f}, {0.5f, 0.5f, 0.02f});
+    // The board turns its +z toward the player (Target): the rings face that way.
+    b.model("target", "BoardFace", board, {}, 180);
     board->addComponent<game::Target>();
     auto* hit = board->addComponent<game::TargetTrigger>();
     hit->FPS = rig.ref<game::FPSSports>();

@@ -103,7 +103,7 @@ void controls(LevelBuild& b, eng::GameObject& canvas, game::SwimmingControlls& s
                                                   {170, 170}, [ref] { if (ref) ref->Left(); })));
   swim.RightButton = b.ref(P::hidden(UiKit::button(panel, "RightSwimming", "Right", Anchor::BottomRight, {-60, -60},
                                                    {170, 170}, [ref] { if (ref) ref->Right(); })));
-  eng::GameObject* stamina = P::hidden(UiKit::panel(panel, "StaminaImage", Anchor::Top, {0, 40}, {400, 36},
+  eng::GameObject* stamina = P::hidden(UiKit::panel(panel, "StaminaImage", Anchor::Top, {0, 104}, {400, 36},
                                                     {0.1f, 0.1f, 0.1f, 0.7f}));
   eng::GameObject* fill = UiKit::panel(stamina, "StaminaFiller", Anchor::Center, {}, {}, {0.95f, 0.8f, 0.1f, 1});
   swim.StaminaImage = b.ref(stamina);
