@@ -67,11 +67,11 @@ void declareMoves(eng::Animator& a) {
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  // Feet on the floor, 0.75 below the body's centre. The first kid of each pair is
-  // one classmate, the second another: two models in the room draw in fewer calls.
-  // The guitar class's kids hold a guitar across the chest.
+  // Feet on the floor. The first kid of each pair is one classmate, the second
+  // another: two models in the room draw in fewer calls. The guitar class's kids hold
+  // a guitar across the chest.
   const std::string file = name.back() == '1' ? "classmate_1" : "classmate_2";
-  eng::GameObject* model = eng::spawnCharacter(room->scene(), file, "Model", kid, {0, -0.75f, 0});
+  eng::GameObject* model = eng::spawnCharacter(room->scene(), file, "Model", kid, {0, -at.y, 0});
   if (name.rfind("GuitarKid", 0) == 0)
     if (auto* inst = model->getComponent<eng::ModelInstance>())
       if (eng::GameObject* torso = inst->node("Torso")) {
