@@ -108,6 +108,7 @@ void AnimalGuess::Checkanswer(const std::string& Ans, int button) {
   if (Ans == current().Answer) {
     ++CorrectAnswer;
     QuizBoard::mark(CheckImage, button, Correct);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, true, current().Answer);
     QuizBoard::playOnce(*this, soundSource, SuccessSound, 0.4f);
     if (CorrectAnswer == CorrectAnswerToSuccess) {
       startSequence(success(), "success");
@@ -116,6 +117,7 @@ void AnimalGuess::Checkanswer(const std::string& Ans, int button) {
   } else {
     QuizBoard::playOnce(*this, soundSource, FailedSound, 0.4f);
     QuizBoard::mark(CheckImage, button, Wrong);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, false, current().Answer);
   }
   if (NumberofQuestions >= MaxTryNumber) {
     if (QuestManager* qm = director()) SceneRefs::setShown(qm->AnimalGuessPanel, false);

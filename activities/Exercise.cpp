@@ -10,13 +10,15 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 
 namespace game {
 
 namespace {
 
-constexpr eng::Color kRight{0, 0.7f, 0, 1};
-constexpr eng::Color kWrong{0.9f, 0, 0, 1};
+// Dark enough to read on the light plates the words sit on.
+constexpr eng::Color kRight{0.094f, 0.478f, 0.208f, 1};
+constexpr eng::Color kWrong{0.776f, 0.157f, 0.157f, 1};
 
 void setBool(const Exercise::AnimatorRef& a, const char* param, bool v) {
   if (a && *param) a->setBool(param, v);
@@ -83,6 +85,7 @@ void Exercise::PlayExercise() {
     if (!ShowValue[i]) continue;
     ShowValue[i]->color = eng::Color::black();
     ShowValue[i]->text = *entries[i];
+    showPressMark(i, "");
   }
   SceneRefs::setShown(Panel, true);
   setButtonsShown(true);
@@ -116,6 +119,7 @@ void Exercise::CheckButtonClick(const std::string& ExerciseNo) {
   }
   ++Count;
   if (Count > 3) return;
+  lastPressed_ = ExerciseNo;
   judgePress(Count, ExerciseNo == expected(Count));
   if (Count == 3) endTurn();
 }
@@ -137,6 +141,27 @@ void Exercise::judgePress(int press, bool right) {
     if (Anim) Anim->setBool(move, press == 3);
   }
   if (auto& text = ShowValue[size_t(press - 1)]) text->color = right ? kRight : kWrong;
+  showPressMark(size_t(press - 1), right ? "Correct" : "Wrong");
+  popButton();
+}
+
+// The tick or cross beside a pattern word: a "Mark" image beside its text, where the
+// scene has one; an empty picture hides it.
+void Exercise::showPressMark(size_t word, const std::string& picture) {
+  if (word >= ShowValue.size() || !ShowValue[word]) return;
+  eng::GameObject* plate = ShowValue[word]->gameObject().parent();
+  eng::GameObject* mark = plate ? plate->findChild("Mark") : nullptr;
+  if (!mark) return;
+  if (auto* img = mark->getComponent<eng::Image>()) img->sprite = picture;
+  mark->setActive(!picture.empty());
+  if (auto* fx = mark->getComponent<eng::UiEffect>(); fx && !picture.empty()) fx->play();
+}
+
+// The pressed button pops, so every press is seen.
+void Exercise::popButton() {
+  for (const auto& b : ExerciseButtons)
+    if (b && b->name() == lastPressed_)
+      if (auto* fx = b->getComponent<eng::UiEffect>()) fx->play();
 }
 
 void Exercise::playPress(const std::string& clip) {

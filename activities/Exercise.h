@@ -99,6 +99,8 @@ class Exercise : public eng::Component, public RhythmActivity {
   eng::AudioSource* source() const;
   bool singingClass() const;
   void playPress(const std::string& clip);
+  void showPressMark(size_t word, const std::string& picture);
+  void popButton();
   const std::string& expected(int press) const;
   void judgePress(int press, bool right);
   void endTurn();
@@ -110,6 +112,7 @@ class Exercise : public eng::Component, public RhythmActivity {
   eng::Sequence success();
 
   bool finished_ = false;
+  std::string lastPressed_;
 };
 
 }  // namespace game

@@ -161,6 +161,7 @@ void MultipleChoice::Checkanswer(const std::string& Ans, int button) {
   if (Ans == current().Answer) {
     ++CorrectAnswer;
     QuizBoard::mark(CheckImage, button, Correct);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, true, current().Answer);
     QuizBoard::playOnce(*this, soundSource, SuccessSound, 0.5f);
     hintfreeze = true;
     if (CorrectAnswer == CorrectAnswerToSuccess) {
@@ -170,6 +171,7 @@ void MultipleChoice::Checkanswer(const std::string& Ans, int button) {
   } else {
     QuizBoard::playOnce(*this, soundSource, FailedSound, 0.5f);
     QuizBoard::mark(CheckImage, button, Wrong);
+    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, false, current().Answer);
     hintfreeze = true;
   }
   if (NumberofQuestions >= MaxTryNumber) {

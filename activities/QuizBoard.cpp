@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 
@@ -38,9 +41,42 @@ void QuizBoard::write(const TextRef& slot, const std::string& text) {
 
 std::string QuizBoard::read(const TextRef& slot) { return slot ? slot->text : std::string(); }
 
+namespace {
+
+void setFace(eng::GameObject* button, const std::string& style) {
+  if (!button) return;
+  if (auto* img = button->getComponent<eng::Image>())
+    img->color = button->engine().service<eng::Skin>().button(style).face;
+  // A marked answer keeps its colour while the buttons wait for the next question.
+  if (auto* b = button->getComponent<eng::Button>()) b->greyWhenOff = style == QuizBoard::kAnswerStyle;
+}
+
+void playEffect(eng::GameObject* obj, eng::UiEffectKind kind) {
+  if (!obj) return;
+  for (eng::UiEffect* e : obj->getComponents<eng::UiEffect>())
+    if (e->kind == kind) e->play();
+}
+
+}  // namespace
+
 void QuizBoard::hideMarks(const std::array<ObjectRef, 4>& marks) {
   for (const auto& m : marks)
-    if (m) m->setActive(false);
+    if (m) {
+      m->setActive(false);
+      setFace(m->parent(), kAnswerStyle);
+    }
+}
+
+void QuizBoard::showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button,
+                            bool right, const std::string& answer) {
+  if (button < 0 || button > 3) return;
+  eng::GameObject* pressed = marks[size_t(button)] ? marks[size_t(button)]->parent() : nullptr;
+  setFace(pressed, right ? "right" : "wrong");
+  playEffect(pressed, right ? eng::UiEffectKind::Pop : eng::UiEffectKind::Shake);
+  if (right) playEffect(marks[size_t(button)].get(), eng::UiEffectKind::Burst);
+  if (right) return;
+  for (int i = 1; i <= 4; ++i)
+    if (read(slots[size_t(i)]) == answer && marks[size_t(i - 1)]) setFace(marks[size_t(i - 1)]->parent(), "right");
 }
 
 void QuizBoard::mark(const std::array<ObjectRef, 4>& marks, int button, const std::string& picture) {

@@ -43,8 +43,16 @@ class QuizBoard {
   static eng::Sequence revealAnswers(Slots slots, std::array<std::string, 4> answers);
 
   static void hideMarks(const std::array<ObjectRef, 4>& marks);
+  static constexpr const char* kAnswerStyle = "answer";
   // Puts the picture into mark `button` and shows it.
   static void mark(const std::array<ObjectRef, 4>& marks, int button, const std::string& picture);
+
+  // What a child sees of an answer: the pressed answer's button turns the skin's
+  // right (green) or wrong (red) face and pops with a burst of sparks, or shakes;
+  // after a wrong answer the right one turns green too. hideMarks puts the answer
+  // faces back.
+  static void showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button,
+                          bool right, const std::string& answer);
 
   // Plays `clip` once at `volume` on `source`, or on the first audio source of the
   // owner's object when `source` is empty; an empty clip is not assigned.

@@ -7,6 +7,7 @@
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
@@ -44,6 +45,8 @@ std::string contentError() {
   if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
+  std::string skinError;
+  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
   return "";
 }
 

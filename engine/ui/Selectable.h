@@ -17,6 +17,9 @@ enum class UiDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 class Selectable : public Component {
  public:
   bool interactable = true;
+  // Drawn greyed while not interactable; off where a colour says something even
+  // then (an answer marked right or wrong).
+  bool greyWhenOff = true;
 
   bool isInteractable() const { return interactable && isActiveAndEnabled(); }
   // A pointer is holding the element down (for drawing its pressed look).
@@ -26,10 +29,12 @@ class Selectable : public Component {
   virtual void pointerPress(Vec2 /*screen*/) {}
   virtual void pointerDrag(Vec2 /*screen*/) {}
   virtual void pointerRelease(Vec2 /*screen*/, bool /*overSelf*/) {}
-  void beginPress() { ++presses_; }
-  void endPress() {
-    if (presses_ > 0) --presses_;
-  }
+  void beginPress();
+  void endPress();
+  // How far down the pressed look is, 0 (up) to 1 (held), easing over kPressSeconds
+  // of unscaled time after each press and release.
+  float pressAmount() const;
+  static constexpr double kPressSeconds = 0.08;
 
   void onDisable() override { presses_ = 0; }
 
@@ -39,6 +44,7 @@ class Selectable : public Component {
 
  private:
   int presses_ = 0;
+  double pressChangedAt_ = -1;
 };
 
 }  // namespace eng

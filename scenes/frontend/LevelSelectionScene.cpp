@@ -148,7 +148,8 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
       pulse->addState("Pulse");
       pulse->setEnabled(false);
       UiKit::text(art, "Number", std::to_string(i + 1), Anchor::Center, {}, {160, 120}, 44);
-      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", Anchor::Center, {}, {}, {1, 1, 1, 1});
+      // The padlock sits in the tile's corner, so a locked level still shows its number.
+      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", Anchor::BottomRight, {-6, -6}, {56, 56}, {1, 1, 1, 1});
       overlay->getComponent<eng::Image>()->raycastTarget = false;
       overlay->getComponent<eng::Image>()->sprite = icons.lockImage;
       lengths[c]->push_back("levelIcon");

@@ -133,6 +133,7 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
       UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
+  UiKit::iconOn(coinButton, "coin");
   m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
   eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
   m.menu.coinstimer = timer->ref();
@@ -147,6 +148,8 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   constexpr float kRow = -120;  // the row's centre, from the screen's centre
   eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom,
                                                             {kRow, -150}, {280, 120}, call(mm, &mainmenu::PlayLevel)));
+  UiKit::iconOn(play, "play");
+  play->findChild("Text")->getComponent<eng::Text>()->fontSize = 40;
   m.stage.Playbutton = play->ref();
   // A pointer under Play, pointing up at it and breathing.
   eng::GameObject* hand = FrontEndKit::hidden(UiKit::icon(canvas, "arrowUp", Anchor::Bottom, {kRow + 150, -110}, {90, 90}));
@@ -248,9 +251,12 @@ void buildDailyReward(Menu& m) {
   auto* kit = box->addComponent<game::DailyRewards>();
   for (int d = 0; d < 7; ++d) {
     eng::GameObject* day = UiKit::panel(box, "Day" + std::to_string(d + 1), Anchor::Top, {-360.0f + 120.0f * float(d), 60}, {100, 110}, {0.25f, 0.3f, 0.5f, 1});
-    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Center, {}, {96, 100}, 22)
+    UiKit::icon(day, "coin", Anchor::Top, {0, 8}, {36, 36});
+    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Bottom, {0, -4}, {96, 64}, 22)
         ->getComponent<eng::Text>()->color = eng::Color::white();
-    eng::GameObject* mark = UiKit::panel(day, "Claimed", Anchor::Bottom, {0, -6}, {60, 14}, {0.3f, 0.9f, 0.3f, 1});
+    // A claimed day carries a tick in its corner.
+    eng::GameObject* mark = UiKit::icon(day, "tick", Anchor::TopRight, {8, -8}, {40, 40});
+    mark->setName("Claimed");
     kit->dayMarks.push_back(FrontEndKit::hidden(mark)->ref());
   }
   eng::GameObject* status = UiKit::text(box, "DailyRewardStatus", "", Anchor::Center, {0, 40}, {800, 60}, 30);

@@ -77,12 +77,15 @@ void buildMain(eng::Scene& scene, gameplay& g) {
                       ->ref<eng::Image>();
   }
 
-  UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam));
-  UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam));
+  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam)),
+                "arrowLeft");
+  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam)),
+                "arrowRight");
 
   eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
+  UiKit::icon(prices, "coin", Anchor::Top, {-90, 12}, {48, 48});
   g.prices = prices->ref();
   eng::GameObject* lock = UiKit::icon(canvas, "lock", Anchor::Center, {0, -40}, {120, 120});
   lock->setName("Lock");
@@ -90,6 +93,7 @@ void buildMain(eng::Scene& scene, gameplay& g) {
 
   g.buy = UiKit::button(canvas, "bikeselect", "Buy", Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
   g.play = UiKit::button(canvas, "playlevel", "Play", Anchor::BottomRight, {-30, -30}, {280, 110}, call(g, &gameplay::playlevel))->ref();
+  UiKit::iconOn(g.play.get(), "play");
 }
 
 void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {

@@ -1,5 +1,6 @@
 #include "scenes/level/LevelHud.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "scenes/level/IconPlacement.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
@@ -57,14 +59,30 @@ eng::GameObject* hidden(eng::GameObject* o) {
 // A centred dialog box with a title text, hidden until its owner shows it.
 eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& title) {
   eng::GameObject* box = UiKit::panel(canvas, name, Anchor::Center, {}, kBox, kPanel);
+  box->getComponent<eng::Image>()->backdropColor = {0.04f, 0.06f, 0.12f, 0.6f};
+  box->getComponent<eng::Image>()->shadowColor = {0, 0, 0, 0.35f};
+  box->getComponent<eng::Image>()->shadowOffset = {0, 10};
   UiKit::text(box, name + "Text", title, Anchor::Top, {0, 30}, {700, 250}, 32)
       ->getComponent<eng::Text>()->color = eng::Color::white();
   return hidden(box);
 }
 
+// The icon a child expects beside a dialog button's word.
+std::string iconFor(const std::string& label) {
+  if (label == "Retry") return "retry";
+  if (label == "Home") return "home";
+  if (label == "Next") return "next";
+  if (label == "Resume") return "play";
+  if (label == "Close" || label == "No") return "close";
+  if (label == "Rate") return "star";
+  return "";
+}
+
 eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& label,
                               float x, std::function<void()> fn) {
-  return UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  eng::GameObject* b = UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  if (std::string icon = iconFor(label); !icon.empty()) UiKit::iconOn(b, icon);
+  return b;
 }
 
 // A hidden placeholder panel an activity fills in.
@@ -142,8 +160,10 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   // The director names these two "Pause" and "info"; they call PauseMenu and OpenInfoPanel.
   qm.Pause = b.ref(UiKit::button(hud, "Pause", "II", Anchor::TopRight, {-20, 20}, {88, 88},
                                  call(qm, &QuestManager::PauseMenu)));
+  UiKit::iconOn(qm.Pause.get(), "pause");
   qm.info = b.ref(UiKit::button(hud, "info", "i", Anchor::TopRight, {-128, 20}, {88, 88},
                                 call(qm, &QuestManager::OpenInfoPanel)));
+  UiKit::iconOn(qm.info.get(), "info");
   qm.Joystick = b.ref(UiKit::panel(hud, "Joystick", Anchor::BottomLeft, {40, -40}, {220, 220}, kStrip));
   qm.CFPP = b.ref(UiKit::panel(hud, "CFPP", Anchor::BottomRight, {-40, -40}, {260, 260}, {0, 0, 0, 0}));
   qm.CFPP->getComponent<eng::Image>()->raycastTarget = false;
@@ -152,11 +172,14 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.panel = b.ref(icons);
   qm.animals.clear();
   for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
-    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {1, 1, 1, 1});
-    icon->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
-    icon->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+    // The target's picture on the left, its count beside it.
+    eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {0, 0, 0, 0});
+    eng::GameObject* picture = UiKit::panel(icon, "Picture", Anchor::Left, {0, 0}, {52, 52}, eng::Color::white());
+    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
+    picture->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+    picture->getComponent<eng::Image>()->raycastTarget = false;
     icon->addComponent<IconPlacement>();
-    UiKit::text(icon, "Count", "", Anchor::Right, {-6, 0}, {40, 40}, 26);
+    UiKit::text(icon, "Count", "", Anchor::Right, {0, 0}, {36, 40}, 28);
     qm.animals.push_back(b.ref(hidden(icon)));
   }
 
@@ -186,6 +209,7 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   cs->panel = b.qm.panel;
   // No map to show yet: the walking tutorial reveals it in its step.
   cs->minimap = b.ref(hidden(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip)));
+  UiKit::icon(cs->minimap.get(), "map", Anchor::Center, {}, {120, 120});
   eng::GameObject* notifier = UiKit::panel(hud, "notifier", Anchor::Top, {0, 120}, {600, 60}, kStrip);
   notifier->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Notifier_Open", "Notifier_Close"})
@@ -244,6 +268,22 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
   b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
+  // The success box celebrates: confetti over it, coins flying to the coin counter.
+  auto* confetti = success->addComponent<eng::UiEffect>();
+  confetti->kind = eng::UiEffectKind::Confetti;
+  confetti->duration = 3;
+  confetti->playOnEnable = true;
+  auto* coins = success->addComponent<eng::UiEffect>();
+  coins->kind = eng::UiEffectKind::CoinFlight;
+  coins->duration = 1.5f;
+  coins->playOnEnable = true;
+  coins->target = qm.Scorebar;
+  const eng::Vec2 stars[3][2] = {{{-110, 215}, {90, 90}}, {{0, 200}, {110, 110}}, {{110, 215}, {90, 90}}};
+  for (int i = 0; i < 3; ++i) {
+    auto* pop = UiKit::icon(success, "star", Anchor::Top, stars[i][0], stars[i][1])->addComponent<eng::UiEffect>();
+    pop->playOnEnable = true;
+    pop->duration = 0.4f + 0.15f * float(i);
+  }
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));
@@ -282,9 +322,9 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   eng::GameObject* top = b.scene.find("PanelCanvas");
 
   eng::GameObject* over = dialog(top, "gameOver", "Level failed");
-  bottomButton(over, "Restart", "Retry", -270, call(qm, &QuestManager::Restart));
-  bottomButton(over, "Home", "Home", -30, call(qm, &QuestManager::Home));
-  bottomButton(over, "RateusPanel", "Rate", 210, call(qm, &QuestManager::RateusPanel));
+  bottomButton(over, "Restart", "Retry", -240, call(qm, &QuestManager::Restart));
+  bottomButton(over, "Home", "Home", 0, call(qm, &QuestManager::Home));
+  bottomButton(over, "RateusPanel", "Rate", 240, call(qm, &QuestManager::RateusPanel));
   UiKit::button(over, "Revive", "Revive", Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
   qm.gameOver = b.ref(over);
 

@@ -33,7 +33,9 @@ eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, 
   auto* img = obj->addComponent<eng::Image>("", color);
   if (!fullScreen && color.a > 0) {
     // Boxes are solid: nothing of the scene shows through a text's background.
+    // A see-through colour becomes what it would show over the skin's panel colour.
     const eng::PanelStyle& style = skin(obj).panel("dialog");
+    img->color = eng::blendOver(color, style.face);
     img->color.a = 1;
     img->sprite = style.sprite;
     img->slice(std::min(style.borderSize, std::min(size.x, size.y) / 2));
@@ -48,6 +50,7 @@ eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name,
   obj->addComponent<eng::RectTransform>()->place(anchor, position, size);
   auto* t = obj->addComponent<eng::Text>(content);
   t->fontSize = fontSize;
+  t->bold = fontSize >= 34;  // titles and big numbers
   const eng::Skin& look = skin(obj);
   eng::Color back;
   if (backgroundOf(obj, back)) {
@@ -88,6 +91,7 @@ void UiKit::styleButton(eng::GameObject* button, const std::string& style) {
     if (auto* t = caption->getComponent<eng::Text>()) {
       t->color = s.text;
       t->fontSize = s.fontSize;
+      t->bold = true;
       t->outlineColor = eng::Color::clear();
     }
 }
@@ -106,6 +110,23 @@ void UiKit::stylePanel(eng::GameObject* panel, const std::string& style) {
       t->color = s.text;
       t->outlineColor = eng::Color::clear();
     }
+}
+
+void UiKit::iconOn(eng::GameObject* button, const std::string& iconName) {
+  eng::GameObject* caption = button->findChild("Text");
+  auto* t = caption ? caption->getComponent<eng::Text>() : nullptr;
+  const eng::Vec2 size = button->getComponent<eng::RectTransform>()->sizeDelta;
+  if (!t || t->text.size() <= 2) {
+    float side = std::min(size.x, size.y) * 0.6f;
+    icon(button, iconName, Anchor::Center, {}, {side, side});
+    if (t) t->color.a = 0;
+    return;
+  }
+  float side = std::min(size.y * 0.5f, 52.0f);
+  icon(button, iconName, Anchor::Left, {14, 0}, {side, side});
+  auto* rt = caption->getComponent<eng::RectTransform>();
+  rt->sizeDelta = {-16 - (side + 14), -8};
+  rt->anchoredPosition = {(side + 14) / 2, 0};
 }
 
 eng::GameObject* UiKit::icon(eng::GameObject* parent, const std::string& iconName, eng::Vec2 anchor,

@@ -4,7 +4,8 @@
 // parent so a layout made for 16:9 stays on screen up to 21:9. A button is named
 // after the operation it calls and carries its label in a child text.
 // The look comes from the engine's Skin (assets/data/skin.json): a panel with a size
-// is an opaque rounded box (a see-through colour asked for is made solid; a
+// is an opaque rounded box (a see-through colour asked for is laid over the skin's
+// panel colour and made solid; a
 // full-screen panel keeps its alpha, as a dimmer over the scene); a button is a
 // rounded face with a shadow in its style's colours; a text takes the skin's ink or
 // white, whichever reads better on the box behind it, and over no box at all white
@@ -58,6 +59,10 @@ class UiKit {
   static void styleButton(eng::GameObject* button, const std::string& style);
   // Gives a panel a skin panel style (face, rounded box, shadow, its texts' colour).
   static void stylePanel(eng::GameObject* panel, const std::string& style);
+  // Puts a skin icon on a button: a symbol label ("II", "<") gives way to the icon
+  // (its text stays, unseen, for scripts and the bot); a word keeps its place to the
+  // right of the icon.
+  static void iconOn(eng::GameObject* button, const std::string& icon);
   // An icon picture (a skin icon name) inside a parent, not catching taps.
   static eng::GameObject* icon(eng::GameObject* parent, const std::string& icon, eng::Vec2 anchor,
                                eng::Vec2 position, eng::Vec2 size);

@@ -194,3 +194,47 @@ TEST_F(WindowFrameTest, ScreenshotToAnUnwritablePlaceFailsWithTheReason) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A button in the skin's look: a nine-sliced rounded sprite with a shadow. Its
+// corners show what is behind it, the shadow darkens below it, and a press sinks
+// the face onto the shadow.
+TEST_F(WindowFrameTest, SlicedButtonHasRoundCornersAShadowAndSinksWhenHeld) {
+  openWindow(1280, 720);
+  buildScene();
+  auto* img = button_->getComponent<Image>();
+  img->sprite = "button";
+  img->slice(18);
+  img->shadowColor = {0, 0, 0, 0.5f};
+  img->shadowOffset = {0, 8};
+  frames(2);
+  Rect b = buttonRect();
+  PixelImage up = host().screenshot();
+  EXPECT_TRUE(near(pixel(up, int(b.x + 1), int(b.y + 1)), kSky, 12)) << "the corner is not rounded";
+  Rgb face = pixel(up, int(b.x + b.width / 2), int(b.y + b.height * 0.75f));
+  EXPECT_GT(face.b, face.r + 60) << "the face is not the button's colour";
+  Rgb below = pixel(up, int(b.x + b.width / 2), int(b.y + b.height + 4));
+  EXPECT_LT(below.r + below.g + below.b, pixel(up, 5, 5).r + pixel(up, 5, 5).g + pixel(up, 5, 5).b - 60)
+      << "no shadow under the button";
+
+  // The first row of the face from the top, down the button's middle column.
+  auto faceTop = [&](const PixelImage& shot) {
+    for (int y = int(b.y) - 2; y < int(b.y + b.height); ++y)
+      if (!near(pixel(shot, int(b.x + b.width / 2), y), kSky, 12)) return y;
+    return -1;
+  };
+  const int before = faceTop(up);
+  // The press eases in and out over a few frames.
+  events().mouseButton(b.center(), true);
+  frames(10);
+  const int held = faceTop(host().screenshot());
+  EXPECT_GE(held - before, 3) << "the held face does not sink";
+  events().mouseButton(b.center(), false);
+  frames(10);
+  EXPECT_EQ(faceTop(host().screenshot()), before);
+}
+
+}  // namespace
+}  // namespace eng::test

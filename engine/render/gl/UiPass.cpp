@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "engine/ui/UiQuery.h"
 
 namespace eng {
@@ -41,8 +42,8 @@ void main() {
 }
 )";
 
-// vLocal runs 0..1 across the whole image's rect, y down. Fill methods: 1 horizontal (from the
-// left), 2 vertical (from the bottom), 3 radial 90 (about the bottom-left corner),
+// vLocal runs 0..1 across the whole image's rect, y down. Fill methods: 1 horizontal
+// (from the left), 2 vertical (from the bottom), 3 radial 90 (about the bottom-left corner),
 // 4 radial 180 (about the bottom centre), 5 radial 360 (about the centre, clockwise
 // from the top).
 const char* kFragment = R"(
@@ -94,12 +95,13 @@ const Selectable* ownerOf(const GameObject& obj) {
 Color tinted(const GameObject& obj, Color c) {
   const Selectable* s = ownerOf(obj);
   if (!s) return c;
+  if (!s->isInteractable() && !s->greyWhenOff) return c;
   if (!s->isInteractable()) {
     float grey = (c.r + c.g + c.b) / 3;
     auto mix = [grey](float v) { return (v * 0.35f + grey * 0.65f) * 0.8f; };
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
   }
-  if (s->pressed()) return times(c, 0.88f);
+  if (s->pressed()) return times(c, 0.8f);
   return c;
 }
 
@@ -108,11 +110,31 @@ Vec2 pressShift(const GameObject& obj, float scale) {
   for (const GameObject* o = &obj; o; o = o->parent()) {
     const Selectable* s = o->getComponent<Selectable>();
     const Image* img = o->getComponent<Image>();
-    if (s && img && s->pressed() && s->isInteractable() && img->shadowColor.a > 0)
-      return img->shadowOffset * (0.7f * scale);
+    if (s && img && s->isInteractable() && img->shadowColor.a > 0)
+      return img->shadowOffset * (0.7f * scale * s->pressAmount());
     if (o->getComponent<Canvas>()) break;
   }
   return {};
+}
+
+// Pop and shake of the element or of a box holding it: each grows its box about the
+// box's centre and moves it.
+Rect effected(const GameObject& obj, Rect r, float scale) {
+  for (const GameObject* o = &obj; o; o = o->parent()) {
+    for (const UiEffect* e : o->getComponents<UiEffect>()) {
+      if (!e->isActiveAndEnabled() || !e->running()) continue;
+      float k = e->growth();
+      Vec2 shift = e->offset(scale);
+      if (k != 1) {
+        Vec2 c = RectTransform::screenRectOf(*o).center();
+        r = {c.x + (r.x - c.x) * k, c.y + (r.y - c.y) * k, r.width * k, r.height * k};
+      }
+      r.x += shift.x;
+      r.y += shift.y;
+    }
+    if (o->getComponent<Canvas>()) break;
+  }
+  return r;
 }
 
 // A UI element whose animator is switched on in a "Pulse" state breathes: it grows
@@ -124,6 +146,9 @@ Rect pulsed(const GameObject& obj, Rect r, double now) {
   Vec2 c = r.center();
   return {c.x - r.width * k / 2, c.y - r.height * k / 2, r.width * k, r.height * k};
 }
+
+// The border size an image asks for in reference units; 0 draws it whole.
+float slicedSize(const Image& image) { return image.type == ImageType::Sliced ? image.sliceBorderSize : 0; }
 
 int fillIndex(FillMethod m) {
   switch (m) {
@@ -194,25 +219,31 @@ void UiPass::drawImage(const Image& image, Rect rect) {
   q.fillAmount = image.fillAmount();
   const TextureInfo* tex = image.sprite.empty() ? nullptr : &textures_.info(ImageKind::Sprite, image.sprite);
   q.texture = tex ? tex->texture : 0;
+  if (image.backdropColor.a > 0) {
+    Quad dim;
+    dim.rect = {0, 0, screen_.x, screen_.y};
+    dim.color = image.backdropColor;
+    drawQuad(dim);
+  }
   if (image.shadowColor.a > 0) {
     Quad shadow = q;
     shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_,
                    rect.width, rect.height};
     shadow.color = image.shadowColor.withAlpha(image.shadowColor.a * image.color.a);
-    drawImageQuad(shadow, image, tex);
+    drawSliced(shadow, image.sprite, slicedSize(image), tex);
   }
-  drawImageQuad(q, image, tex);
+  drawSliced(q, image.sprite, slicedSize(image), tex);
 }
 
-void UiPass::drawImageQuad(Quad q, const Image& image, const TextureInfo* tex) {
-  const float border = image.type == ImageType::Sliced ? skin_->sliceBorder(image.sprite) : 0;
+void UiPass::drawSliced(Quad q, const std::string& sprite, float borderSize, const TextureInfo* tex) {
+  const float border = borderSize > 0 ? skin_->sliceBorder(sprite) : 0;
   if (border <= 0 || !tex || tex->width <= 0) {
     drawQuad(q);
     return;
   }
   // Nine slices: corners keep their size, edges stretch one way, the middle both.
   const Rect r = q.rect;
-  float d = std::min({image.sliceBorderSize * scale_, r.width / 2, r.height / 2});
+  float d = std::min({borderSize * scale_, r.width / 2, r.height / 2});
   float bu = std::min(0.5f, border / float(tex->width));
   float bv = std::min(0.5f, border / float(tex->height));
   const float xs[4] = {r.x, r.x + d, r.x + r.width - d, r.x + r.width};
@@ -232,8 +263,8 @@ void UiPass::drawText(const Text& text, Rect rect, float scale) {
   int px = int(std::lround(float(text.fontSize) * scale));
   int wrap = std::max(0, int(std::floor(rect.width)));
   int tall = std::max(0, int(std::floor(rect.height)));
-  TextFit laid = text_.fit(text.text, px, wrap, tall);
-  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment));
+  TextFit laid = text_.fit(text.text, px, wrap, tall, text.bold);
+  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment), text.bold);
   if (!img) return;
   float w = float(img->width), h = float(img->height);
   float x = std::round(rect.x + (rect.width - w) * 0.5f * float(columnOf(text.alignment)));
@@ -256,8 +287,17 @@ void UiPass::drawText(const Text& text, Rect rect, float scale) {
   drawQuad(q);
 }
 
+// The skin icon for a control labelled with an arrow character; "" for other labels.
+static std::string arrowIcon(const std::string& label) {
+  if (label == "^") return "arrowUp";
+  if (label == "v") return "arrowDown";
+  if (label == "<") return "arrowLeft";
+  if (label == ">") return "arrowRight";
+  return "";
+}
+
 // Where a value 0..1 puts a handle of `length` (a fraction of the track) along it.
-Rect handleRect(Rect track, UiDirection dir, float value, float length) {
+static Rect handleRect(Rect track, UiDirection dir, float value, float length) {
   const bool across = dir == UiDirection::LeftToRight || dir == UiDirection::RightToLeft;
   const bool flipped = dir == UiDirection::RightToLeft || dir == UiDirection::BottomToTop;
   float t = flipped ? 1 - value : value;
@@ -276,7 +316,6 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
   const ButtonStyle& style = skin_->button("primary");
   Quad q;
   q.texture = textures_.info(ImageKind::Sprite, style.sprite).texture;
-  const Selectable& s = bar ? static_cast<const Selectable&>(*bar) : *slider;
   q.color = tinted(obj, style.face);
   Rect inner{rect.x + 6 * scale_, rect.y + 6 * scale_, rect.width - 12 * scale_, rect.height - 12 * scale_};
   if (bar) {
@@ -289,16 +328,75 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
     q.rect = {c.x - d / 2, c.y - d / 2, d, d};
     q.texture = textures_.info(ImageKind::Sprite, "buttonRound").texture;
   }
-  (void)s;
   Quad shadow = q;
   shadow.rect.y += style.shadowOffset.y * scale_;
   shadow.color = style.shadow;
-  Image look;
-  look.sprite = bar ? style.sprite : "buttonRound";
-  look.slice(std::min(style.borderSize, q.rect.height / scale_ / 2));
-  const TextureInfo& tex = textures_.info(ImageKind::Sprite, look.sprite);
-  drawImageQuad(shadow, look, &tex);
-  drawImageQuad(q, look, &tex);
+  const std::string sprite = bar ? style.sprite : "buttonRound";
+  const float border = std::min(style.borderSize, q.rect.height / scale_ / 2);
+  const TextureInfo& tex = textures_.info(ImageKind::Sprite, sprite);
+  drawSliced(shadow, sprite, border, &tex);
+  drawSliced(q, sprite, border, &tex);
+}
+
+void UiPass::drawParticles(const UiEffect& e) {
+  static constexpr Color kConfetti[] = {{1, 0.79f, 0.24f, 1}, {0.31f, 0.64f, 0.88f, 1}, {0.5f, 0.84f, 0.56f, 1},
+                                        {1, 0.54f, 0.5f, 1},  {0.7f, 0.5f, 0.95f, 1},   {1, 1, 1, 1}};
+  const Rect box = RectTransform::screenRectOf(e.gameObject());
+  const Vec2 c = box.center();
+  const float t = e.progress();
+  const float age = float(e.age());
+  Quad q;
+  switch (e.kind) {
+    case UiEffectKind::Burst: {
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("spark")).texture;
+      for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 3.14159265f / 6;
+        float d = (20 + 90 * t) * scale_;
+        float size = (30 - 14 * t) * scale_;
+        Vec2 p = c + Vec2{std::cos(a), std::sin(a)} * d;
+        q.rect = {p.x - size / 2, p.y - size / 2, size, size};
+        Color col = i % 2 ? Color{1, 0.85f, 0.2f, 1} : e.tint;
+        q.color = col.withAlpha(1 - t);
+        drawQuad(q);
+      }
+      break;
+    }
+    case UiEffectKind::Confetti: {
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("confetti")).texture;
+      for (int i = 0; i < 48; ++i) {
+        // Fixed per piece, so the rain looks the same every time.
+        float u = std::fmod(float(i) * 0.618034f, 1.0f);
+        float speed = (260 + 180 * std::fmod(float(i) * 0.3819f, 1.0f)) * scale_;
+        float x = box.x - 60 * scale_ + u * (box.width + 120 * scale_) +
+                  std::sin(age * 3 + float(i)) * 24 * scale_;
+        float y = box.y - (40 + float(i % 6) * 45) * scale_ + speed * age;
+        float w = (i % 3 ? 18.0f : 12.0f) * scale_, h = (i % 3 ? 11.0f : 18.0f) * scale_;
+        q.rect = {x, y, w, h};
+        q.color = kConfetti[i % 6].withAlpha(t > 0.8f ? (1 - t) * 5 : 1);
+        drawQuad(q);
+      }
+      break;
+    }
+    case UiEffectKind::CoinFlight: {
+      const GameObject* to = e.target.get();
+      if (!to) break;
+      const Vec2 end = RectTransform::screenRectOf(*to).center();
+      q.texture = textures_.info(ImageKind::Sprite, skin_->icon("coin")).texture;
+      for (int i = 0; i < 8; ++i) {
+        float f = std::clamp((age - float(i) * 0.09f) / 0.7f, 0.0f, 1.0f);
+        if (f <= 0 || f >= 1) continue;
+        float ease = f * f * (3 - 2 * f);
+        Vec2 p = c + (end - c) * ease;
+        p.y -= std::sin(f * 3.14159265f) * 120 * scale_;
+        float size = (56 - 16 * f) * scale_;
+        q.rect = {p.x - size / 2, p.y - size / 2, size, size};
+        q.color = Color::white();
+        drawQuad(q);
+      }
+      break;
+    }
+    default: break;
+  }
 }
 
 void UiPass::drawLabel(const std::string& label, Rect rect, int pixelSize, Color color) {
@@ -319,6 +417,19 @@ void UiPass::drawControl(const TouchControl& c) {
   base.rect = r;
   base.shape = c.kind == TouchControlKind::Joystick ? Shape::Ring : Shape::Disc;
   base.color = c.held() ? times(c.color, 0.7f).withAlpha(std::min(1.0f, c.color.a + 0.2f)) : c.color;
+  if (c.kind != TouchControlKind::Joystick) {
+    // A round button in the skin's look: its shadow, then the rimmed face, which
+    // sinks onto the shadow while held.
+    const ButtonStyle& style = skin_->button("round");
+    base.shape = Shape::Rect;
+    base.texture = textures_.info(ImageKind::Sprite, style.sprite).texture;
+    Quad shadow = base;
+    shadow.rect.y += style.shadowOffset.y * scale_;
+    shadow.color = style.shadow.withAlpha(style.shadow.a * c.color.a);
+    drawQuad(shadow);
+    if (c.held()) base.rect.y += style.shadowOffset.y * 0.7f * scale_;
+    r = base.rect;
+  }
   drawQuad(base);
   if (c.kind == TouchControlKind::Joystick) {
     // The knob: a disc a third of the size, at the stick's offset (y up on screen).
@@ -329,6 +440,14 @@ void UiPass::drawControl(const TouchControl& c) {
     knob.shape = Shape::Disc;
     knob.color = c.color.withAlpha(std::min(1.0f, c.color.a + 0.25f));
     drawQuad(knob);
+  } else if (std::string icon = arrowIcon(c.label); !icon.empty()) {
+    // Arrow labels are drawn as the skin's arrows.
+    Quad q;
+    float d = std::min(r.width, r.height) * 0.5f;
+    q.rect = {r.center().x - d / 2, r.center().y - d / 2, d, d};
+    q.texture = textures_.info(ImageKind::Sprite, skin_->icon(icon)).texture;
+    q.color = Color::white();
+    drawQuad(q);
   } else if (!c.label.empty()) {
     drawLabel(c.label, r, int(std::lround(28 * scale_)), Color{0.1f, 0.1f, 0.1f, 0.9f});
   }
@@ -354,6 +473,7 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
   UiPassStats stats;
   scale_ = Canvas::scaleFactor(engine);
   skin_ = &engine.service<Skin>();
+  screen_ = {float(w), float(h)};
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   // Colour blends as usual; alpha accumulates so the frame stays opaque.
@@ -366,7 +486,9 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
 
   const double now = engine.time().unscaledTime();
   for (GameObject* obj : UiQuery::drawOrder(engine.scene())) {
-    Rect rect = pulsed(*obj, RectTransform::screenRectOf(*obj), now);
+    Rect rect = effected(*obj, pulsed(*obj, RectTransform::screenRectOf(*obj), now), scale_);
+    for (const UiEffect* e : obj->getComponents<UiEffect>())
+      if (e->isActiveAndEnabled() && e->running()) particles_.push_back(e);
     Vec2 shift = pressShift(*obj, scale_);
     rect.x += shift.x;
     rect.y += shift.y;
@@ -384,6 +506,8 @@ UiPassStats UiPass::draw(Engine& engine, int w, int h) {
       ++stats.texts;
     }
   }
+  for (const UiEffect* e : particles_) drawParticles(*e);
+  particles_.clear();
   drawAdPanel(engine);
   glBindVertexArray(0);
   glDisable(GL_BLEND);

@@ -4,12 +4,13 @@
 // nine slices and a drop shadow; an image on or under a button, toggle, slider or
 // scroll bar looks a little darker while pressed and greyed while not interactable;
 // a held button with a shadow sinks onto it with everything it holds; an element
-// whose animator plays "Pulse" breathes), texts (SDL2_ttf, laid out in their rects by
+// whose animator plays "Pulse" breathes; UiEffect pops, shakes and particles), texts (SDL2_ttf, laid out in their rects by
 // TextLayout, with an optional outline) and the on-screen touch controls. Pixel rects come from
 // RectTransform, so everything follows the reference-resolution scaling. Last comes
 // the advertising panel while an ad shows. Needs a current GL context.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlApi.h"
@@ -28,6 +29,7 @@ class Text;
 class TextCache;
 class TextureCache;
 class TouchControl;
+class UiEffect;
 struct TextureInfo;
 
 struct UiPassStats {
@@ -59,7 +61,11 @@ class UiPass {
   };
   void drawQuad(const Quad& q);
   void drawImage(const Image& image, Rect rect);
-  void drawImageQuad(Quad q, const Image& image, const TextureInfo* tex);
+  // One quad of a sprite, in nine slices when the sprite has borders and `borderSize`
+  // (reference units) is above 0.
+  void drawSliced(Quad q, const std::string& sprite, float borderSize, const TextureInfo* tex);
+  // The sparks, confetti or flying coins of a running effect.
+  void drawParticles(const UiEffect& effect);
   // The handle of a scroll bar or the knob of a slider, in the skin's button look.
   void drawHandle(const GameObject& obj, Rect rect);
   void drawText(const Text& text, Rect rect, float scale);
@@ -73,6 +79,8 @@ class UiPass {
   GLuint vao_ = 0, vbo_ = 0;
   float scale_ = 1;
   const Skin* skin_ = nullptr;
+  Vec2 screen_{};
+  std::vector<const UiEffect*> particles_;  // drawn over the whole UI, this frame
 };
 
 }  // namespace eng

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiEffect.h"
+#include "activities/QuizBoard.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/activities/ClassroomActivities.h"
@@ -37,6 +40,10 @@ eng::GameObject* markOn(eng::GameObject* button, int i) {
   eng::GameObject* m = UiKit::panel(button, "CheckImage" + std::to_string(i), Anchor::Right, {-8, 0},
                                     {56, 56}, eng::Color::white());
   m->getComponent<eng::Image>()->raycastTarget = false;
+  m->getComponent<eng::Image>()->type = eng::ImageType::Simple;
+  auto* burst = m->addComponent<eng::UiEffect>();
+  burst->kind = eng::UiEffectKind::Burst;
+  burst->duration = 0.6f;
   m->setActive(false);
   return m;
 }
@@ -65,7 +72,12 @@ void buildBoard(eng::GameObject& panel, Quiz& quiz, const std::string& suffix, f
   const eng::Vec2 places[4] = {{answersX - dx, -30}, {answersX + dx, -30}, {answersX - dx, 60}, {answersX + dx, 60}};
   for (int i = 0; i < 4; ++i) {
     const std::string name = std::string("SelectOption") + char('A' + i) + suffix;
-    eng::GameObject* b = UiKit::button(&panel, name, "", Anchor::Center, places[i], answerSize, call(quiz, ops[i]));
+    eng::GameObject* b = UiKit::button(&panel, name, "", Anchor::Center, places[i], answerSize, call(quiz, ops[i]),
+                                       game::QuizBoard::kAnswerStyle);
+    b->addComponent<eng::UiEffect>()->kind = eng::UiEffectKind::Pop;
+    auto* shake = b->addComponent<eng::UiEffect>();
+    shake->kind = eng::UiEffectKind::Shake;
+    shake->duration = 0.45f;
     quiz.DisplayQuestion[size_t(i + 1)] = textRef(b);
     quiz.CheckImage[size_t(i)] = markOn(b, i)->ref();
   }
@@ -92,6 +104,9 @@ void ActivityPanels::buildQuiz(eng::GameObject& panel, game::MultipleChoice& qui
   eng::GameObject* hint = UiKit::button(&panel, "hntsetting", "", Anchor::TopRight, {-20, 10}, {100, 88}, [r] {
     if (r) r->hntsetting();
   });
+  // A light bulb beside the number of hints left.
+  UiKit::icon(hint, "hint", Anchor::Left, {8, 0}, {44, 44});
+  hint->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {20, 0};
   hint->setActive(false);
   quiz.hintbtn = hint->ref();
 }
@@ -112,8 +127,19 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
                                         {0.1f, 0.15f, 0.3f, 0.85f});
   rhythm.Panel = panel->ref();
   for (size_t i = 0; i < 3; ++i) {
-    eng::GameObject* t = UiKit::text(panel, "ShowValue" + std::to_string(i), "", Anchor::Top,
-                                     {float(i) * 200 - 200, 20}, {190, 60}, 34);
+    // Each word on a light plate (the lesson paints the words black, green and red),
+    // with a tick or cross beside it once pressed.
+    eng::GameObject* plate = UiKit::panel(panel, "WordPlate" + std::to_string(i), Anchor::Top,
+                                          {float(i) * 200 - 200, 20}, {190, 64}, {1, 0.965f, 0.878f, 1});
+    plate->getComponent<eng::Image>()->raycastTarget = false;
+    eng::GameObject* t = UiKit::text(plate, "ShowValue" + std::to_string(i), "", Anchor::Center,
+                                     {-10, 0}, {150, 60}, 34);
+    eng::GameObject* mark = UiKit::panel(plate, "Mark", Anchor::Right, {14, -26}, {44, 44}, eng::Color::white());
+    auto* markImage = mark->getComponent<eng::Image>();
+    markImage->raycastTarget = false;
+    markImage->type = eng::ImageType::Simple;
+    mark->addComponent<eng::UiEffect>()->kind = eng::UiEffectKind::Pop;
+    mark->setActive(false);
     rhythm.ShowValue[i] = t->getComponent<eng::Text>()->ref<eng::Text>();
   }
   eng::GameObject* bar = UiKit::panel(panel, "TimeFiller", Anchor::Top, {0, 96}, {600, 20}, kBar);
@@ -132,6 +158,7 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
     eng::GameObject* b = UiKit::button(panel, name, name, Anchor::Bottom, {x, -24}, {170, 110}, [r, name] {
       if (r) r->CheckButtonClick(name);
     });
+    b->addComponent<eng::UiEffect>()->duration = 0.3f;
     rhythm.ExerciseButtons.push_back(b->ref());
   }
   panel->setActive(false);
