@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
+
 namespace game {
 
 namespace {
@@ -128,6 +130,9 @@ ActivityContent::PictureTable ActivityContent::parsePictures(const std::string& 
                                             [](const json& e, AnimalGuess::Questions& q) {
                                               readQuestion(e, q);
                                               q.AnimalImage = text(e, "AnimalImage");
+                                              std::string why;
+                                              if (!eng::assetFile("assets", "images", q.AnimalImage, ".bmp", &why))
+                                                throw EntryError{"'AnimalImage': " + why};
                                             });
 }
 

@@ -4,6 +4,7 @@
 
 #include "activities/QuestionDraw.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
@@ -238,7 +239,7 @@ void MultipleChoice::hideTwoWrong() {
 
 void MultipleChoice::checkingnumberofhintremaining(const std::string& subject) {
   if (const char* key = hintKey(subject))
-    prefs().setInt(key, prefs().getInt(key) - 1);
+    SavedNumbers::add(prefs(), key, -1);
   else if (subject == kAll)
     alldecrease();
   checkingnumberofhint(subject);

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "director/WorldTouches.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -27,7 +28,7 @@ namespace game {
 class ChemistryPracticle;
 class QuestManager;
 
-class TouchObjects : public eng::Component {
+class TouchObjects : public eng::Component, public WorldTouches {
  public:
   // The object under a screen point, or null.
   using RayCaster = std::function<eng::GameObject*(eng::Vec2)>;
@@ -45,6 +46,8 @@ class TouchObjects : public eng::Component {
   RayCaster rayCaster;
 
   void update() override;
+  // Switches this component off.
+  void stopWorldTouches() override { setEnabled(false); }
   // Acts on a tap at a screen point, as a new touch there would.
   void touchAt(eng::Vec2 screen);
   // Acts on the rows for an object that was hit.

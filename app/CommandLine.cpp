@@ -144,7 +144,8 @@ std::string usage() {
   --fullscreen          (windowed) start full screen
   --window WxH          screen size, e.g. 2560x1080 (default 1280x720); headless too
   --width W, --height H the same, one side at a time
-Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error.
+Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error or a bot
+that found no outcome before its safety stop.
 )";
 }
 

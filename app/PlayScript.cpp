@@ -18,11 +18,27 @@ std::optional<double> toNumber(const std::string& s) {
   return v;
 }
 
+// The one definition of a space, shared by the trim and the word splitter so that
+// they agree on every line (a vertical tab or form feed included).
+constexpr const char* kSpaces = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r");
+  size_t b = s.find_first_not_of(kSpaces);
   if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r");
+  size_t e = s.find_last_not_of(kSpaces);
   return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> splitWords(const std::string& s) {
+  std::vector<std::string> words;
+  for (size_t b = s.find_first_not_of(kSpaces); b != std::string::npos;
+       b = s.find_first_not_of(kSpaces, b)) {
+    size_t e = s.find_first_of(kSpaces, b);
+    words.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    b = e;
+    if (b == std::string::npos) break;
+  }
+  return words;
 }
 
 struct LineParser {
@@ -130,8 +146,7 @@ std::variant<std::vector<PlayAction>, PlayScriptError> parsePlayScript(const std
       return PlayScriptError{fileName + ":" + std::to_string(lineNo) + ": " + what};
     };
     LineParser lp;
-    std::istringstream words(line);
-    for (std::string w; words >> w;) lp.words.push_back(w);
+    lp.words = splitWords(line);
     if (lp.words[0].size() < 2 || lp.words[0][0] != '@') return fail("line must start with @<seconds>");
     auto at = toNumber(lp.words[0].substr(1));
     if (!at || *at < 0) return fail("'" + lp.words[0] + "' is not a time in seconds");

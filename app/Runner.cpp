@@ -16,10 +16,13 @@
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AssetPlaces.h"
 #include "engine/render/LayoutDump.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
+#include "services/SaveNotice.h"
 
 namespace app {
 
@@ -30,8 +33,22 @@ int badInput(const std::string& line) {
   return 2;
 }
 
+// A play script is a small text file; anything bigger is not one.
+constexpr std::uintmax_t kMaxPlayScriptBytes = 1 << 20;
+
 std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::path& file,
                                                       std::string& error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "play script " + file.string() + " is not a regular file";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(file, ec) > kMaxPlayScriptBytes) {
+    error = "play script " + file.string() + " is larger than 1 MiB";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read play script " + file.string();
@@ -57,6 +74,14 @@ std::string firstScene(const Options& opt) {
 // many real seconds if it never is.
 constexpr double kAutoplayGiveUp = 900;
 
+// Where a bot that found no outcome stopped, for the one line that says so.
+std::string whereStopped(eng::Engine& engine) {
+  std::string where = "scene '" + engine.scene().name() + "'";
+  if (engine.prefs().hasKey("Quest")) where += ", Quest " + std::to_string(engine.prefs().getInt("Quest"));
+  return where;
+}
+
+
 // The level's success box, or its game-over panel or skip offer.
 bool levelPanelUp(eng::Engine& engine) {
   for (const char* name : {"hideSuccessStartNext", "Restart", "SkipNo"})
@@ -79,13 +104,17 @@ bool panelSettled(eng::Engine& engine, std::optional<double>& upSince) {
 }
 
 bool limitReached(const Options& opt, eng::Engine& engine, long frames, const bot::Autoplay* bot,
-                  std::optional<double>& panelSince) {
+                  std::optional<double>& panelSince, bool& gaveUp) {
   if (opt.untilPanel && panelSettled(engine, panelSince)) return true;
   if (opt.frames) return frames >= *opt.frames;
   if (opt.seconds) return engine.time().unscaledTime() + 1e-9 >= *opt.seconds;
   if (bot && bot->finished()) return true;
   if (bot && engine.time().unscaledTime() >= kAutoplayGiveUp) {
-    engine.log().write("autoplay: no outcome after " + std::to_string(int(kAutoplayGiveUp)) + " s; stopping");
+    const std::string line = "autoplay: no outcome after " + std::to_string(int(kAutoplayGiveUp)) +
+                             " s; stopped in " + whereStopped(engine);
+    engine.log().write(line);
+    std::fprintf(stderr, "quillora: %s\n", line.c_str());
+    gaveUp = true;
     return true;
   }
   return false;
@@ -106,14 +135,22 @@ int run(const Options& opt) {
   config.headless = opt.headless;
   config.seed = opt.seed ? *opt.seed : (opt.headless ? 0 : std::random_device{}());
   config.prefsPath = opt.prefs ? *opt.prefs : eng::Prefs::defaultPath();
+  config.prefsAlert = [](const std::string& line) { std::fprintf(stderr, "quillora: %s\n", line.c_str()); };
   config.logToStdout = opt.log;
   config.screenWidth = opt.width;
   config.screenHeight = opt.height;
   eng::Engine engine(config);
+  if (!engine.prefs().unusable().empty()) return badInput(engine.prefs().unusable());
+  // Analytics lives beside the store in use, so --prefs elsewhere takes it along (a
+  // headless run without --prefs still writes none).
+  if (!opt.headless || opt.prefs)
+    engine.service<eng::Analytics>().setFilePath(engine.prefs().path().parent_path() / "analytics.jsonl");
+  game::SaveNotice::install(engine);
 
   registerSandboxScene(engine);
   scenes::registerGameScenes(engine);
 
+  if (eng::AssetSearch where = eng::searchAssets(); !where.found) return badInput(where.missingMessage());
   if (std::string bad = scenes::contentError(); !bad.empty()) return badInput(bad);
   std::string start = firstScene(opt);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
@@ -129,6 +166,7 @@ int run(const Options& opt) {
   long frames = 0;
   std::optional<double> panelSince;
   int status = 0;
+  bool gaveUp = false;
   bool ranWindowed = false;
   if (!opt.headless) {
     WindowOptions w;
@@ -138,13 +176,13 @@ int run(const Options& opt) {
     w.screenshot = opt.screenshot;
     if (opt.fixedStep) w.fixedStep = opt.dt;
     w.drawEvery = opt.drawEvery;
-    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince); });
+    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
   if (!ranWindowed) {
     status = 0;
-    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), panelSince)) {
+    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), panelSince, gaveUp)) {
       engine.frame(opt.dt);
       ++frames;
     }
@@ -159,6 +197,7 @@ int run(const Options& opt) {
     std::cout.flush();
   }
   if (opt.dumpPrefs) std::cout << engine.prefs().toJson().dump(2) << std::endl;
+  if (gaveUp && status == 0) status = 1;
   return status;
 }
 

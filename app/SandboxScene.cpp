@@ -1,5 +1,6 @@
 #include "app/SandboxScene.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -44,7 +45,8 @@ class Pinger : public eng::Component {
     ++presses;
     if (label) label->text = "Pings: " + std::to_string(presses);
     log().write("Sandbox: ping " + std::to_string(presses));
-    prefs().setInt("SandboxPings", prefs().getInt("SandboxPings") + 1);
+    const int pings = prefs().getInt("SandboxPings");
+    prefs().setInt("SandboxPings", pings < INT_MAX ? pings + 1 : pings);
   }
 };
 

@@ -6,6 +6,7 @@
 // white. A new Enter() while a fade runs starts the fade over, so the screen is white
 // 1 s after the latest call. Exit() runs the same fade. On start the image is hidden.
 
+#include "director/CutscenePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -15,14 +16,14 @@ class Image;
 
 namespace game {
 
-class Fadeinout : public eng::Component {
+class Fadeinout : public eng::Component, public ScreenFade {
  public:
   static constexpr double kRiseSeconds = 1.0;
   static constexpr double kFallSeconds = 1.0;
 
   eng::Ref<eng::Image> WhiteScreen;
 
-  void Enter();
+  void Enter() override;
   void Exit();
   bool fading() const { return phase_ != Phase::Idle; }
   // The white image's opacity now (0 without an image).

@@ -263,6 +263,13 @@ void LevelCutScenes::Level23() {
   startIntro(twoViews(Level23Cameras, 4, 2, Ending::InfoBoxControlsOn));
 }
 
+eng::GameObject* LevelCutScenes::marker(std::string_view name) const {
+  if (name == "WhiteBoardPoint") return WhiteBoardPoint.get();
+  if (name == "TablePoint") return TablePoint.get();
+  if (name == "TablePoint22") return TablePoint22.get();
+  return nullptr;
+}
+
 bool LevelCutScenes::intro(int number) {
   // Plain function pointers: GCC's bounds sanitizer misreads arrays of member pointers.
   using Intro = void (*)(LevelCutScenes&);

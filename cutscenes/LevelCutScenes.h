@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "director/CutscenePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -37,7 +38,7 @@ namespace game {
 class Fadeinout;
 class QuestManager;
 
-class LevelCutScenes : public eng::Component {
+class LevelCutScenes : public eng::Component, public CutscenePlayer {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -137,7 +138,10 @@ class LevelCutScenes : public eng::Component {
 
   // By number or name, for callers that hold one: false when there is no such intro
   // or dialog (nothing starts). An intro started by number can be skipped once seen.
-  bool intro(int number);
+  bool intro(int number) override;
+  bool dialog(std::string_view name) override;
+  // WhiteBoardPoint, TablePoint or TablePoint22.
+  eng::GameObject* marker(std::string_view name) const override;
 
   static std::string seenKey(int introNumber);
   // True while an intro runs that a tap may cut short.
@@ -145,7 +149,6 @@ class LevelCutScenes : public eng::Component {
   // Cuts the running intro short (what a tap does while it is skippable).
   void skipIntro();
   void update() override;
-  bool dialog(std::string_view name);
 
   // Fills every reference from the scene's objects (switched-off ones count) named
   // after the field: single objects by that name; camera, kid and model lists from

@@ -1,7 +1,10 @@
 #include "director/CLProgress.h"
 
+#include <algorithm>
+
 #include "director/CategorySelection.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -13,18 +16,18 @@ void CLProgress::updateLevel(std::string key, int currentLevel) {
   const std::string category = selection.selectedKey();
   if (!category.empty()) {
     key = category;
-    currentLevel = prefs().getInt(key);
+    currentLevel = SavedNumbers::progress(prefs(), key);
   }
-  prefs().setInt(key, currentLevel + 1);
-  if (prefs().getInt(prefkeys::kSavedQuest) < prefs().getInt(key)) {
+  prefs().setInt(key, next(currentLevel));
+  if (SavedNumbers::progress(prefs(), prefkeys::kSavedQuest) < prefs().getInt(key)) {
     prefs().setInt(prefkeys::kSavedQuest, prefs().getInt(key));
-    log().write("Proceed to level : " + std::to_string(currentLevel + 1));
+    log().write("Proceed to level : " + std::to_string(next(currentLevel)));
   }
   selection.checking = true;
 }
 
 int CLProgress::getUpdatedLevel(const std::string& key, int currentLevel) {
-  prefs().setInt(key, currentLevel + 1);
+  prefs().setInt(key, next(currentLevel));
   raiseSavedQuest(prefs().getInt(key));
   return prefs().getInt(key);
 }
@@ -32,7 +35,12 @@ int CLProgress::getUpdatedLevel(const std::string& key, int currentLevel) {
 void CLProgress::ResetData() { prefs().setInt(prefkeys::kSavedQuest, 0); }
 
 void CLProgress::raiseSavedQuest(int value) {
-  if (prefs().getInt(prefkeys::kSavedQuest) < value) prefs().setInt(prefkeys::kSavedQuest, value);
+  value = std::min(value, SavedNumbers::kLevelCount);
+  if (SavedNumbers::progress(prefs(), prefkeys::kSavedQuest) < value) prefs().setInt(prefkeys::kSavedQuest, value);
+}
+
+int CLProgress::next(int level) {
+  return std::clamp(SavedNumbers::addSaturated(level, 1), 0, SavedNumbers::kLevelCount);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // Progress writer beside the level director: after a level success it raises the
 // progress counter of the category chosen for this run (or "Quest" when none was
 // chosen) and keeps "SavedQuest" at the highest counter reached. Every step reads
-// the stored value immediately before writing it.
+// the stored value immediately before writing it. No counter passes the number of
+// levels, however often the last level is replayed.
 
 #include <string>
 
@@ -24,6 +25,8 @@ class CLProgress : public eng::Component {
 
  private:
   void raiseSavedQuest(int value);
+  // The level after `level`, never past the last level's successor.
+  static int next(int level);
 };
 
 }  // namespace game

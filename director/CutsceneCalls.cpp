@@ -1,7 +1,6 @@
 #include "director/CutsceneCalls.h"
 
-#include "cutscenes/Fadeinout.h"
-#include "cutscenes/LevelCutScenes.h"
+#include "director/CutscenePlayer.h"
 #include "director/QuestManager.h"
 #include "director/Quests.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +10,7 @@
 namespace game {
 
 void CutsceneCalls::intro(QuestManager& qm, int number) {
-  if (auto* cutscenes = qm.getComponent<LevelCutScenes>()) {
+  if (auto* cutscenes = qm.getComponent<CutscenePlayer>()) {
     cutscenes->intro(number);
     return;
   }
@@ -22,7 +21,7 @@ void CutsceneCalls::intro(QuestManager& qm, int number) {
 }
 
 void CutsceneCalls::dialog(QuestManager& qm, const std::string& name) {
-  if (auto* cutscenes = qm.getComponent<LevelCutScenes>()) {
+  if (auto* cutscenes = qm.getComponent<CutscenePlayer>()) {
     cutscenes->dialog(name);
     return;
   }
@@ -30,10 +29,8 @@ void CutsceneCalls::dialog(QuestManager& qm, const std::string& name) {
 }
 
 eng::GameObject* CutsceneCalls::marker(QuestManager& qm, const std::string& name) {
-  if (auto* cutscenes = qm.getComponent<LevelCutScenes>()) {
-    if (name == "WhiteBoardPoint") return cutscenes->WhiteBoardPoint.get();
-    if (name == "TablePoint") return cutscenes->TablePoint.get();
-    if (name == "TablePoint22") return cutscenes->TablePoint22.get();
+  if (auto* cutscenes = qm.getComponent<CutscenePlayer>()) {
+    if (name == "WhiteBoardPoint" || name == "TablePoint" || name == "TablePoint22") return cutscenes->marker(name);
   }
   for (eng::GameObject* o : qm.scene().allObjects())
     if (o->name() == name) return o;
@@ -41,7 +38,7 @@ eng::GameObject* CutsceneCalls::marker(QuestManager& qm, const std::string& name
 }
 
 void CutsceneCalls::fade(QuestManager& qm) {
-  if (auto* f = qm.getComponent<Fadeinout>()) f->Enter();
+  if (auto* f = qm.getComponent<ScreenFade>()) f->Enter();
 }
 
 }  // namespace game

@@ -3,10 +3,11 @@
 // intros Level0 .. Level23, the teacher dialogs ("Level6Second" ...), the markers the
 // cutscenes own (WhiteBoardPoint, TablePoint, TablePoint22) and the fade.
 //
-// Without a LevelCutScenes on the director's object an intro shows the info box at
+// The cutscenes are found by their interfaces (director/CutscenePlayer.h).
+// Without a cutscene player on the director's object an intro shows the info box at
 // once (controls off, the level's statement), so a level can still be started; a
 // dialog then only logs that it is missing and a marker is the scene object of that
-// name. Without a Fadeinout the fade does nothing.
+// name. Without a screen fade the fade does nothing.
 
 #include <string>
 

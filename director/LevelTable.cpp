@@ -26,7 +26,7 @@ using R = SceneRefs;
 // The row operations of the table, each a no-op for a missing object or activity.
 class Row {
  public:
-  explicit Row(QuestManager& qm) : qm_(qm) {}
+  Row(QuestManager& qm, int level) : qm_(qm), draws_(LevelTable::drawsOf(level)) {}
 
   Row& variant(int v) {
     qm_.levelno = v;
@@ -64,12 +64,13 @@ class Row {
     qm_.log().write(line);
     return *this;
   }
-  Row& guess(int tries, int right, int min, int max) {
-    if (auto* g = qm_.getComponent<GuessActivity>()) g->Setting(tries, right, min, max);
+  // The activities draw from the level's slice of their content table (drawsOf).
+  Row& guess(int tries, int right) {
+    if (auto* g = qm_.getComponent<GuessActivity>()) g->Setting(tries, right, draws_.min, draws_.max);
     return *this;
   }
-  Row& quiz(int tries, int right, int min, int max) {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->Setting(tries, right, min, max);
+  Row& quiz(int tries, int right) {
+    if (auto* q = qm_.getComponent<QuizActivity>()) q->Setting(tries, right, draws_.min, draws_.max);
     return *this;
   }
   Row& hints(const std::string& subject) {
@@ -80,8 +81,8 @@ class Row {
     if (auto* q = qm_.getComponent<QuizActivity>()) q->hintoff();
     return *this;
   }
-  Row& rhythm(int first, int last) {
-    if (auto* r = qm_.getComponent<RhythmActivity>()) r->Setting(first, last);
+  Row& rhythm() {
+    if (auto* r = qm_.getComponent<RhythmActivity>()) r->Setting(draws_.min, draws_.max);
     return *this;
   }
   Row& guitar() {
@@ -93,13 +94,14 @@ class Row {
     return *this;
   }
   // The quiz lessons' shared row.
-  Row& quizBlock(const std::string& subject, int tries, int right, int min, int max) {
-    return classesOff().seat().prop(0).hide(qm_.Bag).quiz(tries, right, min, max).hints(subject)
+  Row& quizBlock(const std::string& subject, int tries, int right) {
+    return classesOff().seat().prop(0).hide(qm_.Bag).quiz(tries, right).hints(subject)
         .hintoff().intro(1);
   }
 
  private:
   QuestManager& qm_;
+  LevelTable::Draws draws_;
 };
 
 eng::GameObject* pupilInPlay(QuestManager& qm) {
@@ -126,6 +128,28 @@ void showMarkerAndTable(QuestManager& qm, const std::string& marker) {
 }
 
 }  // namespace
+
+LevelTable::Draws LevelTable::drawsOf(int level) {
+  switch (level) {
+    case 0: return {Content::Pictures, 20, 33};
+    case 1: return {Content::Pictures, 10, 15};
+    case 2: return {Content::Questions, 16, 26};
+    case 3: return {Content::Patterns, 12, 15};
+    case 5: return {Content::Questions, 0, 14};
+    case 6: return {Content::Patterns, 6, 10};
+    case 7: return {Content::Questions, 31, 44};
+    case 8: return {Content::Patterns, 0, 5};
+    case 16: return {Content::Questions, 61, 75};
+    case 17: return {Content::Patterns, 12, 15};
+    case 18: return {Content::Questions, 76, 81};
+    case 19: return {Content::Pictures, 15, 19};
+    case 23: return {Content::Questions, 46, 60};
+    case 24: return {Content::Pictures, 0, 10};
+    case 25: return {Content::Pictures, 20, 29};
+    case 26: return {Content::Questions, 0, 45};
+    default: return {};
+  }
+}
 
 int LevelTable::variantOf(int level) {
   if (level == 23) return 0;
@@ -165,29 +189,29 @@ void LevelTable::resetContent(QuestManager& qm, int questId) {
 }
 
 void LevelTable::applyRow(QuestManager& qm, int questId) {
-  Row row(qm);
+  Row row(qm, questId);
   switch (questId) {
     case 0:
-      row.variant(0).classesOff().seat().timeleft(120).prop(23).hide(qm.Bag).guess(6, 3, 20, 33)
+      row.variant(0).classesOff().seat().timeleft(120).prop(23).hide(qm.Bag).guess(6, 3)
           .show(qm.OutSide).hide(qm.MainCam).intro(0);
       break;
-    case 1: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(5, 3, 10, 15).intro(2); break;
+    case 1: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(5, 3).intro(2); break;
     case 2:
       row.variant(2).log("checking for math").classesOff().seat().timeleft(120).prop(0)
-          .quiz(9, 5, 16, 26).intro(4).hintoff().hide(qm.Bag);
+          .quiz(9, 5).intro(4).hintoff().hide(qm.Bag);
       break;
     case 3:
-      row.variant(3).show(qm.School).prop(2).rhythm(12, 15).guitar().intro(3).hide(qm.Bag)
+      row.variant(3).show(qm.School).prop(2).rhythm().guitar().intro(3).hide(qm.Bag)
           .show(qm.GuitarModel);
       break;
     case 4: row.variant(4).classesOff().show(qm.ChemistryClass).prop(4).intro(5).hide(qm.Bag); break;
-    case 5: row.variant(5).quizBlock("General", 9, 4, 0, 14); break;
-    case 6: row.variant(6).prop(6).rhythm(6, 10).intro(7).hide(qm.Bag); break;
+    case 5: row.variant(5).quizBlock("General", 9, 4); break;
+    case 6: row.variant(6).prop(6).rhythm().intro(7).hide(qm.Bag); break;
     case 7:
-      row.variant(7).classesOff().hide(qm.Bag).seat().prop(7).quiz(9, 4, 31, 44).hints("Gramer")
+      row.variant(7).classesOff().hide(qm.Bag).seat().prop(7).quiz(9, 4).hints("Gramer")
           .hintoff().intro(8).timeleft(120);
       break;
-    case 8: row.variant(8).prop(8).rhythm(0, 5).intro(9).hide(qm.Bag).timeleft(120); break;
+    case 8: row.variant(8).prop(8).rhythm().intro(9).hide(qm.Bag).timeleft(120); break;
     case 9: row.variant(9).hide(qm.School).show(qm.Front).prop(9).intro(10); break;
     case 10:
       row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
@@ -202,15 +226,15 @@ void LevelTable::applyRow(QuestManager& qm, int questId) {
     case 15: row.variant(15).classesOff().show(qm.OutSide).timeleft(90).prop(15).intro(16); break;
     case 16:
       row.variant(16).classesOff().hide(qm.Bag).seat().prop(16).hints("Math").hintoff()
-          .quiz(9, 6, 61, 75).intro(17).timeleft(120);
+          .quiz(9, 6).intro(17).timeleft(120);
       break;
     case 17:
-      row.variant(17).show(qm.School).prop(17).rhythm(12, 15).guitar().intro(18).hide(qm.Bag)
+      row.variant(17).show(qm.School).prop(17).rhythm().guitar().intro(18).hide(qm.Bag)
           .show(qm.GuitarModel);
       break;
-    case 18: row.variant(18).quizBlock("Physics", 5, 3, 76, 81); break;
+    case 18: row.variant(18).quizBlock("Physics", 5, 3); break;
     case 19:
-      row.variant(19).log("Checking").classesOff().seat().prop(19).hide(qm.Bag).guess(5, 3, 15, 19)
+      row.variant(19).log("Checking").classesOff().seat().prop(19).hide(qm.Bag).guess(5, 3)
           .intro(20);
       break;
     case 20: row.variant(20).timeleft(90).prop(20).intro(21); break;
@@ -218,13 +242,13 @@ void LevelTable::applyRow(QuestManager& qm, int questId) {
     case 22:
       row.variant(22).hide(qm.School).classesOff().show(qm.OutSide).prop(22).intro(23).timeleft(120);
       break;
-    case 23: row.variant(0).quizBlock("computer", 9, 4, 46, 60); break;
-    case 24: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(9, 6, 0, 10).intro(2); break;
+    case 23: row.variant(0).quizBlock("computer", 9, 4); break;
+    case 24: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(9, 6).intro(2); break;
     case 25:
-      row.variant(25).classesOff().seat().timeleft(120).prop(5).guess(9, 6, 20, 29).intro(6)
+      row.variant(25).classesOff().seat().timeleft(120).prop(5).guess(9, 6).intro(6)
           .hide(qm.Bag);
       break;
-    case 26: row.variant(26).quizBlock("All", 20, 10, 0, 45); break;
+    case 26: row.variant(26).quizBlock("All", 20, 10); break;
     default: break;  // no row: the quest rows decide between play and game complete
   }
 }

@@ -13,6 +13,16 @@ class LevelTable {
  public:
   static constexpr int kLastLevel = 26;
 
+  // The content table a level's activity draws from, and the slice of indices
+  // min..max-1 it draws (the quiz and the guessing game never draw index 0).
+  enum class Content { None, Questions, Pictures, Patterns };
+  struct Draws {
+    Content content = Content::None;
+    int min = 0;
+    int max = 0;
+  };
+  static Draws drawsOf(int level);
+
   // The variant a level plays as: the level itself except 23 and 24 (0 and 1).
   static int variantOf(int level);
   static void getQuest(QuestManager& qm, int questId);

@@ -1,9 +1,9 @@
 #include "director/PlayerTriggerEvents.h"
 
+#include "director/PupilTransformation.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
 #include "engine/core/GameObject.h"
-#include "player/Tranformation.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void PlayerTriggerEvents::verifyVehicle(eng::GameObject* vehicle) {
   if (!qm || !vehicle) return;
   const int level = qm->getQuestID();
   if (level == 1 && vehicle->name() == "MafiaCar") {
-    if (auto* forms = getComponent<Tranformation>()) forms->getOutOfVehicle();
+    if (auto* forms = getComponent<PupilTransformation>()) forms->getOutOfVehicle();
     qm->counter = 1;
   } else if (level == 6 && vehicle->name() == "RobbersCar") {
     qm->counter = 1;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace game {
 

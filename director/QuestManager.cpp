@@ -13,6 +13,7 @@
 #include "director/PlayerSelection.h"
 #include "director/PlayerStatus.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/PupilControls.h"
 #include "director/PupilMaterial.h"
 #include "director/QuizActivity.h"
@@ -29,14 +30,14 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Advertising.h"
-#include "services/VideoAdsManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
+#include "director/VideoAds.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void QuestManager::start() {
   Gameover = true;
   for (auto& z : ZoneEnimies) R::setShown(z, false);
 
-  TotalScore = prefs().getInt(prefkeys::kTotalScore);
+  TotalScore = SavedNumbers::coins(prefs());
   ShowScore();
 
   engine().service<eng::Application>().setOrientation(eng::ScreenOrientation::LandscapeLeft);
@@ -241,7 +242,7 @@ void QuestManager::ShowScore() {
 }
 
 void QuestManager::UpdateScore(int points) {
-  TotalScore += points;
+  TotalScore = SavedNumbers::addSaturated(TotalScore, points);
   ScorePoints = TotalScore;
   ShowScore();
 }
@@ -307,7 +308,7 @@ void QuestManager::showSuccessBox() {
   ControlsOff();
   sendEvent("Level Success : " + std::to_string(countnum));
   log().write("Level Success " + std::to_string(countnum));
-  prefs().setInt(prefkeys::kTotalScore, prefs().getInt(prefkeys::kTotalScore) + 100);
+  SavedNumbers::addCoins(prefs(), 100);
   R::setShown(successBox, true);
   requestBanner();
   setTimeScale(0.001);
@@ -317,7 +318,7 @@ void QuestManager::hideSuccessStartNext() {
   hideBanner();
   setTimeScale(1);
   // Through the one video-ads manager when the run has it (it came from the logo).
-  if (auto* ads = VideoAdsManager::Instance(engine())) ads->ShowVideoAd();
+  if (auto* ads = VideoAds::live(engine())) ads->ShowVideoAd();
   else engine().service<eng::Advertising>().showVideo();
   R::setShown(successBox, false);
   R::setShown(rateBox, false);

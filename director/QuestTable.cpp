@@ -97,6 +97,11 @@ QuestTable::Result QuestTable::parse(const std::string& text, const std::string&
   return result;
 }
 
+const std::vector<std::string>& QuestTable::reportedTargets() {
+  static const std::vector<std::string> kTargets{"Success", "Arrow", "pellet", "Meat"};
+  return kTargets;
+}
+
 QuestTable::Result QuestTable::load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {

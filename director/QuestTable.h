@@ -31,6 +31,11 @@ class QuestTable {
   // `source` names the table in error lines.
   static Result parse(const std::string& text, const std::string& source);
   static Result load(const std::filesystem::path& file);
+
+  // The target names some component reports to the director: "Success" (every
+  // activity's finish), "Arrow" and "pellet" (hits on a shooting board), "Meat" (the
+  // collection chase). A quest target outside this list could never be counted.
+  static const std::vector<std::string>& reportedTargets();
 };
 
 }  // namespace game

@@ -10,8 +10,8 @@
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "frontend/ids.h"
-#include "scenes/SceneNames.h"
+#include "director/ids.h"
+#include "director/SceneNames.h"
 
 namespace game {
 

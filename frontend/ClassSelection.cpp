@@ -1,6 +1,7 @@
 #include "frontend/ClassSelection.h"
 
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontEndRun.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void ClassSelection::onDestroy() {
 void ClassSelection::start() {
   R::setShown(CanvasWatchvideo, false);
   R::setShown(CanvasUnlock, false);
-  Score = prefs().getInt(keys::kTotalScore);
+  Score = SavedNumbers::coins(prefs());
   showScore();
   eng::Prefs& p = prefs();
   for (int n = 1; n <= kClasses; ++n)
@@ -44,7 +45,7 @@ void ClassSelection::AllUnlock() {
 }
 
 void ClassSelection::Level() {
-  Score = prefs().getInt(keys::kTotalScore);
+  Score = SavedNumbers::coins(prefs());
   showScore();
   for (int n = 1; n <= kClasses; ++n) {
     if (size_t(n - 1) >= LockButton.size()) break;
@@ -65,9 +66,9 @@ void ClassSelection::CheckPanel(int LevelNo) {
 void ClassSelection::UnlockScore() {
   const int n = engine().service<FrontEndRun>().checkvalue;
   log().write(std::to_string(Score));
-  Score -= n * kPricePerClass;
+  Score = std::max(0, SavedNumbers::addSaturated(Score, -n * kPricePerClass));
   showScore();
-  prefs().setInt(keys::kTotalScore, Score);
+  SavedNumbers::setCoins(prefs(), Score);
   R::setShown(CanvasUnlock, false);
   Unlock(n);
 }

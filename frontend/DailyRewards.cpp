@@ -1,5 +1,7 @@
 #include "frontend/DailyRewards.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Clock.h"
@@ -15,7 +17,7 @@ DailyRewards::LastClaim DailyRewards::last() const {
   if (!at) return c;
   c.any = true;
   c.at = at->toSeconds();
-  c.day = prefs().getInt(storageKey + ".day");
+  c.day = std::max(0, prefs().getInt(storageKey + ".day"));
   return c;
 }
 
@@ -34,7 +36,7 @@ int DailyRewards::nextDay() const {
   LastClaim c = last();
   const int week = int(rewards.size());
   if (!c.any || week == 0 || now() - c.at > 2 * kDay) return 0;
-  return (c.day + 1) % week;
+  return (c.day % week + 1) % week;
 }
 
 bool DailyRewards::claim() {

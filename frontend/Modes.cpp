@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "services/watchvideo.h"
 
 namespace game {

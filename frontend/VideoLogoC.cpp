@@ -1,7 +1,7 @@
 #include "frontend/VideoLogoC.h"
 
 #include "engine/core/Engine.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "cutscenes/VideoLaunchRecord.h"
 #include "director/PlayerSelection.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "services/InterstitialNetwork.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void gameplay::start() {
   R::setShown(notEnoughscr, false);
   R::setShown(notavail, false);
 
-  scorecount = prefs().getInt(keys::kTotalScore);
+  scorecount = SavedNumbers::coins(prefs());
   purchasedcar1 = prefs().getInt(keys::carKey(1));
   purchasedcar2 = prefs().getInt(keys::carKey(2));
   purchasedcar3 = prefs().getInt(keys::carKey(3));
@@ -163,15 +164,14 @@ void gameplay::bikeselect() {
 
 void gameplay::BUYCAR() {
   playSound();
-  scorecount = prefs().getInt(keys::kTotalScore);
+  scorecount = SavedNumbers::coins(prefs());
   purchasedcar1 = prefs().getInt(keys::carKey(1));
   R::setShown(buycar, false);
   const int n = count();
   if (n >= 1 && n <= 3) {
     prefs().setInt(keys::carKey(n), 1);
     setOwned(n);
-    scorecount -= pupils()[size_t(n)].coinsNeeded;
-    prefs().setInt(keys::kTotalScore, scorecount);
+    scorecount = SavedNumbers::addCoins(prefs(), -pupils()[size_t(n)].coinsNeeded);
     showCoins();
     R::setShown(buy, false);
     R::setShown(Lock, false);
@@ -207,7 +207,7 @@ void gameplay::buyflycar() {
 void gameplay::watchVideo() { playSound(); }
 
 void gameplay::ifVideoWatched() {
-  scorecount = prefs().getInt(keys::kTotalScore);
+  scorecount = SavedNumbers::coins(prefs());
   purchasedcar1 = prefs().getInt(keys::carKey(1));
   R::setShown(buycar, false);
   const int n = count();

@@ -2,6 +2,7 @@
 
 #include "director/PlayerSelection.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -17,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "frontend/ids.h"
-#include "scenes/SceneNames.h"
+#include "director/ids.h"
+#include "director/SceneNames.h"
 #include "services/GameAnalytics.h"
 #include "services/VideoAdsManager.h"
 
@@ -90,8 +91,7 @@ void mainmenu::Player2() {
 void mainmenu::CoinSystem() {
   eng::Prefs& p = prefs();
   if (p.getInt(keys::kWatchV) > kCoinVideosPerPeriod - 1) return;
-  const int coins = p.getInt(keys::kTotalScore) + kCoinReward;
-  p.setInt(keys::kTotalScore, coins);
+  const int coins = SavedNumbers::addCoins(p, kCoinReward);
   showScore(coins);
   const int watched = p.getInt(keys::kWatchV) + 1;
   p.setInt(keys::kWatchV, watched);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "director/PupilTransformation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -20,7 +21,7 @@ namespace game {
 class dogsactive;
 class QuestManager;
 
-class Tranformation : public eng::Component {
+class Tranformation : public eng::Component, public PupilTransformation {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
 
@@ -47,7 +48,7 @@ class Tranformation : public eng::Component {
   void flySetting();
   void walkSetting();
   void sitInVehicle();
-  void getOutOfVehicle();
+  void getOutOfVehicle() override;
   void showDriveButton(eng::GameObject* v);
   void hideDriveButton();
   void RotCamSwitch();

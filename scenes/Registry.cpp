@@ -7,6 +7,7 @@
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
+#include "scenes/ContentCheck.h"
 #include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
@@ -31,22 +32,18 @@ void registerGameScenes(eng::Engine& engine) {
 }
 
 std::string contentError() {
-  auto quests = game::QuestTable::load(game::AssetsRoot::dataFile(game::QuestTable::kFileName));
-  if (!quests.ok()) return quests.error;
+  if (std::string error = ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data")); !error.empty())
+    return error;
+  std::string skinError;
+  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
   if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
     return t.error;
   if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;
-  using C = game::ActivityContent;
-  if (auto t = C::loadQuestions(game::AssetsRoot::dataFile(C::kQuestionsFile)); !t.ok()) return t.error;
-  if (auto t = C::loadPictures(game::AssetsRoot::dataFile(C::kPicturesFile)); !t.ok()) return t.error;
-  if (auto t = C::loadPatterns(game::AssetsRoot::dataFile(C::kPatternsFile)); !t.ok()) return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
-  std::string skinError;
-  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
   return "";
 }
 

@@ -1,15 +1,4 @@
 #pragma once
-// Names of the scenes the game loads by name.
-
-namespace scenes {
-
-inline constexpr const char* kLogo = "Logo";
-inline constexpr const char* kMainMenu = "MainMenu";
-inline constexpr const char* kPlayerSelection = "InAppPurchase";
-inline constexpr const char* kLevelSelection = "CrazyLevelScene";
-inline constexpr const char* kLoading = "Loading";
-inline constexpr const char* kClassSelection = "Class Selection";
-inline constexpr const char* kLevel = "GamePlay";
-inline constexpr const char* kStory = "Story";
-
-}  // namespace scenes
+// Moved to director/SceneNames.h, below every folder that loads a scene by name. This
+// forwarder serves branches still in flight and goes in the next round.
+#include "director/SceneNames.h"

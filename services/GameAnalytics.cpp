@@ -4,6 +4,7 @@
 
 #include "director/PlayerSelection.h"
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -46,7 +47,7 @@ void GameAnalytics::send(const std::string& name) {
   engine().service<eng::Analytics>().logEvent(name);
 }
 
-int GameAnalytics::savedQuest() const { return prefs().getInt(prefkeys::kSavedQuest); }
+int GameAnalytics::savedQuest() const { return SavedNumbers::progress(prefs(), prefkeys::kSavedQuest); }
 
 int GameAnalytics::pupil() const { return engine().service<PlayerSelection>().count; }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Image.h"
-#include "frontend/ids.h"
+#include "director/ids.h"
 
 namespace game {
 

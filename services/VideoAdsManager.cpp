@@ -1,6 +1,7 @@
 #include "services/VideoAdsManager.h"
 
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ void VideoAdsManager::awake() {
     return;
   }
   slot = ref<VideoAdsManager>();
+  engine().service<VideoAdsSlot>().live = slot;
   gameObject().setSurvivesLoads(true);
 }
 
@@ -128,7 +130,7 @@ void VideoAdsManager::HandleShowResult(eng::AdOutcome result) {
 void VideoAdsManager::watchedvideo() {
   eng::Prefs& p = prefs();
   if (p.getInt(keys::kX2Coins) == 1) {
-    p.setInt(keys::kTotalScore, p.getInt(keys::kTotalScore) + 200);
+    SavedNumbers::addCoins(p, 200);
     p.setInt(keys::kX2Coins, 0);
     p.setInt(keys::kChangeScoreText, 1);
     return;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "director/VideoAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Advertising.h"
@@ -27,7 +28,7 @@ namespace game {
 
 class InterstitialNetwork;
 
-class VideoAdsManager : public eng::Component {
+class VideoAdsManager : public eng::Component, public VideoAds {
  public:
   static constexpr const char* kRewardedPlacement = "rewardedVideo";
 
@@ -43,7 +44,7 @@ class VideoAdsManager : public eng::Component {
   void start() override;
 
   bool IsVideoReady() const;
-  void ShowVideoAd();
+  void ShowVideoAd() override;
   void ShowVideoAdfb();
   void ShowRewardedVideoAd();
   // Shows a rewarded video whose outcome goes to `onResult` only (see above).

@@ -8,7 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Analytics.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/TouchObjects.h"
 #include "director/SceneRefs.h"
+#include "director/WorldTouches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,7 +14,7 @@ namespace game {
 
 void FPSSports::Setting(const std::string& SportName) {
   if (QuestM)
-    if (auto* touch = QuestM->getComponent<TouchObjects>()) touch->setEnabled(false);
+    if (auto* touch = QuestM->getComponent<WorldTouches>()) touch->stopWorldTouches();
   SceneRefs::setShown(MainCam, false);
   SceneRefs::setShown(Controlls, true);
   SceneRefs::setShown(Crosshair, true);

@@ -76,7 +76,8 @@ eng::Sequence SwimmingControlls::JumpingRoutine() {
   setStrokeButtons(true);
 }
 
-// Steps 1 to 4 of a stroke; false when the pupil has no stamina left.
+// One arm's stroke: logs the level (right arm only), hides the swimming hint, plays the
+// button sound and, while stamina lasts, speeds up; false when no stamina is left.
 bool SwimmingControlls::stroke(bool logLevel) {
   if (logLevel && QuestM) log().write(std::to_string(QuestM->levelno));
   if (QuestM) SceneRefs::setShown(QuestM->SwimmingTutorial, false);

@@ -8,13 +8,14 @@
 #include "app/bot/LevelPanels.h"
 #include "app/bot/QuizAnswers.h"
 #include "app/bot/RhythmPresses.h"
+#include "app/bot/BikeRide.h"
 #include "app/bot/SportsKick.h"
 #include "app/bot/SportsRace.h"
 #include "app/bot/SportsShoot.h"
 #include "app/bot/SportsSwim.h"
 #include "app/bot/SportsThrow.h"
 #include "app/bot/SteerToGoal.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace app::bot {
 
@@ -64,6 +65,7 @@ std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   bot->add(std::make_unique<SportsRace>(engine));
   bot->add(std::make_unique<SportsSwim>(engine));
   bot->add(std::make_unique<SportsShoot>(engine));
+  bot->add(std::make_unique<BikeRide>(engine));
   bot->add(std::make_unique<FrontEndMenus>());
   bot->add(std::make_unique<FrontEndLevelChoice>());
   bot->add(std::make_unique<SteerToGoal>(engine));

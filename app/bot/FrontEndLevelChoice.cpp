@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace app::bot {
 

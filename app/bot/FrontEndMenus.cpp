@@ -1,6 +1,6 @@
 #include "app/bot/FrontEndMenus.h"
 
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace app::bot {
 

@@ -2,8 +2,8 @@
 // The engine's audio service (engine.service<Audio>()): holds the sound device
 // (silent HeadlessAudioDevice until a real one is installed), keeps the record of
 // every play for tests, and the switches the window uses when it loses focus:
-// master mute and pause-all. Clips are found under the assets root:
-// $QUILLORA_ASSETS, else <executable dir>/../assets if it exists, else ./assets.
+// master mute and pause-all. Clips are found under the assets root
+// (eng::assetsRoot(), engine/core/Assets.h).
 // Voices are handed out as handles tied to the device that made them, so a handle
 // kept across a device swap does nothing instead of reaching someone else's voice.
 // Nothing is logged unless play logging is switched on.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/RingBuffer.h"
 
 namespace eng {
 
@@ -29,6 +30,7 @@ struct VoiceHandle {
 
 class Audio {
  public:
+  static constexpr size_t kPlayRecords = 4096;
   explicit Audio(Engine& engine);
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -48,7 +50,8 @@ class Audio {
   bool isPlaying(VoiceHandle v) const;
   double clipLength(const std::string& clip) { return device_->clipLength(clip); }
 
-  const std::vector<AudioPlay>& plays() const { return plays_; }
+  // The most recent plays (at most kPlayRecords).
+  const RingBuffer<AudioPlay>& plays() const { return plays_; }
   size_t playedCount(std::string_view clip) const;
   // Null before the first play.
   const AudioPlay* lastPlay() const { return plays_.empty() ? nullptr : &plays_.back(); }
@@ -73,7 +76,7 @@ class Audio {
   std::filesystem::path assetsRoot_;
   std::unique_ptr<AudioDevice> device_;
   uint64_t generation_ = 1;
-  std::vector<AudioPlay> plays_;
+  RingBuffer<AudioPlay> plays_{kPlayRecords};
   bool masterMute_ = false;
   bool paused_ = false;
   bool logPlays_ = false;

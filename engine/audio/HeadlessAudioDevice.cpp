@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/WavInfo.h"
+#include "engine/core/Assets.h"
 
 namespace eng {
 
@@ -18,8 +19,15 @@ void HeadlessAudioDevice::setAssetsRoot(const std::filesystem::path& root) {
 double HeadlessAudioDevice::clipLength(const std::string& clip) {
   auto it = lengths_.find(clip);
   if (it != lengths_.end()) return it->second;
-  const auto path = root_ / "sounds" / (clip + ".wav");
   double length = kDefaultClipLength;
+  std::string why;
+  auto inside = assetFile(root_, "sounds", clip, ".wav", &why);
+  if (!inside) {
+    if (report_) report_("Sound not loaded: " + why);
+    lengths_.emplace(clip, length);
+    return length;
+  }
+  const auto path = *inside;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     std::string why;

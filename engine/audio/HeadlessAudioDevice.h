@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/RingBuffer.h"
 
 namespace eng {
 
@@ -39,7 +40,7 @@ class HeadlessAudioDevice : public AudioDevice {
   bool isPlaying(VoiceId voice) const override;
 
   // For tests and diagnostics.
-  const std::vector<AudioPlay>& requests() const { return requests_; }
+  const RingBuffer<AudioPlay>& requests() const { return requests_; }
   bool masterMute() const { return masterMute_; }
   bool allPaused() const { return allPaused_; }
   // The volume a live voice is heard at now (0 when muted); null for no such voice.
@@ -67,7 +68,7 @@ class HeadlessAudioDevice : public AudioDevice {
   Reporter report_;
   std::map<std::string, double> lengths_;
   std::map<VoiceId, Voice> voices_;
-  std::vector<AudioPlay> requests_;
+  RingBuffer<AudioPlay> requests_{4096};
   VoiceId nextId_ = 1;
   bool masterMute_ = false;
   bool allPaused_ = false;

@@ -17,8 +17,13 @@ Engine::Engine(EngineConfig config)
   if (config_.prefsPath.empty()) {
     prefs_ = std::make_unique<Prefs>();
   } else {
-    prefs_ = std::make_unique<Prefs>(config_.prefsPath,
-                                     [this](const std::string& line) { log_.write(line); });
+    Prefs::Options options;
+    options.log = [this](const std::string& line) { log_.write(line); };
+    options.alert = config_.prefsAlert;
+    options.lockWaitSeconds = config_.prefsLockWaitSeconds;
+    // Changed values are written once, at the end of the frame that changed them.
+    options.batched = true;
+    prefs_ = std::make_unique<Prefs>(config_.prefsPath, std::move(options));
   }
 }
 
@@ -26,7 +31,15 @@ Engine::~Engine() {
   // Unload while every service still exists: onDestroy hooks may reach them. Then
   // drop the services while the hook list is still there for them to leave.
   scenes_.active().unloadAll();
-  services_.clear();
+  prefs_->flush();
+  // Reverse order of creation: a service may use those made before it until it goes,
+  // and finds only services that still exist.
+  while (!serviceOrder_.empty()) {
+    std::shared_ptr<void> last = std::move(serviceOrder_.back());
+    serviceOrder_.pop_back();
+    std::erase_if(services_, [&](const auto& entry) { return entry.second == last.get(); });
+    last.reset();  // out of both lists first: its teardown may still reach the others
+  }
   hooks_.clear();
 }
 
@@ -45,6 +58,10 @@ void Engine::removeHook(FrameHook* hook) {
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
                               [&](const HookEntry& e) { return e.hook == hook; }),
                hooks_.end());
+}
+
+bool Engine::hasHook(const FrameHook* hook) const {
+  return std::any_of(hooks_.begin(), hooks_.end(), [&](const HookEntry& e) { return e.hook == hook; });
 }
 
 void Engine::runFixedSteps() {
@@ -67,6 +84,7 @@ void Engine::frame(double realDt) {
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->render();
   scene().endOfFrame();
   scenes_.endOfFrame();
+  prefs_->flushChanges();
   for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].hook->endFrame();
 }
 

@@ -40,6 +40,11 @@ struct EngineConfig {
   bool headless = true;
   uint64_t seed = 0;
   std::filesystem::path prefsPath;  // empty: in-memory store
+  // Store faults a player or a script should see (also logged); unset: the log only.
+  std::function<void(const std::string&)> prefsAlert;
+  // How long to wait for another copy of the game holding the store before opening
+  // it read-only.
+  double prefsLockWaitSeconds = 3;
   bool logToStdout = false;
   int screenWidth = 1280;
   int screenHeight = 720;
@@ -72,12 +77,14 @@ class Engine {
   template <class T>
   T* findService() const;
   // Installs a specific implementation (a windowed audio device instead of the silent one).
+  // Services are destroyed in reverse order of creation.
   template <class T>
   void setService(std::unique_ptr<T> s);
 
   // Hooks run in ascending priority.
   void addHook(FrameHook* hook, int priority);
   void removeHook(FrameHook* hook);
+  bool hasHook(const FrameHook* hook) const;
 
   // One frame of `realDt` seconds (capped at 0.1).
   void frame(double realDt);
@@ -96,7 +103,10 @@ class Engine {
   std::unique_ptr<Prefs> prefs_;
   Random random_;
   Scheduler scheduler_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  // Services in creation order (torn down in reverse: a service made later may use
+  // one made earlier until it goes); the map finds them by type.
+  std::vector<std::shared_ptr<void>> serviceOrder_;
+  std::unordered_map<std::type_index, void*> services_;
   struct HookEntry {
     int priority;
     FrameHook* hook;
@@ -112,22 +122,38 @@ template <class T>
 T& Engine::service() {
   auto key = std::type_index(typeid(T));
   auto it = services_.find(key);
-  if (it != services_.end()) return *static_cast<T*>(it->second.get());
+  if (it != services_.end()) return *static_cast<T*>(it->second);
   auto s = std::make_shared<T>(*this);
   T& ref = *s;
-  services_.emplace(key, std::move(s));
+  services_.emplace(key, s.get());
+  serviceOrder_.push_back(std::move(s));
   return ref;
 }
 
 template <class T>
 T* Engine::findService() const {
   auto it = services_.find(std::type_index(typeid(T)));
-  return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  return it == services_.end() ? nullptr : static_cast<T*>(it->second);
 }
 
 template <class T>
 void Engine::setService(std::unique_ptr<T> s) {
-  services_[std::type_index(typeid(T))] = std::shared_ptr<T>(std::move(s));
+  auto key = std::type_index(typeid(T));
+  std::shared_ptr<void> fresh = std::shared_ptr<T>(std::move(s));
+  auto it = services_.find(key);
+  if (it != services_.end()) {
+    // The replacement takes the old one's place in the teardown order; the old one
+    // goes once both lists hold the new one.
+    for (auto& held : serviceOrder_)
+      if (held.get() == it->second) {
+        it->second = fresh.get();
+        held.swap(fresh);
+        fresh.reset();
+        return;
+      }
+  }
+  services_[key] = fresh.get();
+  serviceOrder_.push_back(std::move(fresh));
 }
 
 }  // namespace eng

@@ -26,6 +26,8 @@ double holdSeconds(double seconds) { return std::isnan(seconds) ? 0.0 : std::max
 
 Input::Input(Engine& engine) : engine_(engine) { engine_.addHook(this, kHookPriority); }
 
+Input::~Input() { engine_.removeHook(this); }
+
 // --- Injection ---
 
 void Input::keyEvent(std::string key, bool down) {

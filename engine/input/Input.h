@@ -58,6 +58,8 @@ class Input : public FrameHook {
 
   explicit Input(Engine& engine);
   Input(const Input&) = delete;
+  // Leaves the engine's frame hooks.
+  ~Input() override;
   Input& operator=(const Input&) = delete;
 
   // --- Injection (applied at the start of the next frame) ---

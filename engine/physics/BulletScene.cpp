@@ -316,7 +316,16 @@ void BulletScene::applyForces(BodyProxy& b, float dt) {
   if (rb.isKinematic) return;
   if (pending.force.sqrLength() > 0 || pending.torque.sqrLength() > 0) {
     body.applyCentralForce(toBt(pending.force));
-    body.applyTorque(toBt(pending.torque));
+    // A torque that would spin the body past its top angular speed within this step is
+    // cut there before the step moves it: clamping only afterwards would let one huge
+    // push turn it many times over in a single step.
+    const btVector3 spin = body.getAngularVelocity() +
+                           (body.getInvInertiaTensorWorld() * toBt(pending.torque)) * body.getAngularFactor() * dt;
+    const float maxW = std::max(0.0f, rb.maxAngularVelocity);
+    if (spin.length() > maxW && spin.length() > 0)
+      body.setAngularVelocity(spin * (maxW / spin.length()));
+    else
+      body.applyTorque(toBt(pending.torque));
     body.activate(true);
   }
   if (body.isActive()) {

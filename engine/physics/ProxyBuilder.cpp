@@ -227,6 +227,9 @@ void ProxyBuilder::makeRigidBody(BodyProxy& b, float mass, const Pose& objectPos
   btTransform t = toBt(objectPose) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
   body.setWorldTransform(t);
   body.setInterpolationWorldTransform(t);
+  // Bullet keeps the world inertia of the pose it was made at (none): bring it to this
+  // pose, or a turned body spins about the wrong axes until its first step ends.
+  body.updateInertiaTensor();
   if (!b.link.shapeless && !kinematic) {
     // Continuous collision for fast, small bodies: a sweep when a step moves it more
     // than half its inner radius.
@@ -299,6 +302,7 @@ void ProxyBuilder::applySettings(BodyProxy& b) {
 void ProxyBuilder::placeBody(BodyProxy& b, const Pose& objectPose, bool teleport) {
   btTransform t = toBt(objectPose) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
   b.body->setWorldTransform(t);
+  b.body->updateInertiaTensor();
   // Without the interpolation transform Bullet sees a move and derives a velocity
   // from it, which is what a kinematic move wants and a teleport must not get.
   if (teleport) b.body->setInterpolationWorldTransform(t);

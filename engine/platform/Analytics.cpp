@@ -55,6 +55,13 @@ void Analytics::append(const AnalyticsEvent& e) {
   if (path.empty()) return;
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // Bounded on disk: a full file becomes FILE.1 and a new one begins.
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size >= maxFileBytes_) {
+    fs::path old = path;
+    old += ".1";
+    fs::rename(path, old, ec);
+  }
   errno = 0;
   std::ofstream out(path, std::ios::app | std::ios::binary);
   if (out) out << toJsonLine(e) << '\n' << std::flush;

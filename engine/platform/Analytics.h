@@ -3,10 +3,12 @@
 // Every event is kept in memory (events()) and appended as one JSON line to a file:
 //   {"event":"Level Play","params":{"Level :":3},"time":"2024-05-01T09:30:00"}
 // ("time" is the local clock, from Clock). The file is analytics.jsonl in the user
-// data directory for a windowed run; a headless run writes no file unless a path is
-// set. A write failure is logged once and never stops the game; events stay in
+// data directory for a windowed run unless a path is set (the game sets it beside
+// the preference store); a headless run writes no file unless a path is set. The
+// file rotates at a size cap. A write failure is logged once and never stops the game; events stay in
 // memory either way.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/RingBuffer.h"
 #include "engine/platform/DateTime.h"
 
 namespace eng {
@@ -32,17 +35,24 @@ struct AnalyticsEvent {
 
 class Analytics {
  public:
+  static constexpr size_t kEventRecords = 4096;
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
   explicit Analytics(Engine& engine);
 
   void logEvent(const std::string& name) { logEvent(name, {}); }
   void logEvent(const std::string& name, AnalyticsParams params);
 
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // The most recent events (at most kEventRecords).
+  const RingBuffer<AnalyticsEvent>& events() const { return events_; }
   size_t count(std::string_view name) const;
   const AnalyticsEvent* last() const { return events_.empty() ? nullptr : &events_.back(); }
 
   // An empty path writes no file.
   void setFilePath(std::filesystem::path path);
+  // A file that reaches this size is renamed to FILE.1 (replacing an older one) and
+  // a new file is begun.
+  void setMaxFileBytes(std::uintmax_t bytes) { maxFileBytes_ = bytes; }
   // Where events go now (empty: memory only).
   std::filesystem::path filePath() const;
 
@@ -54,7 +64,8 @@ class Analytics {
 
   Engine& engine_;
   std::optional<std::filesystem::path> path_;  // unset: the default for this run
-  std::vector<AnalyticsEvent> events_;
+  RingBuffer<AnalyticsEvent> events_{kEventRecords};
+  std::uintmax_t maxFileBytes_ = kMaxFileBytes;
   bool failureLogged_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/UrlHandler.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -27,16 +29,14 @@ bool UrlHandler::openUrl(const std::string& url) {
     engine_.log().write("Not opened: only http, https and mailto links go to the desktop");
     return false;
   }
-  std::vector<std::string> argv{"xdg-open", url};
-  bool started = opener_ ? opener_(argv) : startDesktopOpener(argv);
+  bool started = opener_ ? opener_(url) : openOnDesktop(url);
   if (started) launched_.push_back(url);
   return started;
 }
 
-bool UrlHandler::startDesktopOpener(const std::vector<std::string>& argv) {
-  std::string why;
-  if (launcher_.spawn(argv, &why)) return true;
-  engine_.log().write("Cannot start " + argv[0] + ": " + why);
+bool UrlHandler::openOnDesktop(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  engine_.log().write(std::string("Cannot open the link: ") + SDL_GetError());
   return false;
 }
 

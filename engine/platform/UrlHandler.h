@@ -1,17 +1,15 @@
 #pragma once
 // The system URL handler (engine.service<UrlHandler>()). Every request is written to
-// the log as "Open URL: <url>" and kept in opened(). It is handed to the desktop's
-// opener (xdg-open) only when opening was allowed (off by default), the run has a
-// window, and the URL is an http://, https:// or mailto: one; the opener is started
-// without a shell, with the URL as its single argument. Store links (market://...)
-// and everything else are only logged.
+// the log as "Open URL: <url>" and kept in opened(). It is handed to the desktop
+// (SDL_OpenURL, which starts the desktop's opener with the URL as one argument, no
+// shell between) only when opening was allowed (off by default), the run has a
+// window, and the URL is an http://, https:// or mailto: one. Store links
+// (market://...) and everything else are only logged.
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/platform/ProcessLauncher.h"
 
 namespace eng {
 
@@ -19,32 +17,31 @@ class Engine;
 
 class UrlHandler {
  public:
-  // Starts the opener for an argument vector; true when it was started.
-  using Opener = std::function<bool(const std::vector<std::string>& argv)>;
+  // Hands a URL to the desktop; true when it was accepted.
+  using Opener = std::function<bool(const std::string& url)>;
 
   explicit UrlHandler(Engine& engine);
 
-  // True when the URL went to the desktop's opener.
+  // True when the URL went to the desktop.
   bool openUrl(const std::string& url);
   const std::vector<std::string>& opened() const { return opened_; }
-  // The URLs that went to the opener.
+  // The URLs that went to the desktop.
   const std::vector<std::string>& launched() const { return launched_; }
 
   void setAllowOpen(bool allow) { allowOpen_ = allow; }
   bool allowOpen() const { return allowOpen_; }
-  // Replaces how the opener is started (tests watch what would run).
+  // Replaces how a URL reaches the desktop (tests watch what would open).
   void setOpener(Opener opener) { opener_ = std::move(opener); }
 
   // http://, https:// or mailto:, in any letter case.
   static bool isOpenable(std::string_view url);
 
  private:
-  bool startDesktopOpener(const std::vector<std::string>& argv);
+  bool openOnDesktop(const std::string& url);
 
   Engine& engine_;
   bool allowOpen_ = false;
   Opener opener_;
-  ProcessLauncher launcher_;
   std::vector<std::string> opened_;
   std::vector<std::string> launched_;
 };

@@ -15,6 +15,8 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine), input_(engine.service<Inpu
   engine_.addHook(this, kHookPriority);
 }
 
+UiSystem::~UiSystem() { engine_.removeHook(this); }
+
 Selectable* UiSystem::clickAt(Vec2 screen) {
   Selectable* s = UiQuery::selectableAt(engine_.scene(), screen);
   if (!s) return nullptr;

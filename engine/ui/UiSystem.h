@@ -38,6 +38,8 @@ class UiSystem : public FrameHook {
 
   explicit UiSystem(Engine& engine);
   UiSystem(const UiSystem&) = delete;
+  // Leaves the engine's frame hooks.
+  ~UiSystem() override;
   UiSystem& operator=(const UiSystem&) = delete;
 
   // A press and release at once at a screen point of the active scene, as a quick

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/ClassSelection.h"
 #include "frontend/TouchClassSelection.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 

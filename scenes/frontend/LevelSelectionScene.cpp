@@ -14,7 +14,7 @@
 #include "frontend/CLManager.h"
 #include "frontend/Modes.h"
 #include "frontend/Modeselecton.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 #include "services/watchvideo.h"

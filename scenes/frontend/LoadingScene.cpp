@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/loadingscene.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 
 namespace scenes::frontend {

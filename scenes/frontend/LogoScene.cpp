@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/LogoPresetation.h"
 #include "frontend/VideoLogoC.h"
-#include "frontend/ids.h"
-#include "scenes/SceneNames.h"
+#include "director/ids.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 
 namespace scenes::frontend {

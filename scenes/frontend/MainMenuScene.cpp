@@ -6,6 +6,7 @@
 #include "frontend/OutfitView.h"
 
 #include "director/PrefKeys.h"
+#include "director/SavedNumbers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -22,7 +23,7 @@
 #include "frontend/MainMenuDesign.h"
 #include "frontend/PrivacyPolicy.h"
 #include "frontend/mainmenu.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/GameAnalytics.h"
 #include "services/RateUsStarManager.h"
@@ -119,8 +120,7 @@ void buildPrivacyAndLoading(Menu& m) {
 void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
-  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(m.scene.engine().prefs().getInt(
-                                                               game::prefkeys::kTotalScore)),
+  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())),
                                        Anchor::Center, {}, {240, 80}, 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   m.menu.ScoreTxt = FrontEndKit::textRef(score);

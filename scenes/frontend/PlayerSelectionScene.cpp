@@ -12,7 +12,7 @@
 #include "frontend/FrontEndRun.h"
 #include "frontend/PlayerOutfit.h"
 #include "frontend/gameplay.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 

@@ -1,6 +1,7 @@
 #include "scenes/level/LevelClassrooms.h"
 
 #include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/LevelBuild.h"
@@ -29,17 +30,24 @@ void buildQuizClass(LevelBuild& b, eng::GameObject* school) {
   b.qm.WhiteBoard = b.ref(board);
   b.shape("WhiteBoardPoint", room, MeshShape::Cone, {1, 0.9f, 0.1f, 1}, {0, 2.8f, 5.6f},
           {0.3f, 0.4f, 0.3f})->setActive(false);
-  for (int row = 0; row < 2; ++row)
+  // Three rows of four desks facing the board. The pupil's row is the last: its chairs
+  // are the pupil's start points (x = -2, -0.5, 1, 2.5 at z = -2); classmates sit in
+  // the rows before it.
+  const float rows[3] = {-1.3f, 0.5f, 2.3f};
+  for (float z : rows)
     for (int col = 0; col < 4; ++col) {
-      const eng::Vec3 at{float(col) * 1.5f - 2.25f, 0.4f, float(row) * -2 - 1};
+      const eng::Vec3 at{float(col) * 1.5f - 2, 0.4f, z};
       eng::GameObject* desk = b.collider("Desk", room, at, {1, 0.8f, 0.6f});
       b.model("desk", "DeskModel", desk, {0, -0.4f, 0});
-      b.model("chair", "Chair", room, {at.x, 0, at.z - 0.55f});
+      b.model("chair", "Chair", room, {at.x, 0, at.z - 0.7f});
     }
   eng::GameObject* seated = b.group("SeatedPupils", room);
-  for (int i = 0; i < 6; ++i)
-    b.figure("SeatedPupil" + std::to_string(i), seated, {float(i % 3) * 3 - 3, 0.85f, i < 3 ? -3.5f : -5.0f},
-             kPupil);
+  for (int i = 0; i < 6; ++i) {
+    const float x = i < 4 ? float(i) * 1.5f - 2 : float(i - 4) * 1.5f - 0.5f;
+    const float z = (i < 4 ? rows[1] : rows[2]) - 0.7f;
+    eng::GameObject* kid = b.figure("SeatedPupil" + std::to_string(i), seated, {x, 0.85f, z}, kPupil);
+    if (auto* anim = kid->getComponent<eng::Animator>()) anim->setBool("Sit", true);
+  }
   // Every board lesson's teacher stands beside the board; each dialog picks its own.
   float x = 2.6f;
   for (int n : {1, 2, 4, 6, 8, 17, 20}) {

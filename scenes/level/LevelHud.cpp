@@ -12,6 +12,7 @@
 #include "director/CanvasScript.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
+#include "director/QuestTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
@@ -171,11 +172,11 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   eng::GameObject* icons = UiKit::panel(hud, "panel", Anchor::Left, {20, 0}, {160, 380}, kStrip);
   qm.panel = b.ref(icons);
   qm.animals.clear();
-  for (const char* target : {"Success", "Arrow", "pellet", "Meat"}) {
+  for (const std::string& target : game::QuestTable::reportedTargets()) {
     // The target's picture on the left, its count beside it.
     eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {0, 0, 0, 0});
     eng::GameObject* picture = UiKit::panel(icon, "Picture", Anchor::Left, {0, 0}, {52, 52}, eng::Color::white());
-    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + (target + 1);
+    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + target.substr(1);
     picture->getComponent<eng::Image>()->type = eng::ImageType::Simple;
     picture->getComponent<eng::Image>()->raycastTarget = false;
     icon->addComponent<IconPlacement>();
@@ -267,7 +268,6 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
-  b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
   // The success box celebrates: confetti over it, coins flying to the coin counter.
   auto* confetti = success->addComponent<eng::UiEffect>();
   confetti->kind = eng::UiEffectKind::Confetti;
@@ -284,6 +284,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
     pop->playOnEnable = true;
     pop->duration = 0.4f + 0.15f * float(i);
   }
+  b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
   eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
   bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));

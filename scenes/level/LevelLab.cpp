@@ -1,6 +1,7 @@
 #include "scenes/level/LevelLab.h"
 
 #include "director/QuestManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
@@ -18,7 +19,9 @@ void arrival(LevelBuild& b, eng::GameObject* lab, const std::string& level) {
   eng::GameObject* seated = b.group(level + "Models2", lab);
   for (int i = 0; i < 3; ++i) {
     b.figure(level + "Walker" + std::to_string(i), walking, {-5, 0.85f, float(i) * 1.5f - 4}, kPupil);
-    b.figure(level + "Seated" + std::to_string(i), seated, {float(i) * 2 - 2, 0.85f, 1}, kPupil);
+    b.figure(level + "Seated" + std::to_string(i), seated, {float(i) * 2 - 2, 0.85f, 1}, kPupil)
+        ->getComponent<eng::Animator>()
+        ->setBool("Sit", true);
   }
   walking->setActive(false);
   seated->setActive(false);

@@ -13,7 +13,6 @@ namespace {
 
 using eng::MeshShape;
 constexpr eng::Color kAsphalt{0.25f, 0.25f, 0.27f, 1};
-constexpr eng::Color kBike{0.1f, 0.4f, 0.9f, 1};
 
 // A school bus arriving along the road to the front yard, with the kids it brings.
 void bus(LevelBuild& b, eng::GameObject* roads, const std::string& level, eng::Vec3 at) {
@@ -29,13 +28,6 @@ void bus(LevelBuild& b, eng::GameObject* roads, const std::string& level, eng::V
   b.cameras(level + "Cameras", roads, {at + eng::Vec3{-8, 3, -6}, at + eng::Vec3{8, 2, 4}}, at);
 }
 
-eng::GameObject* bicycle(LevelBuild& b, eng::GameObject* parent, const std::string& name, eng::Vec3 at) {
-  eng::GameObject* bike = b.shape(name, parent, MeshShape::Box, kBike, at, {0.3f, 1, 1.7f});
-  b.shape("FrontWheel", bike, MeshShape::Cylinder, kAsphalt, {0, -0.2f, 0.7f}, {0.7f, 0.1f, 0.7f});
-  b.shape("RearWheel", bike, MeshShape::Cylinder, kAsphalt, {0, -0.2f, -0.7f}, {0.7f, 0.1f, 0.7f});
-  return bike;
-}
-
 }  // namespace
 
 void LevelRoads::build(LevelBuild& b) {
@@ -48,10 +40,6 @@ void LevelRoads::build(LevelBuild& b) {
             {0.2f, 0.02f, 3});
   bus(b, roads, "Level0", {-3, 1.5f, 40});
   bus(b, roads, "Level19", {3, 1.5f, 40});
-  bicycle(b, roads, "BiCycle", {0, 0.6f, -20});
-  eng::GameObject* race = bicycle(b, roads, "BiCycle21", {-2, 0.6f, -20});
-  bicycle(b, roads, "bike21b", {2, 0.6f, -20});
-  b.qm.bikecheck = b.ref(race);
   b.shape("Destination", roads, MeshShape::Cylinder, {0.2f, 0.9f, 0.2f, 0.5f}, {0, 0.05f, 100}, {4, 0.1f, 4});
   b.cameras("Level13Cameras", roads, {{-6, 3, -26}, {0, 2, -25}}, {0, 0.6f, -20});
   b.cameras("Level21Cameras", roads, {{6, 3, -26}, {0, 2, -25}}, {0, 0.6f, -20});

@@ -1,5 +1,5 @@
 #pragma once
-// The roads: the school bus arrivals, the bicycles of the riding levels, their views and the route.
+// The roads: the school bus arrivals and the views of the riding levels (their bikes and road are RideArea's).
 
 namespace scenes::level {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "player/PanelControlsGuard.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/ControlLayout.h"
 #include "scenes/level/ControlSets.h"
@@ -27,6 +27,7 @@
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
 #include "scenes/level/sports/SportsWiring.h"
+#include "scenes/level/vehicles/RideArea.h"
 
 namespace scenes::level {
 
@@ -89,11 +90,13 @@ void LevelScene::build(eng::Scene& scene) {
   LevelPool::build(b);
   LevelTrack::build(b);
   LevelRoads::build(b);
+  RideArea::build(b);
   LevelWiring::build(b);
   PupilRig::build(b);
   PupilWorld::build(b);
   SportsWiring::build(b);
   guardControlsDuringLessons(scene, *director, *qm);
+  RideArea::attach(b);
   layoutControls(scene, *director, *qm);
 }
 

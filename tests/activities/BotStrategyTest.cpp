@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "tests/support/BotGoalNames.h"
 
 namespace game::test {
 namespace {
@@ -51,6 +52,7 @@ struct BotCase {
   int level;
   Goal goal;
 };
+void PrintTo(const BotCase& c, std::ostream* os) { *os << c.name; }
 
 class Lessons : public BotTest, public ::testing::WithParamInterface<BotCase> {};
 
@@ -92,7 +94,8 @@ TEST_P(Practical, IsWonOrLostAsAsked) {
   EXPECT_EQ(lost(), GetParam() == Goal::Lose);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotTest, Practical, ::testing::Values(Goal::Win, Goal::Lose));
+INSTANTIATE_TEST_SUITE_P(BotTest, Practical, ::testing::Values(Goal::Win, Goal::Lose),
+                         [](const auto& info) { return std::string(app::bot::goalName(info.param)); });
 
 }  // namespace
 }  // namespace game::test

@@ -4,6 +4,7 @@
 #include "LessonFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CaseNames.h"
 
 namespace game::test {
 namespace {
@@ -61,7 +62,10 @@ TEST_P(RightOrder, AcidThenIodineAndZincThenTheWaterWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PracticalTest, RightOrder,
-                         ::testing::Values(std::pair{"Zinc", "Iodine"}, std::pair{"Iodine", "Zinc"}));
+                         ::testing::Values(std::pair{"Zinc", "Iodine"}, std::pair{"Iodine", "Zinc"}),
+                         [](const auto& info) {
+                           return std::string(info.param.first) + "Then" + info.param.second;
+                         });
 
 TEST_F(PracticalTest, AWrongAcidEndsTheGameThreeSecondsAfterTheTouchWithoutTheFailureSound) {
   openStepOne();

@@ -91,6 +91,7 @@ struct BadTable {
   const char* json;
   const char* error;  // the whole line expected
 };
+void PrintTo(const BadTable& c, std::ostream* os) { *os << c.what; }
 
 class MalformedQuestions : public ::testing::TestWithParam<BadTable> {};
 

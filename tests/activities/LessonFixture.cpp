@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/activities/ClassroomActivities.h"
+#include "tests/support/Clicks.h"
 
 namespace game::test {
 
@@ -103,17 +104,7 @@ void LessonTest::load(int level) {
   frames(1);
 }
 
-bool LessonTest::click(const std::string& name) {
-  eng::Button* b = eng::UiSystem::findButton(engine->scene(), name);
-  if (!b) return false;
-  const eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
-  auto& input = engine->service<eng::Input>();
-  input.pointerDown(0, at, eng::PointerKind::Mouse);
-  frames(1);
-  input.pointerUp(0, at, eng::PointerKind::Mouse);
-  frames(1);
-  return true;
-}
+bool LessonTest::click(const std::string& name) { return qtest::clickButton(*engine, name); }
 
 bool LessonTest::interactable(const std::string& name) const {
   eng::Button* b = eng::UiSystem::findButton(engine->scene(), name);

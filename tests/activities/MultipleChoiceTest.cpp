@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CaseNames.h"
 
 namespace game::test {
 namespace {
@@ -125,6 +126,7 @@ struct HintCase {
   bool offered;
   const char* shownCount;
 };
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class HintOffer : public QuizTest, public ::testing::WithParamInterface<HintCase> {};
 
@@ -192,6 +194,9 @@ TEST_F(QuizTest, TheAllLessonSpendsTheSubjectsInOrderOnePerQuestion) {
 struct HideCase {
   int rightSlot;  // 1..4
   int hidden[2];
+  friend std::ostream& operator<<(std::ostream& os, const HideCase& c) {
+    return os << "right answer in slot " << c.rightSlot;
+  }
 };
 
 class HintHides : public QuizTest, public ::testing::WithParamInterface<HideCase> {};
@@ -218,7 +223,8 @@ TEST_P(HintHides, TwoWrongAnswersForEachPlaceOfTheRightOne) {
 
 INSTANTIATE_TEST_SUITE_P(QuizTest, HintHides,
                          ::testing::Values(HideCase{1, {2, 3}}, HideCase{2, {1, 4}}, HideCase{3, {1, 4}},
-                                           HideCase{4, {2, 3}}));
+                                           HideCase{4, {2, 3}}),
+                         qtest::ByPrinted{});
 
 TEST_F(QuizTest, AHintBeforeTheRightAnswerIsRevealedHidesNothingButIsSpent) {
   engine->prefs().setInt("Physics", 5);

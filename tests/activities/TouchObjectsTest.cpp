@@ -32,6 +32,7 @@ struct TapCase {
   std::function<void(eng::Input&)> before, during;
   int casts;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class Taps : public RouterTest, public ::testing::WithParamInterface<TapCase> {};
 

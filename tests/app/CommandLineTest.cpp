@@ -122,3 +122,21 @@ TEST(PlayScript, ReportsTheFirstBadLineWithItsNumber) {
         << std::get<PlayScriptError>(r).message;
   }
 }
+
+TEST(PlayScript, EverySpaceCharacterCountsTheSameInTrimAndSplit) {
+  // Lines of only vertical tabs or form feeds are blank; those characters also
+  // separate words.
+  const std::string text = "\v\n\f\n \v\f\t\r\n@0.5\vclick\fPing\n@1\v\ftap 10\v20\n";
+  auto r = parsePlayScript(text, "f");
+  ASSERT_TRUE(std::holds_alternative<std::vector<PlayAction>>(r)) << std::get<PlayScriptError>(r).message;
+  const auto& a = std::get<std::vector<PlayAction>>(r);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].name, "Ping");
+  EXPECT_EQ(a[0].line, 4);
+  EXPECT_FLOAT_EQ(a[1].y, 20);
+  for (const char* bad : {"@1\v\n", "@1 \f\n", "\v@1\v\f\n"}) {
+    auto e = parsePlayScript(bad, "f");
+    ASSERT_TRUE(std::holds_alternative<PlayScriptError>(e)) << bad;
+    EXPECT_EQ(std::get<PlayScriptError>(e).message, "f:1: missing action after the time");
+  }
+}

@@ -129,7 +129,9 @@ TEST_P(QuizDialogs, SpeakTheirLinesThenOpenTheBoard) {
   EXPECT_EQ(boardTag(), c.boardTag) << "a guessing board keeps its own tag";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, QuizDialogs, ::testing::ValuesIn(kQuizzes));
+INSTANTIATE_TEST_SUITE_P(Dialogs, QuizDialogs, ::testing::ValuesIn(kQuizzes), [](const auto& info) {
+  return std::string(info.param.dialog) + "OnLevel" + std::to_string(info.param.level);
+});
 
 TEST_P(ClassDialogs, SpeakTheirLinesThenStartTheFirstTurnWithMusic) {
   const ClassCase c = GetParam();
@@ -172,7 +174,8 @@ TEST_P(ClassDialogs, SpeakTheirLinesThenStartTheFirstTurnWithMusic) {
   EXPECT_FLOAT_EQ(background->volume(), c.silencesBackground ? 0.0f : 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, ClassDialogs, ::testing::ValuesIn(kClasses));
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClassDialogs, ::testing::ValuesIn(kClasses),
+                         [](const auto& info) { return std::string(info.param.dialog); });
 
 TEST_F(Dialogs, TheBallDialogPlacesThePupilForTheThrows) {
   follow->setTarget(pupil);

@@ -55,7 +55,8 @@ TEST_P(IntroTable, RunsItsLengthWithControlsOffThenEndsInTheInfoBox) {
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(camera(c.camerasOf, i)->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Intros, IntroTable, ::testing::ValuesIn(kIntros));
+INSTANTIATE_TEST_SUITE_P(Intros, IntroTable, ::testing::ValuesIn(kIntros),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.intro); });
 
 TEST_F(Intros, TheSceneProvidesEveryObjectTheyUse) {
   EXPECT_TRUE(missing.empty()) << "first missing: " << (missing.empty() ? "" : missing.front());

@@ -14,8 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/UiKit.h"
+#include "tests/support/Clicks.h"
 
 namespace game::test {
 
@@ -233,19 +234,7 @@ void DirectorTest::tapKey(const std::string& key) {
   frames(1);
 }
 
-bool DirectorTest::click(const std::string& name) {
-  eng::Button* b = eng::UiSystem::findButton(engine->scene(), name);
-  if (!b || !b->isInteractable()) return false;
-  eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
-  auto& input = engine->service<eng::Input>();
-  auto clicks = std::make_shared<int>(0);
-  b->onClick.addListener([clicks] { ++*clicks; });
-  input.pointerDown(0, at, eng::PointerKind::Mouse);
-  frames(1);
-  input.pointerUp(0, at, eng::PointerKind::Mouse);
-  frames(1);
-  return *clicks > 0;
-}
+bool DirectorTest::click(const std::string& name) { return qtest::clickButton(*engine, name); }
 
 eng::GameObject* DirectorTest::object(const std::string& name) const {
   for (eng::GameObject* o : engine->scene().allObjects())

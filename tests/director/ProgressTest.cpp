@@ -61,6 +61,39 @@ TEST_F(Progress, UpdateLevelRaisesTheSelectedCategoryOrQuest) {
   }
 }
 
+TEST_F(Progress, CountersNeverPassTheLastLevelHoweverOftenItIsReplayed) {
+  struct Case {
+    const char* category;
+    int counter, saved, finished;
+    const char* key;
+    int expectKey, expectSaved;
+  };
+  const Case cases[] = {
+      {"school", 27, 27, 26, "school", 27, 27},     // replaying the last level
+      {"school", 26, 26, 26, "school", 27, 27},     // winning it opens the end
+      {"sport", 99999, 40, 3, "sport", 27, 40},     // an edited save: held at 27, nothing raised
+      {"archer", -5, 0, 1, "archer", 1, 1},         // below 0 counts as 0
+      {"", 0, 27, 26, "Quest", 27, 27},
+      {"", 0, 0, 2147483647, "Quest", 27, 27},      // no wrap past the int range
+  };
+  for (const auto& c : cases) {
+    engine.prefs().deleteAll();
+    auto& sel = engine.service<CategorySelection>();
+    sel = CategorySelection(engine);
+    if (*c.category) {
+      sel.select(c.category);
+      engine.prefs().setInt(c.category, c.counter);
+    }
+    engine.prefs().setInt("SavedQuest", c.saved);
+    progress->updateLevel("Quest", c.finished);
+    EXPECT_EQ(pref(c.key), c.expectKey) << c.category << " " << c.counter;
+    EXPECT_EQ(pref("SavedQuest"), c.expectSaved) << c.category << " " << c.counter;
+  }
+  engine.prefs().setInt("SavedQuest", 0);
+  EXPECT_EQ(progress->getUpdatedLevel("school", 2147483647), 27);
+  EXPECT_EQ(pref("SavedQuest"), 27);
+}
+
 TEST_F(Progress, GetUpdatedLevelWritesAndAnswersTheStoredValue) {
   engine.prefs().setInt("SavedQuest", 2);
   EXPECT_EQ(progress->getUpdatedLevel("school", 4), 5);

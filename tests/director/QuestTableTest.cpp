@@ -36,6 +36,7 @@ struct BadCase {
   const char* json;
   const char* error;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class QuestTableErrors : public ::testing::TestWithParam<BadCase> {};
 

@@ -56,6 +56,7 @@ struct ProgressCase {
   int expectCounter;
   int expectSaved;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class SuccessProgress : public DirectorTest, public ::testing::WithParamInterface<ProgressCase> {};
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "frontend/CLManager.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 
 namespace fe {

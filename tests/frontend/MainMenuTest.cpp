@@ -11,7 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "frontend/mainmenu.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

@@ -15,7 +15,7 @@
 #include "frontend/PlayerOutfit.h"
 #include "frontend/gameplay.h"
 #include "frontend/loadingscene.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

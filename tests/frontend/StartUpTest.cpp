@@ -6,7 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/platform/Application.h"
 #include "frontend/LoadingOnMainMenu.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

@@ -100,6 +100,8 @@ std::string caseName(std::string s) {
 
 // --- Front-end scenes ---
 
+void PrintTo(const Aspect& a, std::ostream* out) { *out << a.name; }
+
 struct SceneCase {
   const char* scene;
   Aspect aspect;
@@ -162,12 +164,23 @@ TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   bool ended = false;
   walk.run(240, [&] { return ended = shown(engine, endPanel); });
   walk.run(3);  // the end panel itself
-  // The bicycle levels cannot be played to their end yet: their ride is still to come.
-  if (c.level != 12 && c.level != 20) {
-    EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
-  }
+  EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
   EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
 }
+
+// Past the last level the pupil walks free with every control of the rig on screen.
+class FreeWalkLayout : public ::testing::TestWithParam<Aspect> {};
+
+TEST_P(FreeWalkLayout, EveryControlOfThePupilFitsBesideTheOthers) {
+  LayoutWalk walk(GetParam());
+  walk.engine().prefs().setInt("Quest", 27);
+  ASSERT_TRUE(walk.engine().scenes().loadNow(scenes::kLevel));
+  walk.run(20);
+  EXPECT_TRUE(walk.clean()) << "free walk at " << GetParam().name << ":\n" << walk.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, FreeWalkLayout, ::testing::ValuesIn(kAspects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<LevelCase> levelCases() {
   std::vector<LevelCase> out;

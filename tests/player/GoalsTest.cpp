@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "scenes/level/player/PupilWorld.h"
+#include "tests/support/CaseNames.h"
 
 namespace game::test {
 namespace {
@@ -70,6 +71,10 @@ struct RaceCase {
   std::vector<const char*> arrivals;  // tags, in the order the physics reports them
   bool success;
   bool failure;
+  friend std::ostream& operator<<(std::ostream& os, const RaceCase& c) {
+    for (const char* tag : c.arrivals) os << tag << " ";
+    return os << "arrive";
+  }
 };
 
 class RaceGoal : public Goals, public ::testing::WithParamInterface<RaceCase> {};
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RaceGoal,
                                            RaceCase{{"Player", "Enemy"}, true, false},
                                            RaceCase{{"Enemy", "Player"}, false, true},
                                            RaceCase{{"Enemy", "Enemy", "Player"}, false, true},
-                                           RaceCase{{"Player", "Player"}, true, false}));
+                                           RaceCase{{"Player", "Player"}, true, false}),
+                         qtest::ByPrinted{});
 
 class Chase : public PupilTest {
  protected:

@@ -1,12 +1,15 @@
 // [player] The input controller's jump, freeze and pause, the speed modes, sprint and
 // the walking animation, driven through the engine's input like a player's touches.
 
+#include <cmath>
+
 #include "PupilFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "player/JoystickEvent.h"
 #include "player/Sprint.h"
+#include "tests/support/CaseNames.h"
 
 namespace game::test {
 namespace {
@@ -93,6 +96,9 @@ TEST_F(InputController, JumpLiftsThePupilOnceUntilTheButtonIsLetGo) {
 struct SpeedCase {
   const char* mode;
   eng::Vec2 speeds;
+  friend std::ostream& operator<<(std::ostream& os, const SpeedCase& c) {
+    return os << "mode " << (*c.mode ? c.mode : "empty");
+  }
 };
 
 class SpeedModes : public InputController, public ::testing::WithParamInterface<SpeedCase> {};
@@ -108,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeedModes,
                          ::testing::Values(SpeedCase{"10", {80, 10}}, SpeedCase{"16", {80, 16}},
                                            SpeedCase{"0", {0, 0}}, SpeedCase{"12", {80, 0}},
                                            SpeedCase{"11", {1, 2}}, SpeedCase{"", {1, 2}},
-                                           SpeedCase{"walk", {1, 2}}));
+                                           SpeedCase{"walk", {1, 2}}),
+                         qtest::ByPrinted{});
 
 TEST_F(InputController, WalkingModeMovesTenUnitsASecondAndStillModeHoldsThePupil) {
   const eng::Vec3 start = pupil()->transform().position();
@@ -145,6 +152,10 @@ struct StickCase {
   bool sprinting;
   bool run;      // "run" after the move
   float speed;   // animation speed after the move (starts at 0.25)
+  friend std::ostream& operator<<(std::ostream& os, const StickCase& c) {
+    return os << "stick at " << (c.x < 0 ? "minus " : "") << std::abs(c.x)
+              << (c.sprinting ? " sprinting" : " walking");
+  }
 };
 
 class WalkingAnimation : public InputController, public ::testing::WithParamInterface<StickCase> {};
@@ -168,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WalkingAnimation,
                                            StickCase{0.0f, false, true, 0.25f},
                                            StickCase{-0.5f, true, true, 1.5f},
                                            StickCase{0.5f, true, true, 1.5f},
-                                           StickCase{-1.0f, true, false, 0.25f}));
+                                           StickCase{-1.0f, true, false, 0.25f}),
+                         qtest::ByPrinted{});
 
 TEST_F(InputController, ReleasingTheStickClearsRunEvenAfterAMoveDuringTheJumpLockOut) {
   stick({0.5f, 1});

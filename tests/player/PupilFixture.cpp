@@ -8,7 +8,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/player/PupilRig.h"

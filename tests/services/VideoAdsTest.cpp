@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "director/PrefKeys.h"
+#include "director/VideoAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -61,9 +62,20 @@ TEST_F(VideoAds, OneManagerLivesAcrossScenesAndLaterCopiesRemoveThemselves) {
   engine.scenes().load("Second");
   engine.runFrames(2);
   EXPECT_EQ(ads(), first);
+  EXPECT_EQ(game::VideoAds::live(engine), static_cast<game::VideoAds*>(first))
+      << "the director reaches the same manager through its slot";
   EXPECT_EQ(engine.scene().findObjectsOfType<game::VideoAdsManager>().size(), 1u);
   EXPECT_EQ(engine.scene().findObjectsOfType<game::CheckInternet>().size(), 1u);
   EXPECT_EQ(engine.service<game::AdNetworks>().videoGameId(), "game-1");
+}
+
+TEST_F(VideoAds, TheDirectorsSlotEmptiesWhenTheManagerGoes) {
+  EXPECT_EQ(game::VideoAds::live(engine), nullptr) << "none before the logo made one";
+  boot();
+  ASSERT_NE(game::VideoAds::live(engine), nullptr);
+  engine.scene().destroy(&ads()->gameObject());
+  engine.frame(kDt);
+  EXPECT_EQ(game::VideoAds::live(engine), nullptr);
 }
 
 TEST_F(VideoAds, AFinishedVideoPaysDoubleCoinsOrLeavesTheMenuReward) {

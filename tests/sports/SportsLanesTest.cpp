@@ -17,7 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "sports/BallKick.h"
 #include "sports/FootBallHitPoint.h"
 #include "sports/ThrowBall.h"

@@ -66,14 +66,18 @@ TEST_P(CharacterModels, EveryStateAFigureCanBeInHasAClipInTheTableAndTheModel) {
       for (const std::string& s : a->stateNames(l)) names.push_back(s);
     for (const std::string& n : names) {
       EXPECT_TRUE(table.covers(n)) << a->gameObject().name() << ": no clip for \"" << n << "\"";
-      for (const eng::ClipRule& r : table.rules)
-        if (r.when == n && inst && inst->model)
+      for (const eng::ClipRule& r : table.rules) {
+        if (r.when == n && inst && inst->model) {
           EXPECT_TRUE(inst->model->findClip(r.clip))
               << inst->model->source << " (" << a->gameObject().name() << ") has no clip \"" << r.clip << "\"";
+        }
+      }
     }
-    if (inst && inst->model)
-      for (const std::string& c : {table.idle, table.blink})
+    if (inst && inst->model) {
+      for (const std::string& c : {table.idle, table.blink}) {
         EXPECT_TRUE(inst->model->findClip(c)) << inst->model->source << " has no clip \"" << c << "\"";
+      }
+    }
   }
   EXPECT_GT(figures, 0);
 }

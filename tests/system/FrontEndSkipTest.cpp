@@ -10,7 +10,7 @@
 #include "engine/platform/Advertising.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace {
 

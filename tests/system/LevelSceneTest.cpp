@@ -19,7 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
+#include "tests/support/Clicks.h"
 
 namespace {
 
@@ -55,17 +56,7 @@ class LevelScene : public ::testing::Test {
     }
     return done();
   }
-  bool click(const std::string& name) {
-    eng::Button* b = eng::UiSystem::findButton(engine.scene(), name);
-    if (!b) return false;
-    eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
-    auto& input = engine.service<eng::Input>();
-    input.pointerDown(0, at, eng::PointerKind::Mouse);
-    engine.frame(1.0 / 60);
-    input.pointerUp(0, at, eng::PointerKind::Mouse);
-    engine.frame(1.0 / 60);
-    return true;
-  }
+  bool click(const std::string& name) { return qtest::clickButton(engine, name); }
 
   eng::Engine engine;
 };

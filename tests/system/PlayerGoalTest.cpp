@@ -20,12 +20,13 @@
 #include "engine/ui/UiSystem.h"
 #include "player/PlayerInputControllerC.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
+#include "tests/support/Clicks.h"
 
 namespace {
 
@@ -71,17 +72,7 @@ class PlayerGoal : public ::testing::Test {
       if (o->name() == name && eng::UiSystem::isVisible(*o)) return true;
     return false;
   }
-  bool click(const std::string& name) {
-    eng::Button* b = eng::UiSystem::findButton(engine.scene(), name);
-    if (!b) return false;
-    eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
-    auto& input = engine.service<eng::Input>();
-    input.pointerDown(0, at, eng::PointerKind::Mouse);
-    engine.frame(1.0 / 60);
-    input.pointerUp(0, at, eng::PointerKind::Mouse);
-    engine.frame(1.0 / 60);
-    return true;
-  }
+  bool click(const std::string& name) { return qtest::clickButton(engine, name); }
   // One push of the joystick toward where the goal's marker is on screen.
   void steer() {
     eng::Camera* cam = eng::Camera::main(engine.scene());

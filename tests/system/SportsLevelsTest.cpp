@@ -20,7 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelScene.h"
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/CaseNames.h"
 
 namespace eng::test {
 namespace {
@@ -44,6 +45,7 @@ struct Controls {
 
 struct Shape {
   int w, h;
+  friend std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << s.w << "x" << s.h; }
 };
 
 class ControlLayoutTest : public ::testing::TestWithParam<Shape> {};
@@ -85,7 +87,8 @@ TEST_P(ControlLayoutTest, ControlsStayInTheirCornersBigEnoughAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlLayoutTest,
                          ::testing::Values(Shape{1280, 720}, Shape{1680, 720}, Shape{800, 450},
-                                           Shape{2400, 1080}));
+                                           Shape{2400, 1080}),
+                         qtest::ByPrinted{});
 
 TEST(TouchControlTest, SmallControlStillOffersAFingerSizedTarget) {
   Controls c(1280, 720);

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace eng::test {
 namespace {
@@ -15,6 +15,7 @@ struct Shape {
   const char* name;
   int width, height;
 };
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 class GameScreens : public WindowFixture, public ::testing::WithParamInterface<Shape> {
  protected:

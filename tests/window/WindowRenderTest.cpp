@@ -16,6 +16,7 @@ struct ScreenShape {
   const char* name;
   int width, height;
 };
+void PrintTo(const ScreenShape& c, std::ostream* os) { *os << c.name; }
 
 class WindowRenderTest : public WindowFixture, public ::testing::WithParamInterface<ScreenShape> {};
 

@@ -58,7 +58,7 @@ def window(a, x, z, facing_x, w=1.6, h=1.3, y=1.6):
     """A window on a side wall (x = wall's inner face), seen from inside the room."""
     sx = 1 if facing_x > 0 else -1
     a.add(box("#ffffff", (x, y, z), (0.08, h + 0.12, w + 0.12)))
-    a.add(box("#9fd8f5", (x + sx * 0.02, y, z), (0.06, h, w)))
+    a.add(box("#bfe6fa", (x + sx * 0.02, y, z), (0.06, h, w)))
     a.add(box("#ffffff", (x + sx * 0.05, y, z), (0.04, h, 0.06)))
     a.add(box("#ffffff", (x + sx * 0.05, y, z), (0.04, 0.06, w)))
     a.add(box("#ffffff", (x + sx * 0.1, y - h / 2 - 0.06, z), (0.2, 0.05, w + 0.2)))
@@ -84,6 +84,18 @@ def room(a, wall="#fbe7c6", band="#8ecae6", floor_tex="floor_wood.png", windows=
     for at, size in (((0, 0.05, hd - 0.03), (ROOM_W, 0.1, 0.04)), ((-hw + 0.03, 0.05, 0), (0.04, 0.1, ROOM_D)),
                      ((hw - 0.03, 0.05, 0), (0.04, 0.1, ROOM_D))):
         a.add(box("#6b4f3a", at, size))
+    # The front wall is one-sided, facing into the room: seen from inside it closes the
+    # room; a camera standing outside it (a follow camera behind the pupil) looks through.
+    front = -hd
+    def inward(col, at, size):
+        return q.quad(q.material(), G(*at), size, G(0, 0, 1), G(0, 1, 0), color=col)
+    a.add(inward(wall, (0, ROOM_H / 2, front), (ROOM_W, ROOM_H)))
+    a.add(inward(band, (0, 0.5, front + 0.005), (ROOM_W, 1.0)))
+    for x in (-4.0, 4.0):
+        a.add(inward("#ffffff", (x, 1.7, front + 0.01), (2.0, 1.5)))
+        a.add(inward("#bfe6fa", (x, 1.7, front + 0.015), (1.8, 1.3)))
+        a.add(inward("#ffffff", (x, 1.7, front + 0.02), (0.06, 1.3)))
+    a.add(inward("#b5651d", (0, 1.05, front + 0.01), (1.1, 2.1)))
     # A ceiling rim so the walls end cleanly, and a clock.
     a.add(box("#ffffff", (0, ROOM_H - 0.05, hd - 0.04), (ROOM_W, 0.1, 0.08)))
     if windows:
@@ -243,7 +255,7 @@ def school_front():
                 continue
             y = 2.0 + row * 2.8
             a.add(box("#ffffff", (x, y, fz - 0.02), (1.9, 1.6, 0.08)))
-            a.add(box("#9fd8f5", (x, y, fz - 0.07), (1.7, 1.4, 0.04)))
+            a.add(box("#bfe6fa", (x, y, fz - 0.07), (1.7, 1.4, 0.04)))
             a.add(box("#ffffff", (x, y, fz - 0.1), (0.06, 1.4, 0.03)))
     a.add(box("#b5651d", (0, 1.3, fz - 0.03), (2.4, 2.6, 0.1)))
     a.add(box("#8a4b1a", (0, 1.3, fz - 0.09), (0.05, 2.5, 0.05)))
@@ -426,7 +438,7 @@ def roadside():
             a.add(q.cone("#e76f51", G(sx * 15, 3.9, z), 4.2, 0.0, 1.8, seg=4, rot=(0, 0, 45), scale=(0.86, 1.0, 1)))
             a.add(box("#b5651d", (sx * 12.48, 0.9, z), (0.05, 1.8, 1.0)))
             for dz in (-1.8, 1.8):
-                a.add(box("#9fd8f5", (sx * 12.47, 1.8, z + dz), (0.05, 0.9, 1.0)))
+                a.add(box("#bfe6fa", (sx * 12.47, 1.8, z + dz), (0.05, 0.9, 1.0)))
     return a
 
 

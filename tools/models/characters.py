@@ -223,6 +223,8 @@ def build_head(P, c):
                              scale=(0.45, 0.7, 1), seg=6, rings=4))
     if P.adult:
         pieces.append(cylinder(skin, (0, 0, P.neck), 0.055, 0.12, seg=10))
+    else:
+        pieces.append(cylinder(skin, (0, 0, P.chest + 0.02), 0.07 * P.k, 0.08, seg=10))
     head = join("Head", pieces, origin=(0, 0, P.neck))
     return head
 
@@ -232,6 +234,7 @@ def build_face(P, c, head):
     e = P.eye * (a / 0.265)
     brow_col = darker(c["hair"], 0.7)
     nodes = []
+    brows = []
     for side, sx in (("L", 1), ("R", -1)):
         at = P.face(sx * 0.36, -0.02, -0.004)
         eye = sphere("#1e1a1a", at, 1.0, scale=(0.042 * e, 0.02, 0.06 * e), seg=8, rings=5)
@@ -243,7 +246,9 @@ def build_face(P, c, head):
         bat = P.face(sx * 0.38, 0.33, 0.002)
         brow = torus_arc(brow_col, (bat[0], bat[1], bat[2] - 0.04 * e), 0.05 * e, 0.01 * e, 62, 118, seg=5,
                          ring=4, rot=(0, -sx * 8, 0))
-        nodes.append(parent(join("Brow" + side, [brow], origin=bat), head))
+        # The brow's node marks where it is; its mesh is drawn with the head.
+        brows.append(brow)
+        nodes.append(parent(q.empty("Brow" + side, bat), head))
     m = P.face(0, -0.45, 0.0)
     lip = "#b8323a"
     smile = torus_arc(lip, (m[0], m[1], m[2] + 0.035 * e), 0.05 * e, 0.011 * e, 215, 325, seg=6, ring=4)
@@ -271,7 +276,7 @@ def build_face(P, c, head):
             at = P.face(sx * 0.16, -0.3, 0.0)
             extras.append(sphere(c["hair"], at, 1.0, scale=(0.04 * e, 0.018, 0.018 * e), rot=(0, sx * 15, 0),
                                  seg=10, rings=5))
-    return nodes, extras
+    return brows, extras
 
 
 # ---------------------------------------------------------------- hair
@@ -364,13 +369,19 @@ def build(c):
     legs = build_legs(P, c)
     for leg in legs.values():
         parent(leg, hips)
-    torso_core = [cylinder(SKIN[c["skin"]], (0, 0, P.chest + 0.02), 0.07 * P.k, 0.08, seg=10)]
-    torso = parent(join("Torso", torso_core, origin=(0, 0, P.waist)), hips)
+    # The torso's own node draws nothing when the outfit varies (the garments do); with
+    # one look the garment is the torso.
+    if variants:
+        torso = parent(q.empty("Torso", (0, 0, P.waist)), hips)
+    else:
+        kind, main, accent = c["cloth"][0]
+        torso = parent(garment(kind, main, accent, P, "Torso"), hips)
     head = parent(build_head(P, c), torso)
     arms = build_arms(P, c)
     for arm in arms.values():
         parent(arm, torso)
-    _, extras = build_face(P, c, head)
+    brows, extras = build_face(P, c, head)
+    head = merge(head, brows)
 
     def hair(style, name):
         return join(name, hair_pieces(style, c["hair"], P, c.get("cap")), origin=(0, 0, P.neck))
@@ -389,8 +400,6 @@ def build(c):
             parent(join("Glasses", extras, origin=(0, 0, P.neck)), head)
     else:
         # One look only: the outfit is part of the body parts (fewer nodes to draw).
-        kind, main, accent = c["cloth"][0]
-        merge(torso, [garment(kind, main, accent, P, "g")])
         merge(head, hair_pieces(c["styles"][0], c["hair"], P) + extras)
         for side in ("L", "R"):
             merge(arms[side], [sleeve(main, side, P, "s")])
@@ -558,7 +567,7 @@ def animate(P):
         sing.append((t, {"ArmR": ((-125, 0, 28),), "ArmL": ((-45, -55 - 10 * s, 0),),
                          "Head": ((-10, 8 * s, 0),), "Torso": ((0, 4 * s, 0),)}))
     clip("sing", 1.6, sing)
-    seated = {"Hips": ((0, 0, 0), Z(-0.07)), "LegL": ((-86, 0, 0),), "LegR": ((-86, 0, 0),),
+    seated = {"Hips": ((0, 0, 0), Z(-0.02)), "LegL": ((-86, 0, 0),), "LegR": ((-86, 0, 0),),
               "ArmL": ((-55, 0, -6),), "ArmR": ((-55, 0, 6),), "Torso": ((6, 0, 0),)}
     breath = dict(seated, Torso=((6, 0, 0), (0, 0, 0), (1.02, 1.025, 1.02)))
     clip("sit", 2.0, [(0, seated), (0.5, breath), (1, seated)])

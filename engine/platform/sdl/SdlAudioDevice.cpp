@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assets.h"
+
 namespace eng {
 
 namespace {
@@ -58,7 +60,14 @@ void SdlAudioDevice::setAssetsRoot(const std::filesystem::path& root) {
 Mix_Chunk* SdlAudioDevice::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  std::filesystem::path file = root_ / "sounds" / (clip + ".wav");
+  std::string why;
+  auto inside = assetFile(root_, "sounds", clip, ".wav", &why);
+  if (!inside) {
+    if (report_) report_("Sound not loaded: " + why);
+    chunks_.emplace(clip, nullptr);
+    return nullptr;
+  }
+  std::filesystem::path file = *inside;
   Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
   if (!c && report_) report_("Sound not loaded: " + file.string() + " (" + Mix_GetError() + ")");
   chunks_.emplace(clip, c);

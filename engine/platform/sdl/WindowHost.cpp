@@ -83,6 +83,7 @@ void WindowHost::handle(const SDL_Event& e) {
       if (e.window.windowID == window_->id()) windowEvent(e);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      engine_.prefs().flush();
       focus_->setMinimized(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -96,7 +97,10 @@ void WindowHost::handle(const SDL_Event& e) {
 
 void WindowHost::windowEvent(const SDL_Event& e) {
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: focus_->setFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      engine_.prefs().flush();  // the player may not come back
+      focus_->setFocused(false);
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focus_->setFocused(true); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: focus_->setMinimized(true); break;

@@ -13,7 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/model/ModelInstance.h"
+#include "engine/model/ModelMotion.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/level/LevelBuild.h"
 #include "scenes/level/activities/ActivityPanels.h"
 #include "scenes/level/activities/ChemistrySets.h"
 
@@ -61,12 +64,20 @@ void declareMoves(eng::Animator& a) {
     if (!a.parameters().has(move)) a.declareParameter(move, eng::AnimatorParameterType::Bool);
 }
 
-// A classmate of the rhythm classes: a body with a controller knowing every move.
+// A classmate of the rhythm classes: a body with a controller knowing every move (the
+// kid's point is the middle of a 1.5 tall body; the model stands on the floor below it).
+// The guitar class's kids hold a guitar across the chest.
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  kid->addComponent<eng::MeshRenderer>(eng::MeshShape::Capsule, eng::Color{0.9f, 0.6f, 0.3f, 1},
-                                       eng::Vec3{0.5f, 1.5f, 0.5f});
+  eng::GameObject* model = eng::spawnCharacter(room->scene(), LevelBuild::classmateFor(name), "Model", kid,
+                                               {0, -at.y, 0});
+  if (name.rfind("GuitarKid", 0) == 0)
+    if (auto* inst = model->getComponent<eng::ModelInstance>())
+      if (eng::GameObject* torso = inst->node("Torso")) {
+        eng::GameObject* guitar = eng::spawnModel(room->scene(), "guitar", "HeldGuitar", torso, {0.02f, 0.18f, 0.2f});
+        guitar->transform().setLocalEulerAngles({0, 0, 55});
+      }
   auto* anim = kid->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Ex1", "Ex2", "Dance", "Guitar", "Win", "Lose"}) anim->addState(s);
   declareMoves(*anim);

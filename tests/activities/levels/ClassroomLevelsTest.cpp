@@ -20,9 +20,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/activities/ClassroomActivities.h"
+#include "tests/support/BotGoalNames.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Classroom, ClassroomLevels,
                                             ::testing::Values(Goal::Win, Goal::Lose)),
                          [](const auto& info) {
                            return "Level" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Goal::Win ? "Win" : "Lose");
+                                  app::bot::goalName(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"clamp forever holds the end", WrapMode::ClampForever, 1.5, true,
                                1.0f},
                       WrapCase{"loop wraps", WrapMode::Loop, 1.25, true, 0.25f},
-                      WrapCase{"ping-pong comes back", WrapMode::PingPong, 1.25, true, 0.75f}));
+                      WrapCase{"ping-pong comes back", WrapMode::PingPong, 1.25, true, 0.75f}),
+    qtest::ByPrinted{});
 
 TEST_F(AnimationFixture, PlayStopsTheOtherClips) {
   anim->addClip("GameOver_Open", 2);

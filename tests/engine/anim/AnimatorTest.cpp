@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"animator speed 2", 2, 1, 2, 1, 1.0, 1.0f},
                       TimeCase{"state speed 0.5", 1, 0.5f, 1, 1, 1.0, 0.5f},
                       TimeCase{"half time scale", 1, 1, 1, 0.5, 1.0, 0.5f},
-                      TimeCase{"time scale 0 holds it", 1, 1, 1, 0, 1.0, 0.0f}));
+                      TimeCase{"time scale 0 holds it", 1, 1, 1, 0, 1.0, 0.0f}),
+    qtest::ByPrinted{});
 
 TEST_F(AnimatorFixture, FirstRegisteredStateIsTheDefaultAndPlaysAtOnce) {
   anim->addState("Idle");
@@ -244,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"int equal", AnimatorCondition::equals("pose", 3), true},
         ConditionCase{"int not equal", AnimatorCondition::notEqual("pose", 3), false},
         ConditionCase{"absent parameter", AnimatorCondition::ifTrue("ghost"), false},
-        ConditionCase{"unset trigger", AnimatorCondition::trigger("Jump"), false}));
+        ConditionCase{"unset trigger", AnimatorCondition::trigger("Jump"), false}),
+    qtest::ByPrinted{});
 
 TEST_F(AnimatorFixture, AllConditionsOfATransitionMustHold) {
   anim->addState("Idle");

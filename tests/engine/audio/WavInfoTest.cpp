@@ -5,6 +5,7 @@
 
 #include "SoundFiles.h"
 #include "engine/audio/WavInfo.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using namespace testing_audio;
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"data chunk longer than the file counts what is there",
                    riff(fmtChunk(8000, 1, 8) + "data" + le32(0xFFFFFFFF) + std::string(4000, '\0')),
                    0.5}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    qtest::ByPrinted{});
 
 TEST(WavInfo, HeaderFieldsAreRead) {
   ScratchDir dir;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "has a short format chunk"},
         BadCase{"zero byte rate", riff(fmtChunk(0, 1, 16) + chunk("data", "abcd")),
                 "gives no byte rate"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    qtest::ByPrinted{});
 
 TEST(WavInfo, MissingFileCannotBeOpened) {
   std::string why;

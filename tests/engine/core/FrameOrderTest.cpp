@@ -1,4 +1,4 @@
-// [core] The frame order every Part's timing relies on.
+// [core] The order of one frame's phases and hooks, which every component's timing relies on.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -72,9 +72,11 @@ TEST_F(PrefsFiles, ValuesSurviveReopeningWithTheirTypes) {
   EXPECT_EQ(p.getInt("TotalScore"), 1500);
   EXPECT_FLOAT_EQ(p.getFloat("Speed"), 0.5f);
   EXPECT_FLOAT_EQ(p.getFloat("Whole"), 2.0f) << "a whole float stays a float";
-  EXPECT_EQ(p.getInt("Whole"), 0);
   EXPECT_EQ(p.getString("Firstdate"), "01/02/2027 10:11:12");
   EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(p.getInt("Whole"), 0) << "a float is no whole number";
+  ASSERT_EQ(reports.size(), 1u) << "the wrong-typed read is reported, once";
+  EXPECT_NE(reports[0].find("\"Whole\" does not hold a whole number"), std::string::npos) << reports[0];
 }
 
 TEST_F(PrefsFiles, AWriteSurvivesAProcessKilledRightAfterIt) {

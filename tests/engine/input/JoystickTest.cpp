@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using eng::test::InputFixture;
@@ -57,6 +58,10 @@ TEST_F(Joystick, NewSetReplacesATimedOne) {
 struct KeyStickCase {
   std::vector<const char*> keys;
   Vec2 expected;
+  friend std::ostream& operator<<(std::ostream& os, const KeyStickCase& c) {
+    for (const char* k : c.keys) os << k << " ";
+    return os;
+  }
 };
 
 class KeyboardStick : public InputFixture, public ::testing::WithParamInterface<KeyStickCase> {};
@@ -75,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyStickCase{{"left"}, {-1, 0}}, KeyStickCase{{"a"}, {-1, 0}},
                       KeyStickCase{{"right"}, {1, 0}}, KeyStickCase{{"d"}, {1, 0}},
                       KeyStickCase{{"w", "d"}, {1, 1}}, KeyStickCase{{"up", "w"}, {0, 1}},
-                      KeyStickCase{{"left", "d"}, {0, 0}}, KeyStickCase{{"x"}, {0, 0}}));
+                      KeyStickCase{{"left", "d"}, {0, 0}}, KeyStickCase{{"x"}, {0, 0}}),
+    qtest::ByPrinted{});
 
 TEST_F(Joystick, OnScreenStickWinsOverKeysWhileOffCentre) {
   input.keyEvent("left", true);

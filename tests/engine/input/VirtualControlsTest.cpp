@@ -1,9 +1,12 @@
 // [input] Virtual buttons, axes and controller zones of the touch controls, with
 // their keyboard and mouse fallbacks.
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "InputFixture.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using eng::test::InputFixture;
@@ -52,6 +55,10 @@ struct HoldCase {
   double startAt;  // seconds of frames run before the hold
   double seconds;  // length of the hold
   int heldFrames;  // frames of 0.1 s that see it held
+  friend std::ostream& operator<<(std::ostream& os, const HoldCase& c) {
+    return os << "from " << c.startAt << " s for " << (c.seconds < 0 ? "minus " : "") << std::abs(c.seconds)
+              << " s";
+  }
 };
 
 class VirtualButtonHold : public InputFixture, public ::testing::WithParamInterface<HoldCase> {};
@@ -78,7 +85,8 @@ TEST_P(VirtualButtonHold, HeldForItsRealTimeThenReleasedOnce) {
 INSTANTIATE_TEST_SUITE_P(Holds, VirtualButtonHold,
                          ::testing::Values(HoldCase{0, 0.5, 4}, HoldCase{0, 0.25, 2},
                                            HoldCase{0, 1.0, 9}, HoldCase{1.0, 0.5, 4},
-                                           HoldCase{0, 0, 1}, HoldCase{0, -3, 1}));
+                                           HoldCase{0, 0, 1}, HoldCase{0, -3, 1}),
+                         qtest::ByPrinted{});
 
 TEST_F(VirtualButtons, HoldRunsOnRealTimeWhileTheGameIsPaused) {
   engine.time().setTimeScale(0);
@@ -110,6 +118,12 @@ TEST_F(VirtualButtons, HoldingAgainExtendsTheHold) {
 struct FallbackCase {
   const char* key;
   std::vector<std::string> buttons;
+  friend std::ostream& operator<<(std::ostream& os, const FallbackCase& c) {
+    os << "key " << c.key << " drives";
+    if (c.buttons.empty()) os << " nothing";
+    for (const auto& b : c.buttons) os << " " << b;
+    return os;
+  }
 };
 
 class KeyboardFallback : public InputFixture, public ::testing::WithParamInterface<FallbackCase> {};
@@ -131,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FallbackCase{"space", {"Jump"}}, FallbackCase{"j", {"Fire1"}},
                       FallbackCase{"1", {"Fire1"}}, FallbackCase{"2", {"Fire2"}},
                       FallbackCase{"5", {"Fire5"}}, FallbackCase{"9", {"Fire9"}},
-                      FallbackCase{"0", {}}, FallbackCase{"k", {}}));
+                      FallbackCase{"0", {}}, FallbackCase{"k", {}}),
+    qtest::ByPrinted{});
 
 TEST_F(VirtualButtons, KeyAndOnScreenButtonTogetherAreOneHold) {
   input.setVirtualButton("Jump", true);
@@ -164,6 +179,10 @@ TEST_F(VirtualAxes, SetValueWinsOverFallbackUntilZero) {
 struct AxisKeysCase {
   std::vector<const char*> keys;
   float horizontal, vertical;
+  friend std::ostream& operator<<(std::ostream& os, const AxisKeysCase& c) {
+    for (const char* k : c.keys) os << k << " ";
+    return os;
+  }
 };
 
 class AxisKeys : public InputFixture, public ::testing::WithParamInterface<AxisKeysCase> {};
@@ -180,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AxisKeys,
                                            AxisKeysCase{{"up"}, 0, 1}, AxisKeysCase{{"s"}, 0, -1},
                                            AxisKeysCase{{"left", "a"}, -1, 0},
                                            AxisKeysCase{{"left", "right"}, 0, 0},
-                                           AxisKeysCase{{"w", "d"}, 1, 1}));
+                                           AxisKeysCase{{"w", "d"}, 1, 1}),
+                         qtest::ByPrinted{});
 
 TEST_F(VirtualAxes, MouseDragDrivesTheLookAxes) {
   input.pointerMove(0, {0, 0}, PointerKind::Mouse);

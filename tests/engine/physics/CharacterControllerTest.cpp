@@ -45,6 +45,7 @@ struct WallCase {
   float thickness;  // of the wall
   double frameDt;   // real frame time
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 
 class WallStops : public Character, public ::testing::WithParamInterface<WallCase> {};
 
@@ -53,6 +54,7 @@ struct StepCase {
   float height;
   bool climbs;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class Steps : public Character, public ::testing::WithParamInterface<StepCase> {};
 
@@ -61,6 +63,7 @@ struct SlopeCase {
   float degrees;
   bool climbs;
 };
+void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
 
 class Slopes : public Character, public ::testing::WithParamInterface<SlopeCase> {};
 

@@ -55,6 +55,7 @@ struct BounceCase {
   float bounciness;
   float minRebound, maxRebound;  // ball centre, dropped from 5 m
 };
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 
 class Bounce : public Flat, public ::testing::WithParamInterface<BounceCase> {};
 

@@ -29,6 +29,7 @@ struct RayCase {
   const char* expected;  // object name, or "" for no hit
   float distance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class RayQueries : public TwoBoxes, public ::testing::WithParamInterface<RayCase> {};
 

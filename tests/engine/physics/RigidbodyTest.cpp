@@ -16,6 +16,7 @@ struct Drop {
   float restingY;
   bool sphere;
 };
+void PrintTo(const Drop& c, std::ostream* os) { *os << c.name; }
 
 class RestingBody : public PhysicsFixture, public ::testing::WithParamInterface<Drop> {};
 
@@ -68,6 +69,7 @@ struct ModeCase {
   bool everyStep;
   float expectedSpeed;  // after one second, mass 2, vector 10 along X
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModes : public PhysicsFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -137,6 +139,7 @@ struct Freeze {
   Vec3 expectMoved;  // 1 where the body should move along / turn about that axis
   bool turning;
 };
+void PrintTo(const Freeze& c, std::ostream* os) { *os << c.name; }
 
 class Constraints : public PhysicsFixture, public ::testing::WithParamInterface<Freeze> {};
 
@@ -200,6 +203,37 @@ TEST_F(PhysicsFixture, InertiaTensorSetIsKeptAndUsed) {
 
   rb->resetInertiaTensor();
   EXPECT_GT(rb->inertiaTensor().y, 2.0f) << "two boxes 3 m apart turn harder than 2";
+}
+
+TEST_F(PhysicsFixture, ATurnedBodyRebuiltForANewCentreOfMassTurnsAboutItsOwnAxes) {
+  Rigidbody* rb = dynamicBox("Body", {0, 10, 0});
+  rb->useGravity = false;
+  rb->angularDrag = 0;
+  rb->gameObject().transform().setEulerAngles({0, 90, 0});
+  rb->setInertiaTensor({1, 2, 8});
+  engine.runFrames(2, 0.02);
+  const eng::Vec3 right = rb->gameObject().transform().right();
+  // Moving the centre of mass rebuilds the body in the step that follows; a torque
+  // about the body's own right axis must meet the inertia about that axis (1), not
+  // the one about the world axis it happens to lie along.
+  rb->setCenterOfMass({0, 0, 0.001f});
+  rb->addTorque(right * 1.0f);
+  engine.runFrames(1, 0.02);
+  EXPECT_NEAR(dot(rb->angularVelocity(), right), 0.02f, 2e-3f);
+}
+
+TEST_F(PhysicsFixture, AHugeTorqueSpinsABodyNoFasterThanItsTopAngularSpeedEvenInItsFirstStep) {
+  Rigidbody* rb = dynamicBox("Body", {0, 10, 0});
+  rb->useGravity = false;
+  rb->angularDrag = 0;
+  rb->maxAngularVelocity = 7;
+  engine.runFrames(2, 0.02);
+  const eng::Quat before = rb->gameObject().transform().rotation();
+  rb->addTorque({1e7f, 0, 0});
+  engine.runFrames(1, 0.02);
+  const float turned = eng::Quat::angle(before, rb->gameObject().transform().rotation());
+  EXPECT_LE(turned, 7 * 0.02f * eng::kRad2Deg * 1.01f) << "turned " << turned << " degrees in one step";
+  EXPECT_NEAR(rb->angularVelocity().length(), 7, 1e-3f);
 }
 
 TEST_F(PhysicsFixture, CollidersOnChildrenFormOneBody) {
@@ -346,6 +380,7 @@ struct BounceCase3D {
   float bounciness;
   float minRise, maxRise;  // highest point after the first landing, above resting height
 };
+void PrintTo(const BounceCase3D& c, std::ostream* os) { *os << c.name; }
 
 class Bounciness : public PhysicsFixture, public ::testing::WithParamInterface<BounceCase3D> {};
 

@@ -33,6 +33,7 @@ struct Ending {
   void (*end)(Scene&, GameObject& mover);
   bool moverHearsExit;  // its own components still run
 };
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 
 class TriggerEnding : public TriggerZone, public ::testing::WithParamInterface<Ending> {};
 

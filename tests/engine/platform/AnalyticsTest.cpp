@@ -97,3 +97,19 @@ TEST_F(AnalyticsFixture, NamesThatAreNotValidTextStillProduceALine) {
 }
 
 }  // namespace
+
+TEST_F(AnalyticsFixture, TheFileRotatesAtItsSizeCapAndMemoryKeepsTheRecentEvents) {
+  const auto path = dir.path() / "analytics.jsonl";
+  analytics.setFilePath(path);
+  analytics.setMaxFileBytes(400);
+  for (int i = 0; i < 40; ++i) analytics.logEvent("Level Play", {{"Level :", i}});
+  EXPECT_LE(std::filesystem::file_size(path), 400u + 100u) << "one line past the cap at most";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "analytics.jsonl.1"));
+  EXPECT_NE(readFile(path).find("\"Level :\":39"), std::string::npos) << "the newest event is in the file";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.jsonl.2")) << "one old file is kept, no more";
+  for (size_t i = 0; i < Analytics::kEventRecords; ++i) analytics.logEvent("filler");
+  analytics.logEvent("last");
+  EXPECT_EQ(analytics.events().size(), Analytics::kEventRecords);
+  EXPECT_EQ(analytics.last()->name, "last");
+  EXPECT_EQ(analytics.count("Level Play"), 0u) << "the oldest events made room";
+}

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{{1969, 12, 31, 23, 59, 59}, 1, {1970, 1, 1, 0, 0, 0}},
                       ArithmeticCase{
                           {2024, 5, 1, 0, 0, 0}, 23 * 3600 + 5 * 60 + 9, {2024, 5, 1, 23, 5, 9}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    qtest::ByPrinted{});
 
 TEST(DateTime, PlusDaysKeepsTheClockTime) {
   EXPECT_EQ((DateTime{2024, 3, 30, 8, 15, 0}).plusDays(1), (DateTime{2024, 3, 31, 8, 15, 0}));
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, DateText,
                                                     {1999, 12, 31, 23, 59, 59}},
                                            TextCase{"02/29/2024 00:00:00", {2024, 2, 29, 0, 0, 0}},
                                            TextCase{"01/01/0001 00:00:00", {1, 1, 1, 0, 0, 0}}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         qtest::ByPrinted{});
 
 class BadDateText : public ::testing::TestWithParam<const char*> {};
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "02/29/2023 09:30:00", "04/31/2024 09:30:00", "05/01/2024 24:00:00",
                       "05/01/2024 09:60:00", "05/01/2024 09:30:60", "05/01/0000 09:30:00",
                       "05/01/2024 09:30:0x", "05/01/2024 09:30:00 PM"),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    qtest::ByText{});
 
 TEST(Clock, IsoTextForFiles) {
   EXPECT_EQ(Clock::formatIso({2024, 5, 1, 9, 3, 7}), "2024-05-01T09:03:07");

@@ -1,14 +1,20 @@
 // [platform] The URL handler: always logged, opened only when allowed and safe.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "ScratchDir.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/ProcessLauncher.h"
 #include "engine/platform/UrlHandler.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using namespace testing_platform;
@@ -17,14 +23,14 @@ namespace {
 
 struct UrlFixture : ::testing::Test {
   explicit UrlFixture(bool headless = false) : engine(EngineConfig{.headless = headless}) {
-    urls.setOpener([this](const std::vector<std::string>& argv) {
-      started.push_back(argv);
+    urls.setOpener([this](const std::string& url) {
+      started.push_back(url);
       return true;
     });
   }
   Engine engine;
   UrlHandler& urls = engine.service<UrlHandler>();
-  std::vector<std::vector<std::string>> started;
+  std::vector<std::string> started;
 };
 
 struct HeadlessUrlFixture : UrlFixture {
@@ -65,8 +71,7 @@ TEST_P(Schemes, OnlyWebAndMailLinksGoToTheOpener) {
   EXPECT_TRUE(engine.log().contains(std::string("Open URL: ") + c.url));
   if (c.opens) {
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", c.url}))
-        << "the URL is one argument, never parsed by a shell";
+    EXPECT_EQ(started[0], c.url) << "the URL goes on exactly as given";
   } else {
     EXPECT_TRUE(started.empty()) << c.url;
   }
@@ -85,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SchemeCase{"javascript:alert(1)", false}, SchemeCase{"--help", false},
                       SchemeCase{" https://example.org", false},
                       SchemeCase{"httpx://example.org", false}, SchemeCase{"", false}),
-    [](const auto& info) { return "url" + std::to_string(info.index); });
+    qtest::ByPrinted{});
 
 TEST_F(UrlFixture, RefusedSchemeSaysWhyInTheLog) {
   urls.setAllowOpen(true);
@@ -93,36 +98,35 @@ TEST_F(UrlFixture, RefusedSchemeSaysWhyInTheLog) {
   EXPECT_TRUE(engine.log().contains("only http, https and mailto links"));
 }
 
-TEST(ProcessLauncher, ArgumentsReachTheProgramLiterally) {
+// The real path: SDL hands the URL to the desktop's opener found on PATH; a stand-in
+// opener records what it was given.
+TEST(DesktopOpener, GetsTheUrlAsOneLiteralArgument) {
   ScratchDir dir;
-  const std::string tricky = (dir.path() / "a; touch b").string();
-  ProcessLauncher launcher;
-  std::string why;
-  auto pid = launcher.spawn({"touch", tricky}, &why);
-  ASSERT_TRUE(pid) << why;
-  EXPECT_EQ(launcher.wait(*pid), 0);
-  EXPECT_TRUE(std::filesystem::exists(tricky));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "b")) << "no shell ran the second command";
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "b"));
-}
+  const std::filesystem::path record = dir.path() / "args";
+  {
+    std::ofstream fake(dir.path() / "xdg-open");
+    fake << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".tmp'\nmv '"
+         << record.string() << ".tmp' '" << record.string() << "'\n";
+  }
+  std::filesystem::permissions(dir.path() / "xdg-open", std::filesystem::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  const std::string keep = oldPath ? oldPath : "";
+  setenv("PATH", (dir.path().string() + ":" + keep).c_str(), 1);
 
-TEST(ProcessLauncher, UnknownProgramIsReported) {
-  ProcessLauncher launcher;
-  std::string why;
-  EXPECT_FALSE(launcher.spawn({"quillora-no-such-program"}, &why));
-  EXPECT_FALSE(why.empty());
-  EXPECT_FALSE(launcher.spawn({}, &why));
-  EXPECT_EQ(why, "no program given");
-}
-
-TEST(ProcessLauncher, FinishedChildrenAreCollected) {
-  ProcessLauncher launcher;
-  auto pid = launcher.spawn({"true"});
-  ASSERT_TRUE(pid);
-  EXPECT_EQ(launcher.running(), 1u);
-  EXPECT_EQ(launcher.wait(*pid), 0);
-  EXPECT_EQ(launcher.running(), 0u);
-  EXPECT_EQ(launcher.wait(*pid), -1) << "not ours any more";
+  Engine engine(EngineConfig{.headless = false});
+  UrlHandler& urls = engine.service<UrlHandler>();
+  urls.setAllowOpen(true);
+  const std::string url = "https://x.org/$(touch pwned);a b";
+  const bool opened = urls.openUrl(url);
+  setenv("PATH", keep.c_str(), 1);
+  ASSERT_TRUE(opened) << engine.log().lines().back();
+  for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(record);
+  std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(args, "1|" + url + "|");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
 }
 
 }  // namespace

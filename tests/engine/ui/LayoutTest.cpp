@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using eng::test::screenOf;
@@ -21,6 +22,9 @@ struct ScreenCase {
   int width, height;
   float scale;
   float referenceWidth;
+  friend std::ostream& operator<<(std::ostream& os, const ScreenCase& c) {
+    return os << c.width << "x" << c.height;
+  }
 };
 
 class CanvasScaling : public ::testing::TestWithParam<ScreenCase> {};
@@ -42,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
                                            ScreenCase{1920, 1080, 1.5f, 1280},
                                            ScreenCase{2520, 1080, 1.5f, 1680},
                                            ScreenCase{1600, 720, 1, 1600},
-                                           ScreenCase{854, 480, 480.0f / 720, 1281}));
+                                           ScreenCase{854, 480, 480.0f / 720, 1281}),
+                         qtest::ByPrinted{});
 
 namespace {
 

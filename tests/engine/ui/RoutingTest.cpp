@@ -57,6 +57,7 @@ struct SwitchOffCase {
   const char* how;
   std::function<void(Overlap&)> apply;
 };
+void PrintTo(const SwitchOffCase& c, std::ostream* os) { *os << c.how; }
 
 class SwitchedOff : public Overlap, public ::testing::WithParamInterface<SwitchOffCase> {};
 
