@@ -10,6 +10,7 @@
 #include "scenes/level/player/StepTrail.h"
 #include "world/DestroyMovingObject.h"
 #include "world/DestroyObjectC.h"
+#include "world/FootprintFade.h"
 #include "world/FootprintSystem.h"
 #include "world/InfiniteTerrain.h"
 #include "world/MinimapOnOffC.h"
@@ -51,7 +52,8 @@ void groundTile(eng::GameObject& tile) {
 
 void footprint(eng::GameObject& print) {
   mesh(print, "Print", MeshShape::Cylinder, kPrint, {0, 0.012f - kPupilFeet, 0}, {0.16f, 0.01f, 0.3f});
-  print.addComponent<game::DestroyObjectC>()->duration = 4;
+  auto* fade = print.addComponent<game::FootprintFade>();
+  print.addComponent<game::DestroyObjectC>()->duration = fade->holdFor + fade->fadeFor;
 }
 
 void train(eng::GameObject& t) {

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/FootprintFade.h"
 #include "world/FootprintSystem.h"
 #include "world/InfiniteTerrain.h"
 
@@ -149,6 +151,24 @@ TEST_F(Footprints, SpacingDependsOnTheGait) {
     engine.runSeconds(k.gap);
     prints->drawFootprint(k.state);
     EXPECT_EQ(spawned - before, k.expected);
+  }
+}
+
+TEST_F(Footprints, PrintsHoldThenFadeOutEvenly) {
+  GameObject* print = scene.create("Print");
+  auto* mesh = scene.create("Sole", print)->addComponent<MeshRenderer>(MeshShape::Cylinder, Color{0.3f, 0.2f, 0.1f, 0.6f});
+  print->addComponent<game::FootprintFade>();  // holds 2 s, fades over 2 s
+  struct Step {
+    double until;
+    float alpha;
+  };
+  const Step steps[] = {{1.9, 0.6f}, {3.0, 0.3f}, {4.2, 0}};
+  double now = 0;
+  for (const Step& k : steps) {
+    SCOPED_TRACE(k.until);
+    engine.runSeconds(k.until - now);
+    now = k.until;
+    EXPECT_NEAR(mesh->color.a, k.alpha, 0.02f);
   }
 }
 
