@@ -109,8 +109,8 @@ void LevelWorld::buildFootprints(LevelBuild& b) {
 
 void LevelWorld::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("WorldProps", nullptr);
-  // Coins by the school's front and the track's start, spinning and bobbing.
-  const eng::Vec3 coins[] = {LevelLayout::kFront + eng::Vec3{-2.5f, 1.2f, 12}, LevelLayout::kTrack + eng::Vec3{-24, 1.1f, -4}};
+  // Coins in the yard by the basket and at the track's start, spinning and bobbing.
+  const eng::Vec3 coins[] = {LevelLayout::kFront + eng::Vec3{15.5f, 1.2f, 6}, LevelLayout::kTrack + eng::Vec3{-24, 1.1f, -4}};
   int n = 0;
   for (eng::Vec3 at : coins) {
     eng::GameObject* bob = b.group("CoinBob" + std::to_string(n), props, at);
@@ -123,7 +123,7 @@ void LevelWorld::buildProps(LevelBuild& b) {
     coin->addComponent<game::Rotate>();
   }
   // The school's flag, hoisted up its pole and lowered again.
-  eng::GameObject* pole = b.group("FlagPole", props, LevelLayout::kFront + eng::Vec3{-6, 0, 9});
+  eng::GameObject* pole = b.group("FlagPole", props, LevelLayout::kFront + eng::Vec3{11, 0, 8});
   mesh(*pole, "Pole", MeshShape::Cylinder, kSteel, {0, 3, 0}, {0.12f, 6, 0.12f});
   mesh(*pole, "PoleTop", MeshShape::Sphere, kGold, {0, 6.05f, 0}, {0.25f, 0.25f, 0.25f});
   eng::GameObject* flag = b.group("Flag", pole, {0.65f, 3.6f, 0});

@@ -15,9 +15,10 @@ class LevelWorld {
  public:
   static constexpr float kTile = 200;  // metres; the 3x3 grid keeps a tile of ground all round
   static constexpr float kGroundY = -0.06f;
-  // The train line: runs along +x at this z, beyond the track's far side.
-  static constexpr eng::Vec3 kTrainStart{-20, 0, 100};
-  static constexpr int kTrainSpeed = 12;
+  // The train line: runs along +x at this z, across the view beyond the running track
+  // (its cameras look toward the school, -z).
+  static constexpr eng::Vec3 kTrainStart{15, 0, 28};
+  static constexpr int kTrainSpeed = 8;
   static constexpr double kTrainEvery = 20;
 
   static void build(LevelBuild& b);
