@@ -1,5 +1,7 @@
 #include "world/InfiniteTerrain.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -47,9 +49,24 @@ std::array<int, 2> InfiniteTerrain::cellHolding(eng::Vec3 p) const {
 
 void InfiniteTerrain::update() {
   if (!PlayerObject || !centre()) return;
-  auto [fa, fb] = cellHolding(PlayerObject->transform().position());
-  if (fa < 0 || (fa == 1 && fb == 1)) return;
+  const eng::Vec3 p = PlayerObject->transform().position();
+  auto [fa, fb] = cellHolding(p);
+  if (fa < 0) {
+    jumpTo(p);
+    return;
+  }
+  if (fa == 1 && fb == 1) return;
   recentre(fa, fb);
+}
+
+void InfiniteTerrain::jumpTo(eng::Vec3 p) {
+  TerrainTile* c = centre();
+  if (!(c->size.x > 0) || !(c->size.z > 0)) return;
+  const eng::Vec3 at = c->transform().position();
+  const float cx = at.x + std::floor((p.x - at.x) / c->size.x) * c->size.x;
+  const float cz = at.z + std::floor((p.z - at.z) / c->size.z) * c->size.z;
+  c->transform().setPosition({cx, at.y, cz});
+  layout();
 }
 
 void InfiniteTerrain::recentre(int fa, int fb) {

@@ -4,7 +4,9 @@
 // the centre, this object's own tile. When the player stands on another tile, that
 // tile becomes the centre and the far row or column wraps over to the other side, so
 // the player always has ground all round. A player on a border belongs to the tile
-// scanned first (smaller a, then smaller b).
+// scanned first (smaller a, then smaller b). A player moved clear off the grid (a
+// teleport, a scene placing the pupil far away) has the grid laid round the tile-sized
+// cell under him, in step with the old tiles, so the ground is never left behind.
 
 #include <array>
 #include <string>
@@ -36,6 +38,7 @@ class InfiniteTerrain : public eng::Component {
   void update() override;
 
  private:
+  void jumpTo(eng::Vec3 p);
   void clearGrid();
   void layout();
   TerrainTile* makeTile(int a, int b);

@@ -91,10 +91,14 @@ TEST_F(Terrain, ABorderBelongsToTheTileScannedFirst) {
   EXPECT_EQ(terrain->centre(), before[0][1]);
 }
 
-TEST_F(Terrain, APlayerOffTheGridLeavesItAlone) {
-  const auto before = terrain->grid();
-  walkTo({500, 0, 500});
-  EXPECT_EQ(terrain->grid(), before);
+TEST_F(Terrain, APlayerMovedOffTheGridGetsGroundUnderHimInStep) {
+  walkTo({500, 0, -333});
+  EXPECT_TRUE(terrain->centre()->contains(player->transform().position()));
+  EXPECT_TRUE(nearlyEqual(terrain->centre()->transform().position(), {500, 0, -340}));
+  // Still a whole grid round him, and walking on from there follows as before.
+  EXPECT_TRUE(nearlyEqual(at(0, 0), {490, 0, -330}));
+  walkTo({512, 0, -333});
+  EXPECT_TRUE(nearlyEqual(terrain->centre()->transform().position(), {510, 0, -340}));
 }
 
 struct Footprints : ::testing::Test {
