@@ -117,8 +117,10 @@ TEST(HealthBarFill, ArrisaJoinsThePupilAndCountsForTheDirector) {
   GameObject* marker = scene.create("MapMarker", arrisa);
   GameObject* stranger = scene.create("Bob");
   fill->onTriggerEnter(*stranger);
-  EXPECT_EQ(engine.log().lines().size() > 0 && engine.log().lines()[engine.log().lines().size() - 1] == "ok", false);
+  EXPECT_FALSE(engine.log().contains("ok"));
+  EXPECT_EQ(ai->followTarget.get(), nullptr);
   fill->onTriggerEnter(*arrisa);
+  EXPECT_TRUE(engine.log().contains("ok"));
   EXPECT_EQ(ai->followTarget.get(), pupil);
   EXPECT_TRUE(ai->enabled());
   EXPECT_FALSE(marker->activeSelf());
