@@ -132,7 +132,7 @@ void LevelWorld::buildProps(LevelBuild& b) {
   auto* hoist = flag->addComponent<game::UpDownObjectC>();
   hoist->moveY = 0.5f;
   hoist->duration = 4;
-  // A standing fan in the classroom's corner by the board.
+  // A standing fan in the classroom's corner left of the board, facing the pupils.
   eng::GameObject* fan = b.group("Fan", props, LevelLayout::kClassroom + eng::Vec3{-5, 0, 4.6f});
   mesh(*fan, "FanStand", MeshShape::Cylinder, kSteel, {0, 0.7f, 0}, {0.08f, 1.4f, 0.08f});
   mesh(*fan, "FanFoot", MeshShape::Cylinder, kSteel, {0, 0.03f, 0}, {0.6f, 0.06f, 0.6f});
