@@ -12,6 +12,9 @@ eng::GameObject* FootprintSystem::pupil() const {
 }
 
 void FootprintSystem::drawFootprint(const std::string& state) {
+  // A pause cut short (the trail's object was switched off meanwhile) never returns on
+  // its own: the trail would stay off for good.
+  if (!allowTrail && !isInvoking("allowTrail")) allowTrail = true;
   if (!allowTrail) return;
   eng::GameObject* who = pupil();
   if (!who || footprint.empty() || !scene().hasTemplate(footprint)) return;

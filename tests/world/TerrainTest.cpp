@@ -176,6 +176,15 @@ TEST_F(Footprints, PrintsHoldThenFadeOutEvenly) {
   }
 }
 
+TEST_F(Footprints, ATrailSwitchedOffDuringItsPauseComesBack) {
+  prints->drawFootprint("Walking");
+  prints->gameObject().setActive(false);
+  engine.runSeconds(1);
+  prints->gameObject().setActive(true);
+  prints->drawFootprint("Walking");
+  EXPECT_EQ(spawned, 2);
+}
+
 TEST_F(Footprints, NoPupilOrNoTemplateDrawsNothing) {
   prints->selectedPlayer = [] { return 3; };
   prints->drawFootprint("Walking");
