@@ -1,6 +1,8 @@
 #include "scenes/level/TeacherCast.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "cutscenes/LevelCutScenes.h"
 #include "director/LevelTable.h"
@@ -26,9 +28,15 @@ int numberIn(const std::string& name) {
 
 void TeacherCast::collect(const eng::Scene& scene) {
   teachers.clear();
+  std::map<const eng::GameObject*, int> perRoom;
+  std::vector<std::pair<eng::GameObject*, int>> found;
   for (eng::GameObject* o : scene.allObjects())
-    if (const int n = numberIn(o->name()))
-      if (eng::GameObject* model = o->findChild("Model")) teachers.push_back({n, model->ref()});
+    if (const int n = numberIn(o->name())) {
+      ++perRoom[o->parent()];
+      found.emplace_back(o, n);
+    }
+  for (const auto& [o, n] : found)
+    if (eng::GameObject* model = o->findChild("Model")) teachers.push_back({n, model->ref(), perRoom[o->parent()] > 1});
 }
 
 int TeacherCast::teacherOf(int level) {
@@ -41,7 +49,7 @@ void TeacherCast::lateUpdate() {
   level_ = level;
   const int shown = teacherOf(level);
   for (const Teacher& t : teachers)
-    if (t.model) t.model->setActive(t.number == shown);
+    if (t.model) t.model->setActive(!t.shared || t.number == shown);
 }
 
 }  // namespace scenes::level

@@ -1,8 +1,8 @@
 #pragma once
-// Shows only the teacher who talks in the level's dialog. Every room is built with
+// Shows only the teacher who talks in the level's dialog. A room may be built with
 // all its lessons' teachers (TeacherLevel<n>Animator); when the level changes, each
-// teacher's model is shown only if its number is the one of the dialog the level
-// plays. The teachers' objects stay active, so the dialogs still find their canvases
+// teacher sharing a room has its model shown only if its number is the one of the
+// dialog the level plays. A room's only teacher always stays. The teachers' objects stay active, so the dialogs still find their canvases
 // and animators.
 
 #include <vector>
@@ -21,6 +21,7 @@ class TeacherCast : public eng::Component {
   struct Teacher {
     int number = 0;
     eng::Ref<eng::GameObject> model;
+    bool shared = false;  // other teachers stand in the same room
   };
   eng::Ref<game::QuestManager> director;
   std::vector<Teacher> teachers;

@@ -1,7 +1,8 @@
 // [system] A room shows only the teacher who talks in the level's dialog: at play start
-// (OK pressed on the info box), of all the teachers built in the rooms, exactly the
-// one named by the level's dialog has its model shown, and its speech canvas and
-// animator are still there for the dialog.
+// (OK pressed on the info box), of the teachers sharing the classroom and the music
+// room, exactly the one named by the level's dialog has its model shown; the lab's,
+// the dance room's and the court's own teachers always show; and every teacher's
+// speech canvas and animator are still there for the dialogs.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,11 @@ namespace {
 
 struct Cast {
   int level;
-  int teacher;  // the one teacher shown, 0 for none
+  int teacher;  // the one shared-room teacher shown, 0 for none
 };
+
+// The teachers alone in their rooms: the lab, the dance room and the court.
+bool alone(int teacher) { return teacher == 5 || teacher == 7 || teacher == 10; }
 
 // Quiz and guessing lessons in the classroom, the rhythm lessons in the music and
 // dance rooms, the ball throw on the court, and levels with no teacher at all.
@@ -80,9 +84,9 @@ TEST_P(TeacherCastView, OnlyTheDialogsTeacherIsShown) {
     EXPECT_TRUE(o->activeSelf()) << name << " was switched off: its dialog could not find it";
     EXPECT_NE(o->getComponent<eng::Animator>(), nullptr) << name;
     EXPECT_NE(o->findChild("TeacherLevel" + std::to_string(n) + "Canvas"), nullptr) << name;
-    EXPECT_EQ(model->activeSelf(), n == GetParam().teacher) << name << " shown wrongly";
+    EXPECT_EQ(model->activeSelf(), n == GetParam().teacher || alone(n)) << name << " shown wrongly";
   }
-  EXPECT_GE(teachers, 12) << "the rooms' teachers were not built";
+  EXPECT_GE(teachers, 13) << "the rooms' teachers were not built";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TeacherCastView, ::testing::ValuesIn(kCasts), nameOf);
