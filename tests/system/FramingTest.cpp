@@ -3,12 +3,16 @@
 // the ball and the goal, or the targets, whichever the level plays with. And no two
 // shown surfaces of a level lie in one plane facing one way (they would flicker).
 // In the rhythm lessons, once the pattern panel is up, the pupil stands above the
-// panel with the lesson's teacher in view.
+// panel with the lesson's teacher in view. In the chemistry practical, once the
+// bench is touched, its bottles are in view and far enough apart to read their labels.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "activities/ChemistryPracticle.h"
+#include "activities/TouchObjects.h"
 #include "director/QuestManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -177,3 +181,39 @@ TEST_P(LessonView, ThePupilStandsAboveThePatternPanelWithTheTeacherInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonView, ::testing::ValuesIn(kLessons), nameOf);
+
+namespace {
+
+const Framing kPracticals[] = {{4, {}}, {21, {}}};
+constexpr float kLabelWidth = 60;  // pixels between bottles at 1280x720: a label reads
+
+using PracticalView = LevelView;
+
+}  // namespace
+
+TEST_P(PracticalView, TheBottlesReadOnceTheBenchIsTouched) {
+  ASSERT_TRUE(startPlay()) << "no info box";
+  auto* qm = engine.scene().findObjectOfType<game::QuestManager>();
+  ASSERT_TRUE(qm && qm->Table);
+  auto* router = qm->getComponent<game::TouchObjects>();
+  auto* chem = qm->getComponent<game::ChemistryPracticle>();
+  ASSERT_TRUE(router && chem);
+  router->touched(*qm->Table);
+  engine.runSeconds(0.5);
+  std::optional<eng::LiveView> view = eng::LiveView::of(engine.scene());
+  ASSERT_TRUE(view) << "no live camera";
+  const float aspect = float(engine.screenWidth()) / float(engine.screenHeight());
+  std::vector<float> xs;
+  for (const auto& bottle : chem->Elements) {
+    if (!bottle || !bottle->activeInHierarchy()) continue;
+    const eng::Vec3 at = bottle->transform().position();
+    EXPECT_TRUE(view->sees(at, aspect, 0.05f)) << bottle->name() << " is out of view";
+    xs.push_back((view->viewProjection(aspect).transformPoint(at).x + 1) / 2 * float(engine.screenWidth()));
+  }
+  ASSERT_GE(xs.size(), 2u) << "no bottles on the bench";
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 1; i < xs.size(); ++i)
+    EXPECT_GE(xs[i] - xs[i - 1], kLabelWidth) << "bottles " << i - 1 << " and " << i << " are too small to read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Practicals, PracticalView, ::testing::ValuesIn(kPracticals), nameOf);
