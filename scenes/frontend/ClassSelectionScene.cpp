@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/VirtualCamera.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -90,10 +91,10 @@ game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
   corner->addComponent<game::NextActivate>()->Target = finish->ref();
   walker->Target = corner->ref();
 
-  eng::GameObject* bus = scene.create("BusModel");
-  bus->transform().setPosition({-20, 1, -4});
+  // The school bus, at 0.7 of its size (7 long, 2.1 high) to suit this smaller street.
+  eng::GameObject* bus = eng::spawnModel(scene, "bus", "BusModel", nullptr, {-20, 1, -4}, {2.5f, 3, 10});
   bus->transform().setEulerAngles({0, 90, 0});
-  bus->addComponent<eng::MeshRenderer>(eng::MeshShape::Box, eng::Color(1, 0.8f, 0.1f, 1), eng::Vec3{6, 2.5f, 2.5f});
+  bus->transform().setLocalScale({0.7f, 0.7f, 0.7f});
   bus->addComponent<game::ObjectMove>()->MoveForward = true;
   bus->setActive(false);
 

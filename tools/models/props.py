@@ -210,7 +210,25 @@ def schoolbag():
     return q.join("SchoolBag", [body, pocket, flap, buckle, handle] + straps)
 
 
-PROPS = {"schoolbag": schoolbag, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
+def bus():
+    """A school bus 2.5 wide, 3 high and 10 long driving toward +z; origin at its centre
+    (1.5 above the road)."""
+    body = box("#f5b70a", (0, 0.15, 0), (2.5, 2.3, 10), bevel=0.25, seg=3)
+    roof = box("#f7c948", (0, 1.33, -0.2), (2.3, 0.12, 9.2), bevel=0.05)
+    glass = "#3d5a80"
+    side_windows = [box(glass, (sx * 1.26, 0.6, z), (0.04, 0.75, 1.3), bevel=0.02)
+                    for sx in (1, -1) for z in (-3.6, -2.0, -0.4, 1.2, 2.8)]
+    windscreen = box(glass, (0, 0.55, 5.0), (2.1, 0.95, 0.05), bevel=0.03)
+    rear = box(glass, (0, 0.65, -5.0), (1.8, 0.7, 0.05), bevel=0.03)
+    stripe = [box("#1f2937", (sx * 1.26, -0.3, 0), (0.03, 0.12, 9.6)) for sx in (1, -1)]
+    bumpers = [box("#1f2937", (0, -0.95, z), (2.55, 0.3, 0.2), bevel=0.05) for z in (5.0, -5.0)]
+    lights = [box("#fff3b0", (sx * 0.9, -0.55, 5.02), (0.3, 0.2, 0.04)) for sx in (1, -1)]
+    wheels = [cyl("#111827", (sx * 1.1, -1.05, z), 0.45, 0.35, seg=14, axis="x") for sx in (1, -1) for z in (3.2, -3.2)]
+    hubs = [cyl("#d1d5db", (sx * 1.28, -1.05, z), 0.18, 0.04, seg=10, axis="x") for sx in (1, -1) for z in (3.2, -3.2)]
+    return q.join("Bus", [body, roof, windscreen, rear] + side_windows + stripe + bumpers + lights + wheels + hubs)
+
+
+PROPS = {"schoolbag": schoolbag, "bus": bus, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
          "football": football, "basketball": basketball, "hoop": hoop, "target": target}
 for _chem in CHEMICALS:
     PROPS["bottle_" + _chem.lower()] = (lambda n: (lambda: bottle(n)))(_chem)
