@@ -212,7 +212,7 @@ void LevelTable::applyRow(QuestManager& qm, int questId) {
           .hintoff().intro(8).timeleft(120);
       break;
     case 8: row.variant(8).prop(8).rhythm().intro(9).hide(qm.Bag).timeleft(120); break;
-    case 9: row.variant(9).hide(qm.School).show(qm.Front).prop(9).intro(10); break;
+    case 9: row.variant(9).hide(qm.School).hide(qm.ChemistryClass).show(qm.Front).prop(9).intro(10); break;
     case 10:
       row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
       break;

@@ -228,7 +228,26 @@ def bus():
     return q.join("Bus", [body, roof, windscreen, rear] + side_windows + stripe + bumpers + lights + wheels + hubs)
 
 
-PROPS = {"schoolbag": schoolbag, "bus": bus, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
+def house():
+    """The pupil's house in the yard: 4 x 4, walls 3 high, door toward -z, a red roof;
+    origin at the walls' centre (1.5 up)."""
+    walls = box("#fbe7c6", (0, 0, 0), (4, 3, 4), bevel=0.05)
+    base = box("#b08968", (0, -1.35, 0), (4.1, 0.3, 4.1))
+    roof = [box("#d62828", (sx * 1.05, 2.05, 0), (2.5, 0.18, 4.5), bevel=0.04, rot=(0, 0, sx * 35)) for sx in (1, -1)]
+    gables = [box("#fbe7c6", (0, 1.9, sz * 1.95), (2.6, 0.9, 0.08), rot=(0, 0, 0)) for sz in (1, -1)]
+    door = box("#8a4b1a", (0, -0.55, -2.02), (0.9, 1.9, 0.06), bevel=0.02)
+    knob = q.sphere("#f2c230", G(0.3, -0.55, -2.06), 0.05, seg=6, rings=3)
+    windows = []
+    for x, z, fx in ((-1.2, -2.02, False), (1.2, -2.02, False), (2.02, 0, True), (-2.02, 0, True)):
+        size = (0.06, 0.8, 0.9) if fx else (0.9, 0.8, 0.06)
+        inner = (0.07, 0.65, 0.75) if fx else (0.75, 0.65, 0.07)
+        windows.append(box("#ffffff", (x, 0.35, z), size))
+        windows.append(box("#8ecae6", (x * 1.005 if fx else x, 0.35, z * 1.005 if not fx else z), inner))
+    chimney = box("#9c6644", (1.0, 2.6, 0.8), (0.4, 0.8, 0.4))
+    return q.join("House", [walls, base, door, knob, chimney] + roof + gables + windows)
+
+
+PROPS = {"schoolbag": schoolbag, "bus": bus, "house": house, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
          "football": football, "basketball": basketball, "hoop": hoop, "target": target}
 for _chem in CHEMICALS:
     PROPS["bottle_" + _chem.lower()] = (lambda n: (lambda: bottle(n)))(_chem)
