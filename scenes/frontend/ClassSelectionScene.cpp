@@ -65,7 +65,12 @@ eng::GameObject* volume(eng::Scene& scene, const std::string& name, const char* 
 game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
   FrontEndKit::mainCamera(scene, {0, 3, -12}, {10, 0, 0});
   eng::GameObject* env = scene.create("Env");
-  solid(scene, "SchoolFront", {0, 3, 6}, {16, 6, 1}, {0.8f, 0.7f, 0.55f, 1})->setParent(env);
+  eng::GameObject* front = solid(scene, "SchoolFront", {0, 3, 6}, {16, 6, 1}, {0.8f, 0.7f, 0.55f, 1});
+  front->setParent(env);
+  // The yard as the levels dress it (lawn, trees, the school's face with its door where
+  // MainDoor stands); the bare wall keeps only its collider.
+  front->getComponent<eng::MeshRenderer>()->setEnabled(false);
+  eng::spawnModel(scene, "area_front", "FrontDressing", env, {0, 0, -5});
   eng::GameObject* door = solid(scene, "MainDoor", {0, 1.5f, 5.3f}, {2.4f, 3, 0.3f}, {0.45f, 0.25f, 0.1f, 1}, "Door");
   auto* doorAnim = door->addComponent<eng::Animator>();
   doorAnim->addState("Open");
