@@ -8,6 +8,7 @@
 #include "director/QuestTable.h"
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/ParentGateView.h"
 #include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
@@ -29,6 +30,8 @@ void registerGameScenes(eng::Engine& engine) {
   frontend::LoadingScene::registerWith(engine);
   frontend::ClassSelectionScene::registerWith(engine);
   level::LevelScene::registerWith(engine);
+  // Every link out of the game waits for a grown-up's answer.
+  ParentGateView::install(engine);
 }
 
 std::string contentError() {
