@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/ParentGateView.h"
+#include "services/SettingsKeeper.h"
 #include "engine/ui/Skin.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
@@ -32,6 +33,7 @@ void registerGameScenes(eng::Engine& engine) {
   level::LevelScene::registerWith(engine);
   // Every link out of the game waits for a grown-up's answer.
   ParentGateView::install(engine);
+  game::SettingsKeeper::install(engine);
 }
 
 std::string contentError() {

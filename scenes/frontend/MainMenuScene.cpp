@@ -25,6 +25,7 @@
 #include "frontend/mainmenu.h"
 #include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
+#include "scenes/SettingsPanel.h"
 #include "services/GameAnalytics.h"
 #include "services/RateUsStarManager.h"
 #include "services/VideoAdsManager.h"
@@ -186,6 +187,10 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
+
+  eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(m.scene, "SettingsCanvas", 12));
+  UiKit::button(canvas, "OpenSettings", "Settings", Anchor::TopLeft, {30, 250}, kSide,
+                [settings] { SettingsPanel::open(settings); });
 
   // Social buttons: a click sound and nothing else.
   auto sound = [r = mm.sound_touch] {
