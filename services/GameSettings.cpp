@@ -50,12 +50,16 @@ void GameSettings::save(eng::Prefs& p) const {
 }
 
 void GameSettings::apply(eng::Engine& engine) const {
-  auto& audio = engine.service<eng::Audio>();
-  audio.setGroupVolume(eng::Audio::Group::Music, mute ? 0 : float(music) / 100);
-  audio.setGroupVolume(eng::Audio::Group::Effects, mute ? 0 : float(effects) / 100);
+  applyVolumes(engine);
   eng::Scene& scene = engine.scenes().active();
   for (eng::AudioSource* s : scene.findObjectsOfType<eng::AudioSource>()) s->refreshVolume();
   applyToControls(scene);
+}
+
+void GameSettings::applyVolumes(eng::Engine& engine) const {
+  auto& audio = engine.service<eng::Audio>();
+  audio.setGroupVolume(eng::Audio::Group::Music, mute ? 0 : float(music) / 100);
+  audio.setGroupVolume(eng::Audio::Group::Effects, mute ? 0 : float(effects) / 100);
 }
 
 void GameSettings::applyToControls(eng::Scene& scene) const {

@@ -41,6 +41,8 @@ struct GameSettings {
   // Volumes to the audio service (and every sound of the scene), sizes and sides to
   // the scene's touch controls.
   void apply(eng::Engine& engine) const;
+  // The volumes alone, for sounds still to start.
+  void applyVolumes(eng::Engine& engine) const;
   void applyToControls(eng::Scene& scene) const;
 };
 

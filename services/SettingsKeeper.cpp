@@ -12,7 +12,11 @@ constexpr int kHookPriority = 890;
 
 }  // namespace
 
-SettingsKeeper::SettingsKeeper(eng::Engine& engine) : engine_(engine) { engine_.addHook(this, kHookPriority); }
+SettingsKeeper::SettingsKeeper(eng::Engine& engine) : engine_(engine) {
+  engine_.addHook(this, kHookPriority);
+  // Before the first scene's music starts.
+  GameSettings::load(engine_.prefs()).applyVolumes(engine_);
+}
 
 SettingsKeeper::~SettingsKeeper() { engine_.removeHook(this); }
 
