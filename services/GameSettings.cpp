@@ -1,6 +1,7 @@
 #include "services/GameSettings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TouchControl.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -63,33 +65,61 @@ void GameSettings::applyVolumes(eng::Engine& engine) const {
 }
 
 void GameSettings::applyToControls(eng::Scene& scene) const {
-  const float scale = float(buttonSize) / 100;
-  for (eng::GameObject* o : scene.allObjects()) {
-    if (!o->getComponent<eng::TouchControl>()) continue;
-    auto* rt = o->getComponent<eng::RectTransform>();
-    if (!rt) continue;
-    auto* built = o->getComponent<BuiltPlace>();
-    if (!built) {
-      built = o->addComponent<BuiltPlace>();
-      built->anchorMin = rt->anchorMin;
-      built->anchorMax = rt->anchorMax;
-      built->pivot = rt->pivot;
-      built->position = rt->anchoredPosition;
-      built->size = rt->sizeDelta;
-    }
-    rt->sizeDelta = built->size * scale;
-    rt->anchorMin = built->anchorMin;
-    rt->anchorMax = built->anchorMax;
-    rt->pivot = built->pivot;
-    rt->anchoredPosition = built->position;
-    if (leftHanded) {
-      // Mirrored about the screen's middle: the same distance in from the other side.
-      rt->anchorMin.x = 1 - built->anchorMax.x;
-      rt->anchorMax.x = 1 - built->anchorMin.x;
-      rt->pivot.x = 1 - built->pivot.x;
-      rt->anchoredPosition.x = -built->position.x;
-    }
+  // Switched-off controls too, so one that comes up later is already in its place.
+  std::vector<eng::TouchControl*> controls;
+  for (eng::GameObject* o : scene.allObjects())
+    if (auto* c = o->getComponent<eng::TouchControl>()) controls.push_back(c);
+  const float chosen = float(buttonSize) / 100;
+  // The chosen size, or the largest below it (down to the built size) at which the
+  // controls on screen now stay apart and on the screen.
+  for (float scale = chosen;; scale -= kFitStep) {
+    if (scale < 1) scale = std::min(chosen, 1.0f);
+    for (eng::TouchControl* c : controls) place(*c, scale);
+    if (scale <= 1 || fits(controls, scene.engine())) break;
   }
+}
+
+void GameSettings::place(eng::TouchControl& control, float scale) const {
+  eng::GameObject& o = control.gameObject();
+  auto* rt = o.getComponent<eng::RectTransform>();
+  if (!rt) return;
+  auto* built = o.getComponent<BuiltPlace>();
+  if (!built) {
+    built = o.addComponent<BuiltPlace>();
+    built->anchorMin = rt->anchorMin;
+    built->anchorMax = rt->anchorMax;
+    built->pivot = rt->pivot;
+    built->position = rt->anchoredPosition;
+    built->size = rt->sizeDelta;
+  }
+  rt->sizeDelta = built->size * scale;
+  rt->anchorMin = built->anchorMin;
+  rt->anchorMax = built->anchorMax;
+  rt->pivot = built->pivot;
+  // The offset from the anchor grows with the size, so a group of controls keeps its
+  // shape and its gaps instead of growing into itself.
+  rt->anchoredPosition = built->position * scale;
+  if (leftHanded) {
+    // Mirrored about the screen's middle: the same distance in from the other side.
+    rt->anchorMin.x = 1 - built->anchorMax.x;
+    rt->anchorMax.x = 1 - built->anchorMin.x;
+    rt->pivot.x = 1 - built->pivot.x;
+    rt->anchoredPosition.x = -rt->anchoredPosition.x;
+  }
+}
+
+bool GameSettings::fits(const std::vector<eng::TouchControl*>& controls, const eng::Engine& engine) {
+  std::vector<eng::Rect> shown;
+  const float w = float(engine.screenWidth()), h = float(engine.screenHeight());
+  for (eng::TouchControl* c : controls) {
+    if (!c->shown()) continue;
+    const eng::Rect r = c->drawRect();
+    if (r.x < 0 || r.y < 0 || r.x + r.width > w || r.y + r.height > h) return false;
+    for (const eng::Rect& o : shown)
+      if (r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height) return false;
+    shown.push_back(r);
+  }
+  return true;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 // choice). A value out of range in the store is brought back into it.
 
 #include <string>
+#include <vector>
 
 #include "director/PrefKeys.h"
 
@@ -13,6 +14,7 @@ namespace eng {
 class Engine;
 class Prefs;
 class Scene;
+class TouchControl;
 }  // namespace eng
 
 namespace game {
@@ -27,6 +29,8 @@ struct GameSettings {
   static constexpr const char* kVibration = "Vibration";
   static constexpr int kMinButtonSize = 75;
   static constexpr int kMaxButtonSize = 150;
+  // How far the controls' size steps back when the chosen one would not fit.
+  static constexpr float kFitStep = 0.05f;
 
   int music = 100;
   int effects = 100;
@@ -43,7 +47,14 @@ struct GameSettings {
   void apply(eng::Engine& engine) const;
   // The volumes alone, for sounds still to start.
   void applyVolumes(eng::Engine& engine) const;
+  // The controls of the scene at the chosen size and side; where the controls shown
+  // now would overlap or leave the screen at that size, at the largest smaller one
+  // that fits (never below the size they were built with).
   void applyToControls(eng::Scene& scene) const;
+
+ private:
+  void place(eng::TouchControl& control, float scale) const;
+  static bool fits(const std::vector<eng::TouchControl*>& controls, const eng::Engine& engine);
 };
 
 }  // namespace game

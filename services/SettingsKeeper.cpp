@@ -1,6 +1,7 @@
 #include "services/SettingsKeeper.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/TouchControl.h"
 #include "services/GameSettings.h"
 
 namespace game {
@@ -22,9 +23,17 @@ SettingsKeeper::~SettingsKeeper() { engine_.removeHook(this); }
 
 void SettingsKeeper::endFrame() {
   eng::Scene& scene = engine_.scene();
-  if (scene.find(kMarker)) return;
-  scene.create(kMarker);
-  GameSettings::load(engine_.prefs()).apply(engine_);
+  std::vector<const eng::TouchControl*> shown;
+  for (const eng::TouchControl* c : scene.findObjectsOfType<eng::TouchControl>())
+    if (c->shown()) shown.push_back(c);
+  if (!scene.find(kMarker)) {
+    scene.create(kMarker);
+    GameSettings::load(engine_.prefs()).apply(engine_);
+  } else if (shown != shown_) {
+    // Other controls came up: they are sized to fit beside each other.
+    GameSettings::load(engine_.prefs()).applyToControls(scene);
+  }
+  shown_ = std::move(shown);
 }
 
 }  // namespace game

@@ -80,11 +80,15 @@ TEST_F(Settings, EveryChoiceIsSavedAndAppliedAfterARestart) {
       heardMusic = true;
     }
   EXPECT_TRUE(heardMusic);
+  // The level's instructions are up, so no control on screen stands in the way of the
+  // full 150 %: every one grows by it (its offset from its anchor too, so a group keeps
+  // its gaps) and sits mirrored. (How they fit once shown: tests/layout.)
   for (const auto& [name, now] : controls()) {
     const Place& was = built.at(name);
     EXPECT_FLOAT_EQ(now.size.x, was.size.x * 1.5f) << name;
+    EXPECT_FLOAT_EQ(now.size.y, was.size.y * 1.5f) << name;
     EXPECT_FLOAT_EQ(now.anchorMin.x, 1 - was.anchorMin.x) << name << " mirrored";
-    EXPECT_FLOAT_EQ(now.pos.x, -was.pos.x) << name;
+    EXPECT_FLOAT_EQ(now.pos.x, -was.pos.x * 1.5f) << name;
   }
 }
 
