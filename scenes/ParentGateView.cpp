@@ -9,6 +9,7 @@
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
+#include "director/UiStrings.h"
 #include "services/ParentGate.h"
 
 namespace scenes {
@@ -59,16 +60,16 @@ void buildPad(eng::Engine& engine, eng::GameObject* box, const std::shared_ptr<G
                   }, "secondary");
   }
   eng::Engine* e = &engine;
-  UiKit::button(box, "GateErase", "Erase", Anchor::Bottom, {-280, -40}, {220, 88}, [w] {
+  UiKit::button(box, "GateErase", game::uiText(engine, "gate.erase"), Anchor::Bottom, {-280, -40}, {220, 88}, [w] {
     if (auto s = w.lock()) {
       s->answer.erase();
       showEntry(*s);
     }
   }, "secondary");
-  UiKit::button(box, "GateCancel", "Cancel", Anchor::Bottom, {0, -40}, {220, 88}, [w, e] {
+  UiKit::button(box, "GateCancel", game::uiText(engine, "gate.cancel"), Anchor::Bottom, {0, -40}, {220, 88}, [w, e] {
     if (auto s = w.lock()) close(*e, *s, "declined");
   }, "secondary");
-  UiKit::button(box, "GateOK", "OK", Anchor::Bottom, {280, -40}, {220, 88}, [w, e] {
+  UiKit::button(box, "GateOK", game::uiText(engine, "gate.ok"), Anchor::Bottom, {280, -40}, {220, 88}, [w, e] {
     auto s = w.lock();
     if (!s) return;
     const bool right = s->answer.correct();
@@ -86,14 +87,16 @@ void ask(eng::Engine& engine, std::function<void()> open) {
   g->canvas = canvas->ref();
   eng::GameObject* dim = UiKit::panel(canvas, "ParentGate", Anchor::Center, {}, {}, {0, 0, 0, 0.7f});
   eng::GameObject* box = UiKit::panel(dim, "ParentGateBox", Anchor::Center, {}, {920, 600}, {0.145f, 0.212f, 0.431f, 1});
-  UiKit::text(box, ParentGateView::kQuestion, game::ParentGate::question(g->answer.number()), Anchor::Top, {0, 20},
+  const std::string question = engine.service<game::UiStrings>().format(
+      "gate.question", {{"number", game::ParentGate::inWords(g->answer.number())}});
+  UiKit::text(box, ParentGateView::kQuestion, question, Anchor::Top, {0, 20},
               {860, 110}, 34);
   eng::GameObject* entry = UiKit::text(box, ParentGateView::kEntry, "", Anchor::Top, {0, 140}, {400, 76}, 52);
   g->entry = entry->getComponent<eng::Text>()->ref<eng::Text>();
   showEntry(*g);
   buildPad(engine, box, g);
   canvas->addComponent<GateHolder>()->gate = g;
-  engine.log().write("Parent gate: " + game::ParentGate::question(g->answer.number()));
+  engine.log().write("Parent gate: " + question);
 }
 
 }  // namespace

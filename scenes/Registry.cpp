@@ -6,6 +6,7 @@
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/ParentGateView.h"
@@ -46,6 +47,8 @@ std::string contentError() {
   if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
+    return t.error;
+  if (auto t = game::UiStrings::load(game::AssetsRoot::dataFile(game::UiStrings::kFileName)); !t.ok())
     return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;

@@ -10,6 +10,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
+#include "director/UiStrings.h"
 #include "services/GameSettings.h"
 
 namespace scenes {
@@ -72,6 +73,8 @@ void stepper(eng::GameObject* box, const std::string& name, const std::string& w
 void toggle(eng::GameObject* box, const std::string& name, const std::string& words, float col, float row,
             bool GameSettings::*field) {
   eng::GameObject* panel = box->parent();
+  eng::Engine& engine = panel->getComponent<Rows>()->engine();
+  const std::string on = game::uiText(engine, "settings.on"), off = game::uiText(engine, "settings.off");
   label(box, name, words, col - 80, row, 280);
   eng::GameObject* b = UiKit::button(box, name + "Toggle", "", Anchor::Top, {col + 150, row}, {150, 88},
                                      [panel, field] { change(panel, [&](GameSettings& s) { s.*field = !(s.*field); }); },
@@ -79,25 +82,26 @@ void toggle(eng::GameObject* box, const std::string& name, const std::string& wo
   eng::GameObject* caption = b->findChild("Text");
   panel->getComponent<Rows>()->readouts.push_back(
       {caption->getComponent<eng::Text>()->ref<eng::Text>(),
-       [field](const GameSettings& s) { return std::string(s.*field ? "On" : "Off"); }});
+       [field, on, off](const GameSettings& s) { return s.*field ? on : off; }});
 }
 
 }  // namespace
 
 eng::GameObject* SettingsPanel::build(eng::GameObject* canvas, std::function<void()> onClose) {
   eng::GameObject* panel = UiKit::panel(canvas, kName, Anchor::Center, {}, {}, {0, 0, 0, 0.6f});
-  panel->addComponent<Rows>();
+  eng::Engine& engine = panel->addComponent<Rows>()->engine();
+  auto say = [&engine](const char* key) { return game::uiText(engine, key); };
   eng::GameObject* box = UiKit::panel(panel, "SettingsBox", Anchor::Center, {}, {940, 640}, {0.145f, 0.212f, 0.431f, 1});
-  UiKit::text(box, "SettingsTitle", "Settings", Anchor::Top, {0, 16}, {600, 70}, 44);
-  stepper(box, "Music", "Music", kLeft, kRows[0], kVolumeStep, &GameSettings::music, 0, 100);
-  stepper(box, "Effects", "Effects", kLeft, kRows[1], kVolumeStep, &GameSettings::effects, 0, 100);
-  stepper(box, "Size", "Button size", kLeft, kRows[2], kSizeStep, &GameSettings::buttonSize,
+  UiKit::text(box, "SettingsTitle", say("settings.title"), Anchor::Top, {0, 16}, {600, 70}, 44);
+  stepper(box, "Music", say("settings.music"), kLeft, kRows[0], kVolumeStep, &GameSettings::music, 0, 100);
+  stepper(box, "Effects", say("settings.effects"), kLeft, kRows[1], kVolumeStep, &GameSettings::effects, 0, 100);
+  stepper(box, "Size", say("settings.buttonSize"), kLeft, kRows[2], kSizeStep, &GameSettings::buttonSize,
           GameSettings::kMinButtonSize, GameSettings::kMaxButtonSize);
-  toggle(box, "Mute", "Mute", kLeft + 30, kRows[3], &GameSettings::mute);
-  toggle(box, "LeftHanded", "Left-handed", kRight, kRows[0], &GameSettings::leftHanded);
-  toggle(box, "SkipIntros", "Skip seen intros", kRight, kRows[1], &GameSettings::skipSeenIntros);
-  toggle(box, "Vibration", "Vibration", kRight, kRows[2], &GameSettings::vibration);
-  UiKit::button(box, "CloseSettings", "Close", Anchor::Bottom, {0, -30}, {240, 88}, [panel, onClose] {
+  toggle(box, "Mute", say("settings.mute"), kLeft + 30, kRows[3], &GameSettings::mute);
+  toggle(box, "LeftHanded", say("settings.leftHanded"), kRight, kRows[0], &GameSettings::leftHanded);
+  toggle(box, "SkipIntros", say("settings.skipIntros"), kRight, kRows[1], &GameSettings::skipSeenIntros);
+  toggle(box, "Vibration", say("settings.vibration"), kRight, kRows[2], &GameSettings::vibration);
+  UiKit::button(box, "CloseSettings", say("settings.close"), Anchor::Bottom, {0, -30}, {240, 88}, [panel, onClose] {
     panel->setActive(false);
     if (onClose) onClose();
   });

@@ -70,10 +70,6 @@ std::optional<int> ParentGate::fromWords(const std::string& text) {
   return total + group;
 }
 
-std::string ParentGate::question(int number) {
-  return "For grown-ups: type the number " + inWords(number) + " in digits";
-}
-
 void ParentGate::press(int digit) {
   if (digit < 0 || digit > 9 || full()) return;
   entry_ += char('0' + digit);

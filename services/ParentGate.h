@@ -26,7 +26,6 @@ class ParentGate {
   // The number a text of inWords names, read as an adult reads it; none when the text
   // holds no such number (the question shown is "... type <words> in digits").
   static std::optional<int> fromWords(const std::string& text);
-  static std::string question(int number);
 
   explicit ParentGate(int number) : number_(number) {}
   int number() const { return number_; }

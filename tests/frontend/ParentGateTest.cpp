@@ -39,8 +39,10 @@ TEST(ParentGateWords, ReadsAsAnAdultSaysIt) {
 }
 
 TEST(ParentGateWords, EveryQuestionNamesItsNumber) {
-  for (int n = ParentGate::kLowest; n <= ParentGate::kHighest; ++n)
-    ASSERT_EQ(ParentGate::fromWords(ParentGate::question(n)), n) << ParentGate::question(n);
+  for (int n = ParentGate::kLowest; n <= ParentGate::kHighest; ++n) {
+    const std::string question = "For grown-ups: type the number " + ParentGate::inWords(n) + " in digits";
+    ASSERT_EQ(ParentGate::fromWords(question), n) << question;
+  }
   EXPECT_FALSE(ParentGate::fromWords("no number here").has_value());
 }
 

@@ -92,6 +92,18 @@ TEST_F(Settings, EveryChoiceIsSavedAndAppliedAfterARestart) {
   }
 }
 
+TEST_F(Settings, EveryWordOfTheMenuThePanelAndTheGateIsInTheStringTable) {
+  engine->prefs().setInt("PrivacyPolicy", 1);
+  open(scenes::kMainMenu);
+  runSeconds(8);
+  ASSERT_TRUE(click("OpenSettings"));
+  ASSERT_TRUE(click("CloseSettings"));
+  ASSERT_TRUE(click("more"));
+  for (const std::string& line : engine->log().lines())
+    EXPECT_EQ(line.find("No UI string"), std::string::npos) << line;
+  EXPECT_EQ(text("SettingsTitle"), "Settings");
+}
+
 TEST_F(Settings, MuteSilencesBothGroupsAndOutOfRangeValuesAreBroughtBack) {
   engine->prefs().setInt(GameSettings::kMute, 1);
   engine->prefs().setInt(GameSettings::kButtonSize, 400);
