@@ -186,6 +186,9 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
+  UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 250}, kSide, [engine] {
+    engine->scenes().load(scenes::kStory);
+  });
 
   // Social buttons: a click sound and nothing else.
   auto sound = [r = mm.sound_touch] {
