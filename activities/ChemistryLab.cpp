@@ -1,5 +1,7 @@
 #include "activities/ChemistryLab.h"
 
+#include "activities/TouchObjects.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -140,6 +142,7 @@ void ChemistryLab::closeTable() {
     R::setShown(cs->TablePoint22, false);
   }
   R::setShown(StartControl, false);
+  if (auto* router = getComponent<TouchObjects>()) router->closeCamera();
 }
 
 void ChemistryLab::NewFormula() {

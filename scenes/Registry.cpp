@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
 #include "engine/ui/Skin.h"
+#include "scenes/frontend/ArtRoomScene.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
@@ -33,6 +34,7 @@ void registerGameScenes(eng::Engine& engine) {
   frontend::ClassSelectionScene::registerWith(engine);
   level::LevelScene::registerWith(engine);
   frontend::StorySceneBuilder::registerWith(engine);
+  frontend::ArtRoomScene::registerWith(engine);
 }
 
 std::string contentError() {

@@ -189,6 +189,9 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 250}, kSide, [engine] {
     engine->scenes().load(scenes::kStory);
   });
+  UiKit::button(canvas, "OpenArtRoom", "Art room", Anchor::TopLeft, {30, 360}, kSide, [engine] {
+    engine->scenes().load(scenes::kArtRoom);
+  });
 
   // Social buttons: a click sound and nothing else.
   auto sound = [r = mm.sound_touch] {
