@@ -53,6 +53,7 @@ void DrawLinee::update() {
     if ((ui && ui->pointerOverUi(p.position)) || !pointOnBoard(p.position, at)) return;
     isMousePressed = true;
     crossed_ = false;
+    if (eng::GameObject* prompt = promptToAnswer.get()) prompt->setActive(false);
     if (line) line->positions.clear();
     pointsList.clear();
     setColor(kDrawing);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
@@ -36,6 +37,8 @@ class DrawLinee : public eng::Component {
   // Where a press may start a line: this half-size about the object in x and y (the
   // board); zero takes a press anywhere. Points off the board are not drawn.
   eng::Vec2 boardHalfSize;
+  // Optional: a timed prompt that a stroke on the board answers (switches off).
+  eng::Ref<eng::GameObject> promptToAnswer;
 
   void awake() override;
   void update() override;

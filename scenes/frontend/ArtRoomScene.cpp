@@ -125,8 +125,9 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
   toys->InsideObjectTrain1 = train->ref();
 }
 
-// A timed prompt: "Quick draw" starts it; its bar empties over 3 s, then it goes.
-void buildPrompt(eng::GameObject* canvas) {
+// A timed prompt: "Quick draw" starts it; its bar empties over 3 s, then it goes,
+// unless a stroke on the board answers it first.
+void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
   eng::GameObject* prompt = UiKit::panel(canvas, "QuickDrawPrompt", Anchor::Top, {0, 30}, {560, 110}, FrontEndKit::kPanel);
   UiKit::stylePanel(prompt, "card");
   prompt->getComponent<eng::Image>()->raycastTarget = false;
@@ -136,6 +137,9 @@ void buildPrompt(eng::GameObject* canvas) {
   auto* off = prompt->addComponent<game::OffObjects>();
   off->TimeBar = bar->ref<eng::Image>();
   prompt->setActive(false);
+  // Drawing on the board answers it.
+  if (eng::GameObject* board = scene.find("DrawingBoard"))
+    if (auto* draw = board->getComponent<game::DrawLinee>()) draw->promptToAnswer = prompt->ref();
   auto pr = prompt->ref();
   auto offr = off->ref<game::OffObjects>();
   UiKit::button(canvas, "OffObject", "Quick draw", Anchor::TopRight, {-30, 30}, {220, 88}, [pr, offr] {
@@ -160,7 +164,7 @@ void ArtRoomScene::build(eng::Scene& scene) {
   buildBoard(scene, props);
   buildBalls(scene, props);
   buildFloorProps(scene, props, canvas);
-  buildPrompt(canvas);
+  buildPrompt(scene, canvas);
   scene.create("DrawLine")->addComponent<game::DrawLine>()->Objects = props;
   eng::Engine* engine = &scene.engine();
   UiKit::button(canvas, "BackToMenu", "Back", Anchor::TopLeft, {30, 30}, {200, 88}, [engine] {

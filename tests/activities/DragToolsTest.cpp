@@ -24,7 +24,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/frontend/ArtRoomScene.h"
 #include "scenes/level/UiKit.h"
+#include "tests/support/Clicks.h"
 
 namespace {
 
@@ -276,6 +279,43 @@ TEST(OnoffObjectsLevelTest, SwitchesItsTwoPropsOnAtStart) {
   r.frames(1);
   EXPECT_TRUE(engineToy->activeSelf());
   EXPECT_TRUE(train->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct ArtRoom {
+  eng::Engine engine;
+  ArtRoom() {
+    engine.service<eng::UiSystem>();
+    engine.service<eng::Input>();
+    scenes::frontend::ArtRoomScene::registerWith(engine);
+    engine.scenes().loadNow("ArtRoom");
+    engine.runFrames(2);
+  }
+  eng::GameObject* find(const char* name) { return engine.scene().find(name); }
+};
+
+TEST(ArtRoomTest, AStrokeOnTheBoardAnswersTheQuickDrawPromptAndAnUnansweredOneRunsOut) {
+  ArtRoom room;
+  ASSERT_TRUE(qtest::clickButton(room.engine, "OffObject"));
+  room.engine.runFrames(2);
+  ASSERT_NE(room.find("QuickDrawPrompt"), nullptr);
+  room.engine.runSeconds(3.2);
+  EXPECT_EQ(room.find("QuickDrawPrompt"), nullptr) << "its time ran out";
+
+  ASSERT_TRUE(qtest::clickButton(room.engine, "OffObject"));
+  room.engine.runFrames(2);
+  eng::GameObject* board = room.find("DrawingBoard");
+  ASSERT_NE(board, nullptr);
+  eng::Vec3 at = eng::Camera::main(room.engine.scene())->worldToScreenPoint(board->transform().position());
+  auto& input = room.engine.service<eng::Input>();
+  input.pointerDown(0, {at.x, at.y}, eng::PointerKind::Mouse);
+  room.engine.runFrames(2);
+  EXPECT_EQ(room.find("QuickDrawPrompt"), nullptr) << "answered by the stroke";
+  EXPECT_EQ(board->getComponent<game::DrawLinee>()->pointsList.size(), 1u);
+  input.pointerUp(0, {at.x, at.y}, eng::PointerKind::Mouse);
 }
 
 }  // namespace
