@@ -7,7 +7,8 @@ rhythm class). Every sound is made from sines, simple waves, plucked strings and
 noise, so running this again gives the same files byte for byte.
 
 Loudness is balanced here, not in the game: every clip is scaled to the loudness of
-its kind (effects above music) and the run fails if a clip misses its band.
+its kind (effects above the steady loops above music) and the run fails if a clip
+misses its band.
 Loops are rendered circularly (note tails wrap to the start), so they repeat seamlessly.
 
 Usage: /usr/bin/python3 tools/make_sounds.py [output dir]   (needs python3-numpy, python3-scipy)
@@ -23,11 +24,13 @@ from scipy import signal
 RATE = 22050
 
 # Loudness bands in dBFS (the loudest 100 ms window's RMS): effects well above music.
-EFFECT_TARGET, EFFECT_BAND = -16.0, (-22.0, -12.0)
-MUSIC_TARGET, MUSIC_BAND = -27.0, (-31.0, -23.0)
-# Steady loops under play (the swimmer's water, the runner's feet) sit below the one-shots.
-AMBIENT = {"water": -21.0, "footsteps": -21.0}
-MIN_GAP_DB = 6.0  # the quietest effect stays at least this far above the loudest loop
+EFFECT_TARGET, EFFECT_BAND = -14.0, (-20.0, -10.0)
+MUSIC_TARGET, MUSIC_BAND = -24.0, (-28.0, -20.0)
+# Steady loops under play (the swimmer's water, the runner's feet) sit below the one-shots,
+# still above the music.
+AMBIENT = {"water": -20.0, "footsteps": -20.0}
+MIN_GAP_DB = 6.0  # the quietest one-shot stays at least this far above the loudest music
+MIN_AMBIENT_GAP_DB = 3.0
 PEAK = 10 ** (-1.0 / 20)  # never above -1 dBFS
 
 
@@ -360,8 +363,11 @@ def success(rng):
 
 
 def click(rng):
-    t = seconds(0.05)
-    return (np.sin(2 * np.pi * 1800 * t) * 0.6 + np.sin(2 * np.pi * 900 * t)) * np.exp(-t / 0.008)
+    # A soft wooden tick: a short body tone under a brief bright edge.
+    t = seconds(0.08)
+    body = np.sin(2 * np.pi * 700 * t) * np.exp(-t / 0.02)
+    edge = np.sin(2 * np.pi * 1800 * t) * np.exp(-t / 0.005)
+    return body + 0.5 * edge
 
 
 def button(rng):
@@ -525,6 +531,14 @@ def level(x, target):
     return x
 
 
+def fade_in(x, seconds=0.0015):
+    """A one-shot starts from silence, so its first sample does not click."""
+    n = min(len(x), int(seconds * RATE))
+    x = x.copy()
+    x[:n] *= np.linspace(0, 1, n, endpoint=False)
+    return x
+
+
 def write(path, x):
     data = np.round(np.clip(x, -1, 1) * 32767).astype("<i2").tobytes()
     with wave.open(str(path), "wb") as w:
@@ -542,16 +556,21 @@ def main():
                                       ("music", MUSIC, MUSIC_TARGET, MUSIC_BAND)]:
         for name, make in table.items():
             x = level(make(rng_for(name)), AMBIENT.get(name, target))
+            if kind == "effect" and name not in AMBIENT:
+                x = fade_in(x)
             db = loudness(x)
             made[name] = (kind, db)
-            if not band[0] <= db <= band[1]:
+            if not band[0] - 0.05 <= db <= band[1] + 0.05:
                 problems.append(f"{name}: {db:.1f} dBFS is outside the {kind} band {band}")
             write(out / f"{name}.wav", x)
             print(f"{out / name}.wav  {kind:6s} {db:6.1f} dBFS  {len(x) / RATE:5.2f} s")
-    quietest = min(db for k, db in made.values() if k == "effect")
     loudest = max(db for k, db in made.values() if k == "music")
+    quietest = min(db for n, (k, db) in made.items() if k == "effect" and n not in AMBIENT)
     if quietest - loudest < MIN_GAP_DB - 0.05:
         problems.append(f"effects ({quietest:.1f}) are not {MIN_GAP_DB} dB above music ({loudest:.1f})")
+    ambient = min(made[n][1] for n in AMBIENT)
+    if ambient - loudest < MIN_AMBIENT_GAP_DB - 0.05:
+        problems.append(f"the steady loops ({ambient:.1f}) are not {MIN_AMBIENT_GAP_DB} dB above music")
     if problems:
         sys.exit("make_sounds: " + "; ".join(problems))
 

@@ -261,6 +261,20 @@ def icon_hint():
     return p
 
 
+def icon_map():
+    """A folded map with a red pin: the minimap's place holder."""
+    p = Pic(128)
+    folds = [[(10, 24), (46, 12), (46, 104), (10, 116)], [(46, 12), (82, 24), (82, 116), (46, 104)],
+             [(82, 24), (118, 12), (118, 104), (82, 116)]]
+    for pts, c in zip(folds, [(170, 220, 140, 255), (140, 200, 120, 255), (170, 220, 140, 255)]):
+        p.poly(pts, c, INK, 3)
+    p.line([(20, 90), (50, 60), (76, 78), (108, 40)], (70, 130, 210, 255), 6)
+    p.ellipse(78, 22, 106, 50, RED, INK, 3)
+    p.poly([(82, 42), (102, 42), (92, 66)], RED)
+    p.ellipse(87, 30, 97, 40, WHITE)
+    return p
+
+
 def spark():
     p = Pic(64)
     p.poly(star_points(32, 32, 30, 9, n=4, rot=-90), WHITE)
@@ -327,7 +341,7 @@ def main():
         "iconPause": icon_pause(), "iconInfo": icon_info(), "iconHome": icon_home(),
         "iconRetry": icon_retry(), "iconNext": icon_next(), "iconPlay": icon_play(),
         "iconClose": icon_close(), "iconSpeaker": icon_speaker(True),
-        "iconSpeakerOff": icon_speaker(False), "iconHint": icon_hint(),
+        "iconSpeakerOff": icon_speaker(False), "iconHint": icon_hint(), "iconMap": icon_map(),
         "arrowLeft": arrow("left"), "arrowRight": arrow("right"), "arrowUp": arrow("up"),
         "arrowDown": arrow("down"), "spark": spark(), "confetti": confetti(),
         "targetSuccess": star(True), "targetArrow": target_arrow(), "targetPellet": target_pellet(),

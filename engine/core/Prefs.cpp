@@ -428,6 +428,8 @@ void Prefs::load() {
     if (damaged) {
       report("prefs: restored from " + bak.string());
       alert(story + "; progress restored from " + bak.string());
+    } else {
+      alert("prefs: " + path_.string() + " was missing; progress restored from " + bak.string());
     }
     // Put the good state back in place; the backup stays as it is. A read-only copy
     // leaves that to the copy that holds the store.

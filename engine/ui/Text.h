@@ -36,6 +36,7 @@ class Text : public Component {
   Color color = Color::black();
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool raycastTarget = false;
+  bool bold = false;  // the skin's bold font
   Color outlineColor = Color::clear();
   float outlineWidth = 0;
 };

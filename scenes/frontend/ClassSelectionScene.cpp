@@ -210,6 +210,7 @@ void ClassSelectionScene::registerWith(eng::Engine& engine) {
 
 void ClassSelectionScene::build(eng::Scene& scene) {
   scene.beginBuild();
+  FrontEndKit::sound(scene, "MenuMusic", FrontEndKit::menuLoop(), true);
   auto* cs = scene.create("ClassSelection")->addComponent<ClassSelection>();
   auto* touch = scene.create("TouchClassSelection")->addComponent<game::TouchClassSelection>();
   game::ClassSelectionCutScene& cut = buildYard(scene);

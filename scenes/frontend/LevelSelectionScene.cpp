@@ -190,6 +190,8 @@ void LevelSelectionScene::registerWith(eng::Engine& engine) {
 void LevelSelectionScene::build(eng::Scene& scene) {
   scene.beginBuild();
   FrontEndKit::mainCamera(scene, {0, 1, -10});
+  // The menu's music goes on while a level is chosen.
+  FrontEndKit::sound(scene, "MenuMusic", FrontEndKit::menuLoop(), true);
   eng::GameObject* root = scene.create("LevelSelection");
   auto* icons = root->addComponent<game::CLManager>();
   auto* modes = root->addComponent<game::Modes>();

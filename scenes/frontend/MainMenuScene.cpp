@@ -257,9 +257,12 @@ void buildDailyReward(Menu& m) {
   auto* kit = box->addComponent<game::DailyRewards>();
   for (int d = 0; d < 7; ++d) {
     eng::GameObject* day = UiKit::panel(box, "Day" + std::to_string(d + 1), Anchor::Top, {-360.0f + 120.0f * float(d), 60}, {100, 110}, {0.25f, 0.3f, 0.5f, 1});
-    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Center, {}, {96, 100}, 22)
+    UiKit::icon(day, "coin", Anchor::Top, {0, 8}, {36, 36});
+    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Bottom, {0, -4}, {96, 64}, 22)
         ->getComponent<eng::Text>()->color = eng::Color::white();
-    eng::GameObject* mark = UiKit::panel(day, "Claimed", Anchor::Bottom, {0, -6}, {60, 14}, {0.3f, 0.9f, 0.3f, 1});
+    // A claimed day carries a tick in its corner.
+    eng::GameObject* mark = UiKit::icon(day, "tick", Anchor::TopRight, {8, -8}, {40, 40});
+    mark->setName("Claimed");
     kit->dayMarks.push_back(FrontEndKit::hidden(mark)->ref());
   }
   eng::GameObject* status = UiKit::text(box, "DailyRewardStatus", "", Anchor::Center, {0, 40}, {800, 60}, 30);

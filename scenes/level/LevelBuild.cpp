@@ -92,6 +92,8 @@ eng::GameObject* LevelBuild::teacher(int number, eng::GameObject* parent, eng::V
   eng::GameObject* body = figure(base + "Animator", parent, at, {0.3f, 0.2f, 0.5f, 1}, number % 2 ? "teacher_1" : "teacher");
   eng::GameObject* bubble = shape(base + "Canvas", body, eng::MeshShape::Plane,
                                   eng::Color::white(), {0, 1.4f, 0}, {0.8f, 0.5f, 0.1f});
+  // Only the spot the on-screen speech bubble points at: the bubble itself is 2D.
+  if (auto* mesh = bubble->getComponent<eng::MeshRenderer>()) mesh->visible = false;
   bubble->setActive(false);
   return body;
 }

@@ -210,6 +210,7 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   cs->panel = b.qm.panel;
   // No map to show yet: the walking tutorial reveals it in its step.
   cs->minimap = b.ref(hidden(UiKit::panel(hud, "minimap", Anchor::TopRight, {-20, 128}, {180, 180}, kStrip)));
+  UiKit::icon(cs->minimap.get(), "map", Anchor::Center, {}, {120, 120});
   eng::GameObject* notifier = UiKit::panel(hud, "notifier", Anchor::Top, {0, 120}, {600, 60}, kStrip);
   notifier->addComponent<eng::Animator>();
   for (const char* s : {"Idle", "Notifier_Open", "Notifier_Close"})

@@ -16,7 +16,9 @@ class LevelLayout {
   static constexpr eng::Vec3 kShootingRange{30, 0, 90};
   static constexpr eng::Vec3 kTrack{70, 0, 60};
   static constexpr eng::Vec3 kPool{-70, 0, 60};
-  static constexpr eng::Vec3 kRoads{0, 0, -250};  // clear of the school: the road is 160 long
+  // Far to the side of the school: the road (160 long along z) neither crosses an area
+  // nor looks down onto the school, so a ride draws only the road side.
+  static constexpr eng::Vec3 kRoads{-400, 0, -90};
 
   // The pupil's start point for a level number (27: the classroom).
   static eng::Vec3 startPoint(int level);

@@ -50,6 +50,7 @@ eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name,
   obj->addComponent<eng::RectTransform>()->place(anchor, position, size);
   auto* t = obj->addComponent<eng::Text>(content);
   t->fontSize = fontSize;
+  t->bold = fontSize >= 34;  // titles and big numbers
   const eng::Skin& look = skin(obj);
   eng::Color back;
   if (backgroundOf(obj, back)) {
@@ -90,6 +91,7 @@ void UiKit::styleButton(eng::GameObject* button, const std::string& style) {
     if (auto* t = caption->getComponent<eng::Text>()) {
       t->color = s.text;
       t->fontSize = s.fontSize;
+      t->bold = true;
       t->outlineColor = eng::Color::clear();
     }
 }

@@ -51,7 +51,8 @@ case "$case_name" in
     printf '{"Quest": 3}\n' >"$prefs"
     timeout 60 "$game" --headless --scene Sandbox --seconds 100000 --dt 0.001 --prefs "$prefs" >/dev/null 2>&1 &
     first=$!
-    sleep 1
+    # Wait until the first copy holds the store.
+    for _ in $(seq 200); do flock -n "$prefs.lock" true 2>/dev/null || break; sleep 0.1; done
     run 0 --headless --scene Sandbox --seconds 1 --play "$ping" --prefs "$prefs" --dump-ui
     kill "$first"; wait "$first" 2>/dev/null
     err_has "in use by another copy of the game"

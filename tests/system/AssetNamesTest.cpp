@@ -275,10 +275,13 @@ TEST(PlaceMusic, EachLevelStartsItsPlacesLoopAndTheMenuItsOwn) {
         EXPECT_EQ(loopPlayed(g.engine, t.loopOfPlace(other)), nullptr) << other;
       }
   }
-  Game menu;
-  ASSERT_TRUE(menu.engine.scenes().loadNow(scenes::kMainMenu));
-  menu.run(0.5);
-  EXPECT_NE(loopPlayed(menu.engine, t.loopOfPlace("menu")), nullptr);
+  for (const char* scene : {scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
+                            scenes::kClassSelection}) {
+    Game menu;
+    ASSERT_TRUE(menu.engine.scenes().loadNow(scene));
+    menu.run(0.5);
+    EXPECT_NE(loopPlayed(menu.engine, t.loopOfPlace("menu")), nullptr) << scene;
+  }
 }
 
 TEST(PlaceMusic, AMalformedTableIsOneLineNamingTheEntry) {

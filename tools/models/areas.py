@@ -54,6 +54,24 @@ def tree(a, x, z, s=1.0, kind=0):
             a.add(q.cone(greens[(i + 2) % 3], G(x, y * s, z), r * s, 0.0, h * s, seg=8))
 
 
+def clouds(a, centre=(0, 0), radius=55, count=8, seed=1):
+    """Soft white clouds in a ring high around an outdoor area."""
+    import random
+    rnd = random.Random(seed)
+    cx, cz = centre
+    for i in range(count):
+        ang = 2 * math.pi * (i + rnd.random() * 0.5) / count
+        x, z = cx + math.cos(ang) * radius, cz + math.sin(ang) * radius
+        y = 18 + rnd.random() * 8
+        s = 2.5 + rnd.random() * 1.5
+        for dx, dy, r in ((0, 0, 1.0), (1.3, -0.2, 0.75), (-1.2, -0.25, 0.7), (0.4, 0.5, 0.7)):
+            puff = q.sphere("#ffffff", G(x + dx * s, y + dy * s, z), r * s, scale=(1.3, 0.8, 0.9), seg=8, rings=5)
+            # Lit as if every side faced the sun: clouds stay white seen from below.
+            me = puff.data
+            me.normals_split_custom_set_from_vertices([(0.0, -0.3, 1.0)] * len(me.vertices))
+            a.add(puff)
+
+
 def window(a, x, z, facing_x, w=1.6, h=1.3, y=1.6):
     """A window on a side wall (x = wall's inner face), seen from inside the room."""
     sx = 1 if facing_x > 0 else -1
@@ -236,6 +254,7 @@ def school_front():
     """The yard before the school: the building's face, lawn, paths, trees, benches,
     the throwing court and the street outside the gate."""
     a = Area()
+    clouds(a, centre=(0, 10), seed=6)
     # Lawn, a path from the gate to the door, the court's surface for the throwing game.
     a.add(box("#7cc560", (0, -0.03, 0), (30, 0.06, 20)))
     a.add(box("#e9d8a6", (0, 0.002, 0), (3, 0.01, 20)))
@@ -299,6 +318,7 @@ def gate():
 
 def track():
     a = Area()
+    clouds(a, seed=2)
     a.add(box("#c8553d", (0, -0.02, 0), (60, 0.04, 12)))
     for lane in range(10):
         z = lane * 1.2 - 5.4
@@ -333,15 +353,17 @@ def track():
 
 def pitch():
     a = Area()
+    clouds(a, seed=3)
     for i in range(10):
         a.add(box("#58b947" if i % 2 else "#6cc655", (0, -0.02, -27 + i * 6), (40, 0.04, 6)))
     for sx in (1, -1):
         a.add(box("#ffffff", (sx * 19, 0.003, 0), (0.12, 0.01, 58)))
     for sz in (1, -1):
         a.add(box("#ffffff", (0, 0.003, sz * 29), (38, 0.01, 0.12)))
+    # Trees along the long sides, clear of the range beyond the pitch's far corner.
     for i in range(5):
-        tree(a, -24, -24 + i * 12, 1.3, kind=i)
-        tree(a, 24, -20 + i * 12, 1.2, kind=i + 1)
+        tree(a, -23, -24 + i * 11, 1.3, kind=i)
+        tree(a, 23, -26 + i * 11, 1.2, kind=i + 1)
     return a
 
 
@@ -358,6 +380,7 @@ def penalty_box():
 
 def pool():
     a = Area()
+    clouds(a, seed=4)
     hw, hd, depth = 12.5, 6.0, 1.4
     # The deck around the water (34 x 16), in four pieces around the pool's opening.
     deck = "#e9eef2"
@@ -403,6 +426,7 @@ def pool():
 
 def range_ground():
     a = Area()
+    clouds(a, centre=(0, 10), seed=5)
     a.add(box("#7cc560", (0, -0.02, 10), (20, 0.04, 30)))
     a.add(box("#e9d8a6", (0, 0.002, 8), (16, 0.01, 18)))
     a.add(box("#b5651d", (0, 0.06, 0), (16, 0.12, 2.0)))
@@ -422,6 +446,7 @@ def roadside():
     """Pavements, lamps, trees and houses along the road (the road box itself is the
     builder's), 160 long along z from -50 to 110."""
     a = Area()
+    clouds(a, centre=(0, 30), radius=70, seed=7)
     for sx in (1, -1):
         a.add(box("#9aa0a6", (sx * 6, 0.06, 30), (2, 0.12, 160)))
         a.add(box("#7cc560", (sx * 13, -0.02, 30), (12, 0.04, 160)))

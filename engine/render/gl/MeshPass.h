@@ -65,7 +65,7 @@ class MeshPass {
   void drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, MeshPassStats& stats);
 
   static constexpr int kShadowSize = 1024;    // texels of the light's depth map
-  static constexpr float kSmallCaster = 0.12f;  // metres: smaller meshes cast no shadow
+  static constexpr float kSmallCaster = 0.12f; // metres: smaller meshes cast no shadow
   static constexpr float kShadowHalf = 15;     // metres either side of the shadowed area's centre
   void makeShadowTarget();
 

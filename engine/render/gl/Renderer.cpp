@@ -15,8 +15,14 @@ Renderer::Renderer(Engine& engine, bool es, Present present)
   // Textures sit beside the sounds under the one assets root.
   textures_ = std::make_unique<TextureCache>(engine.service<Audio>().assetsRoot(), report);
   // The skin's font from the assets; a system font only when that file is absent.
-  std::filesystem::path font = engine.service<Skin>().fontFile(engine.service<Audio>().assetsRoot());
-  text_ = std::make_unique<TextCache>(font.string(), report);
+  const Skin& skin = engine.service<Skin>();
+  const std::filesystem::path& root = engine.service<Audio>().assetsRoot();
+  std::filesystem::path font = skin.fontFile(root);
+  std::error_code ec;
+  std::filesystem::path bold = root / skin.boldFont();
+  // Without the skin's bold face, bold texts keep the regular one.
+  text_ = std::make_unique<TextCache>(font.string(), report,
+                                      std::filesystem::is_regular_file(bold, ec) ? bold.string() : "");
   meshes_ = std::make_unique<MeshPass>(es, *textures_);
   ui_ = std::make_unique<UiPass>(es, *textures_, *text_);
 }

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-TextCache::TextCache(std::string fontPath, Reporter report)
-    : fontPath_(std::move(fontPath)), report_(std::move(report)) {
+TextCache::TextCache(std::string fontPath, Reporter report, std::string boldPath)
+    : fontPath_(std::move(fontPath)), boldPath_(std::move(boldPath)), report_(std::move(report)) {
   // SDL_ttf counts its users: each cache holds one use while it lives.
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_ && report_) report_(std::string("Text off: ") + TTF_GetError());
@@ -21,16 +21,20 @@ TextCache::~TextCache() {
   if (ttfReady_) TTF_Quit();
 }
 
-TTF_Font* TextCache::font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
+TTF_Font* TextCache::font(int pixelSize, bool bold) {
+  bold = bold && !boldPath_.empty();
+  const int key = pixelSize * 2 + (bold ? 1 : 0);
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   if (!ttfReady_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  const std::string& path = bold ? boldPath_ : fontPath_;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f && bold) return font(pixelSize, false);
   if (!f && !reported_ && report_) {
-    report_("Font not loaded: " + fontPath_ + " (" + TTF_GetError() + ")");
+    report_("Font not loaded: " + path + " (" + TTF_GetError() + ")");
     reported_ = true;
   }
-  fonts_.emplace(pixelSize, f);
+  fonts_.emplace(key, f);
   return f;
 }
 
@@ -67,12 +71,12 @@ TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
 }
 
 const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
-                                TextLineAlign align) {
+                                TextLineAlign align, bool bold) {
   if (text.empty() || pixelSize <= 0) return nullptr;
-  Key key{text, pixelSize, wrapWidth, int(align)};
+  Key key{text, pixelSize * 2 + (bold ? 1 : 0), wrapWidth, int(align)};
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* f = font(pixelSize);
+    TTF_Font* f = font(pixelSize, bold);
     if (!f) return nullptr;
     TextImage img = render(f, text, wrapWidth, align);
     if (!img.texture) return nullptr;
@@ -82,25 +86,25 @@ const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrap
   return &it->second.image;
 }
 
-TextFit TextCache::fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight) {
-  Key key{text, pixelSize, maxWidth, maxHeight};
+TextFit TextCache::fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight, bool bold) {
+  Key key{text, pixelSize * 2 + (bold ? 1 : 0), maxWidth, maxHeight};
   auto it = fits_.find(key);
   if (it != fits_.end()) return it->second;
   if (fits_.size() > 4096) fits_.clear();  // a ticking timer makes a new text each second
-  auto measure = [this](const std::string& line, int px) {
-    TTF_Font* f = font(px);
+  auto measure = [this, bold](const std::string& line, int px) {
+    TTF_Font* f = font(px, bold);
     int w = 0, h = 0;
     std::string shown;
     for (char c : line) shown += c == '\t' ? std::string("  ") : std::string(1, c);
     if (!f || shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &w, &h) != 0) return 0.0f;
     return float(w);
   };
-  auto lineHeight = [this](int px) {
-    TTF_Font* f = font(px);
+  auto lineHeight = [this, bold](int px) {
+    TTF_Font* f = font(px, bold);
     return f ? float(TTF_FontLineSkip(f)) : float(px);
   };
   TextFit result;
-  if (!font(pixelSize))
+  if (!font(pixelSize, bold))
     result = {pixelSize, {text}, false};
   else
     result = TextLayout::fit(text, pixelSize, float(maxWidth), float(maxHeight), measure, lineHeight);

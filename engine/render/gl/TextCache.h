@@ -30,23 +30,25 @@ class TextCache {
   using Reporter = std::function<void(const std::string&)>;
   static constexpr uint64_t kKeepFrames = 120;
 
-  TextCache(std::string fontPath, Reporter report);
+  // `boldPath` empty: bold texts use the regular font.
+  TextCache(std::string fontPath, Reporter report, std::string boldPath = "");
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
 
   // Null for an empty text or when the font is unusable. wrapWidth 0: one line per
   // newline, no wrapping.
-  const TextImage* get(const std::string& text, int pixelSize, int wrapWidth, TextLineAlign align);
+  const TextImage* get(const std::string& text, int pixelSize, int wrapWidth, TextLineAlign align,
+                       bool bold = false);
   // The text laid out in a box of pixels (word wrap, shrunk to fit), measured with
   // the font; cached. Without a usable font: the text unchanged at its size.
-  TextFit fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight);
+  TextFit fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight, bool bold = false);
   // Ends a frame: forgets the texts not used lately.
   void endFrame();
   size_t size() const { return texts_.size(); }
 
  private:
-  TTF_Font* font(int pixelSize);
+  TTF_Font* font(int pixelSize, bool bold = false);
   TextImage render(TTF_Font* f, const std::string& text, int wrapWidth, TextLineAlign align);
 
   struct Entry {
@@ -55,6 +57,7 @@ class TextCache {
   };
   using Key = std::tuple<std::string, int, int, int>;
   std::string fontPath_;
+  std::string boldPath_;
   Reporter report_;
   bool reported_ = false;
   bool ttfReady_ = false;

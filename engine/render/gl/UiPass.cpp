@@ -42,8 +42,8 @@ void main() {
 }
 )";
 
-// vLocal runs 0..1 across the whole image's rect, y down. Fill methods: 1 horizontal (from the
-// left), 2 vertical (from the bottom), 3 radial 90 (about the bottom-left corner),
+// vLocal runs 0..1 across the whole image's rect, y down. Fill methods: 1 horizontal
+// (from the left), 2 vertical (from the bottom), 3 radial 90 (about the bottom-left corner),
 // 4 radial 180 (about the bottom centre), 5 radial 360 (about the centre, clockwise
 // from the top).
 const char* kFragment = R"(
@@ -147,6 +147,9 @@ Rect pulsed(const GameObject& obj, Rect r, double now) {
   return {c.x - r.width * k / 2, c.y - r.height * k / 2, r.width * k, r.height * k};
 }
 
+// The border size an image asks for in reference units; 0 draws it whole.
+float slicedSize(const Image& image) { return image.type == ImageType::Sliced ? image.sliceBorderSize : 0; }
+
 int fillIndex(FillMethod m) {
   switch (m) {
     case FillMethod::None: return 0;
@@ -227,20 +230,20 @@ void UiPass::drawImage(const Image& image, Rect rect) {
     shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_,
                    rect.width, rect.height};
     shadow.color = image.shadowColor.withAlpha(image.shadowColor.a * image.color.a);
-    drawImageQuad(shadow, image, tex);
+    drawSliced(shadow, image.sprite, slicedSize(image), tex);
   }
-  drawImageQuad(q, image, tex);
+  drawSliced(q, image.sprite, slicedSize(image), tex);
 }
 
-void UiPass::drawImageQuad(Quad q, const Image& image, const TextureInfo* tex) {
-  const float border = image.type == ImageType::Sliced ? skin_->sliceBorder(image.sprite) : 0;
+void UiPass::drawSliced(Quad q, const std::string& sprite, float borderSize, const TextureInfo* tex) {
+  const float border = borderSize > 0 ? skin_->sliceBorder(sprite) : 0;
   if (border <= 0 || !tex || tex->width <= 0) {
     drawQuad(q);
     return;
   }
   // Nine slices: corners keep their size, edges stretch one way, the middle both.
   const Rect r = q.rect;
-  float d = std::min({image.sliceBorderSize * scale_, r.width / 2, r.height / 2});
+  float d = std::min({borderSize * scale_, r.width / 2, r.height / 2});
   float bu = std::min(0.5f, border / float(tex->width));
   float bv = std::min(0.5f, border / float(tex->height));
   const float xs[4] = {r.x, r.x + d, r.x + r.width - d, r.x + r.width};
@@ -260,8 +263,8 @@ void UiPass::drawText(const Text& text, Rect rect, float scale) {
   int px = int(std::lround(float(text.fontSize) * scale));
   int wrap = std::max(0, int(std::floor(rect.width)));
   int tall = std::max(0, int(std::floor(rect.height)));
-  TextFit laid = text_.fit(text.text, px, wrap, tall);
-  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment));
+  TextFit laid = text_.fit(text.text, px, wrap, tall, text.bold);
+  const TextImage* img = text_.get(laid.joined(), laid.pixelSize, 0, lineAlign(text.alignment), text.bold);
   if (!img) return;
   float w = float(img->width), h = float(img->height);
   float x = std::round(rect.x + (rect.width - w) * 0.5f * float(columnOf(text.alignment)));
@@ -313,7 +316,6 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
   const ButtonStyle& style = skin_->button("primary");
   Quad q;
   q.texture = textures_.info(ImageKind::Sprite, style.sprite).texture;
-  const Selectable& s = bar ? static_cast<const Selectable&>(*bar) : *slider;
   q.color = tinted(obj, style.face);
   Rect inner{rect.x + 6 * scale_, rect.y + 6 * scale_, rect.width - 12 * scale_, rect.height - 12 * scale_};
   if (bar) {
@@ -326,16 +328,14 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
     q.rect = {c.x - d / 2, c.y - d / 2, d, d};
     q.texture = textures_.info(ImageKind::Sprite, "buttonRound").texture;
   }
-  (void)s;
   Quad shadow = q;
   shadow.rect.y += style.shadowOffset.y * scale_;
   shadow.color = style.shadow;
-  Image look;
-  look.sprite = bar ? style.sprite : "buttonRound";
-  look.slice(std::min(style.borderSize, q.rect.height / scale_ / 2));
-  const TextureInfo& tex = textures_.info(ImageKind::Sprite, look.sprite);
-  drawImageQuad(shadow, look, &tex);
-  drawImageQuad(q, look, &tex);
+  const std::string sprite = bar ? style.sprite : "buttonRound";
+  const float border = std::min(style.borderSize, q.rect.height / scale_ / 2);
+  const TextureInfo& tex = textures_.info(ImageKind::Sprite, sprite);
+  drawSliced(shadow, sprite, border, &tex);
+  drawSliced(q, sprite, border, &tex);
 }
 
 void UiPass::drawParticles(const UiEffect& e) {

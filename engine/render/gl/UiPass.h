@@ -61,7 +61,9 @@ class UiPass {
   };
   void drawQuad(const Quad& q);
   void drawImage(const Image& image, Rect rect);
-  void drawImageQuad(Quad q, const Image& image, const TextureInfo* tex);
+  // One quad of a sprite, in nine slices when the sprite has borders and `borderSize`
+  // (reference units) is above 0.
+  void drawSliced(Quad q, const std::string& sprite, float borderSize, const TextureInfo* tex);
   // The sparks, confetti or flying coins of a running effect.
   void drawParticles(const UiEffect& effect);
   // The handle of a scroll bar or the knob of a slider, in the skin's button look.

@@ -134,7 +134,7 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
     plate->getComponent<eng::Image>()->raycastTarget = false;
     eng::GameObject* t = UiKit::text(plate, "ShowValue" + std::to_string(i), "", Anchor::Center,
                                      {-10, 0}, {150, 60}, 34);
-    eng::GameObject* mark = UiKit::panel(plate, "Mark", Anchor::Right, {14, -26}, {44, 44}, eng::Color::white());
+    eng::GameObject* mark = UiKit::panel(plate, "Mark", Anchor::Right, {6, -24}, {36, 36}, eng::Color::white());
     auto* markImage = mark->getComponent<eng::Image>();
     markImage->raycastTarget = false;
     markImage->type = eng::ImageType::Simple;

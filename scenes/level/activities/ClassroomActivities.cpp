@@ -16,7 +16,6 @@
 #include "engine/model/ModelInstance.h"
 #include "engine/model/ModelMotion.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/level/LevelBuild.h"
 #include "scenes/level/activities/ActivityPanels.h"
 #include "scenes/level/activities/ChemistrySets.h"
 #include "scenes/level/activities/LabQuiz.h"
@@ -65,14 +64,15 @@ void declareMoves(eng::Animator& a) {
     if (!a.parameters().has(move)) a.declareParameter(move, eng::AnimatorParameterType::Bool);
 }
 
-// A classmate of the rhythm classes: a body with a controller knowing every move (the
-// kid's point is the middle of a 1.5 tall body; the model stands on the floor below it).
-// The guitar class's kids hold a guitar across the chest.
+// A classmate of the rhythm classes: a body with a controller knowing every move.
 AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 at) {
   eng::GameObject* kid = room->scene().create(name, room);
   kid->transform().setLocalPosition(at);
-  eng::GameObject* model = eng::spawnCharacter(room->scene(), LevelBuild::classmateFor(name), "Model", kid,
-                                               {0, -at.y, 0});
+  // Feet on the floor. The first kid of each pair is one classmate, the second
+  // another: two models in the room draw in fewer calls. The guitar class's kids hold
+  // a guitar across the chest.
+  const std::string file = name.back() == '1' ? "classmate_1" : "classmate_2";
+  eng::GameObject* model = eng::spawnCharacter(room->scene(), file, "Model", kid, {0, -at.y, 0});
   if (name.rfind("GuitarKid", 0) == 0)
     if (auto* inst = model->getComponent<eng::ModelInstance>())
       if (eng::GameObject* torso = inst->node("Torso")) {

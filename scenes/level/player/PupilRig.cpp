@@ -227,18 +227,18 @@ void PupilRig::buildMounts(LevelBuild& b) {
   mounts->joystick = b.ref(joystickOf(qm.selectedPlayerRoot()));
   if (auto* forms = b.director.getComponent<game::Tranformation>()) mounts->flyingbutton = forms->Fly;
 
-  eng::GameObject* horse = hidden(b.figure("Horse", hero, {0, -0.3f, 0}, kHorse));
+  eng::GameObject* horse = hidden(b.figure("Horse", hero, {0, -0.3f, 0}, kHorse, LevelBuild::kCapsule));
   mounts->Horse = horse->ref();
   mounts->horseanim = horse->getComponent<eng::Animator>()->ref<eng::Animator>();
   eng::GameObject* cowboy = hidden(b.group("Cowboy", hero));
   mounts->Cowboy = cowboy->ref();
-  eng::GameObject* walkIn = hidden(b.figure("HorseInModel", nullptr, {}, kHorse));
-  eng::GameObject* walkOut = hidden(b.figure("HorseOutModel", nullptr, {}, kHorse));
+  eng::GameObject* walkIn = hidden(b.figure("HorseInModel", nullptr, {}, kHorse, LevelBuild::kCapsule));
+  eng::GameObject* walkOut = hidden(b.figure("HorseOutModel", nullptr, {}, kHorse, LevelBuild::kCapsule));
   mounts->horseinmodel = walkIn->ref();
   mounts->horseoutmodel = walkOut->ref();
   for (int i = 0; i < game::PlayerSelection::kPupils; ++i) {
     const std::string s = std::to_string(i);
-    eng::GameObject* rider = hidden(b.figure("CowBoy" + s, cowboy, {}, {0.7f, 0.5f, 0.3f, 1}));
+    eng::GameObject* rider = hidden(b.figure("CowBoy" + s, cowboy, {}, {0.7f, 0.5f, 0.3f, 1}, "pupil_" + s));
     mounts->CowBoy.push_back(rider->ref());
     if (i == n) mounts->cowboyanim = rider->getComponent<eng::Animator>()->ref<eng::Animator>();
     mounts->horseinselectmodel.push_back(b.ref(hidden(b.group("Rider" + s, walkIn, {0, 1, 0}))));

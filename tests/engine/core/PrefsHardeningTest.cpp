@@ -212,6 +212,16 @@ TEST_F(StoreDir, ADamagedStoreWithAGoodBackupIsStillOurs) {
   EXPECT_NE(alerts[0].find("set aside"), std::string::npos) << alerts[0];
 }
 
+TEST_F(StoreDir, AMissingStoreWithABackupIsRestoredAndSaidSo) {
+  { Prefs p = open(); p.setInt("Quest", 1); p.setInt("Quest", 2); }
+  fs::remove(file);
+  Prefs p = open();
+  EXPECT_EQ(p.getInt("Quest"), 1);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("was missing; progress restored from"), std::string::npos) << alerts[0];
+  EXPECT_EQ(Prefs(file).getInt("Quest"), 1) << "the store is back in place";
+}
+
 TEST_F(StoreDir, AnOversizedFileIsSetAsideUnread) {
   std::string big = "{\"Quest\": 1, \"pad\": \"" + std::string(Prefs::kMaxFileBytes, 'x') + "\"}";
   writeRaw(file, big);
