@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -187,6 +188,8 @@ void ChemistryLab::showButtons() {
                     std::find(picked_.begin(), picked_.end(), name) == picked_.end();
     button->setActive(on);
     if (eng::Text* label = R::textOf(button)) label->text = name;
+    if (eng::GameObject* swatch = button->findChild("Swatch"))
+      if (auto* img = swatch->getComponent<eng::Image>(); img && bottleColors.count(name)) img->color = bottleColors[name];
     if (auto* b = button->getComponent<eng::Button>()) b->interactable = on && !pouring_;
   }
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ class ChemistryLab : public eng::Component {
   ObjectRef StartControl;
   std::array<ObjectRef, 4> BottleButtons;
   std::set<int> startLevels;  // director variants whose lab offers the quiz
+  // The colour of each bottle, shown on its button's "Swatch" child so a child can
+  // match the button to the bottle on the bench.
+  std::map<std::string, eng::Color> bottleColors;
 
   void setting(int RequiredCorrectAnswer1, int TotalQuestionNumber1);
   void NewFormula();

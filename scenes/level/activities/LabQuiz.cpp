@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
 
@@ -79,6 +80,11 @@ void buildPanel(eng::GameObject& hud, ChemistryLab& lab) {
                                        {210, 100}, [r, i] {
                                          if (r) r->Checkanswer(r->offeredName(i));
                                        });
+    // A little bottle of the pick's colour at the button's left end.
+    eng::GameObject* swatch = UiKit::panel(b, "Swatch", Anchor::Left, {16, 0}, {26, 56}, eng::Color::white());
+    swatch->getComponent<eng::Image>()->raycastTarget = false;
+    if (eng::GameObject* label = b->findChild("Text"))
+      if (auto* rt = label->getComponent<eng::RectTransform>()) rt->anchoredPosition.x += 14;
     b->setActive(false);
     lab.BottleButtons[size_t(i)] = b->ref();
   }
@@ -110,6 +116,7 @@ void LabQuiz::build(eng::Scene& scene, eng::GameObject& director, eng::GameObjec
     eng::GameObject* o = bottle(*bench, table.bottles[i], at);
     byName[table.bottles[i].name] = o->ref();
     lab->AllElements.push_back(o->ref());
+    lab->bottleColors[table.bottles[i].name] = table.bottles[i].color;
   }
   lab->Formula.clear();
   for (const auto& row : table.formulas) {
