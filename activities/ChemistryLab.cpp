@@ -44,7 +44,8 @@ ChemistryLab::Table ChemistryLab::parseTable(const std::string& text, const std:
   for (size_t i = 0; i < doc["bottles"].size(); ++i) {
     const auto& b = doc["bottles"][i];
     const std::string where = "bottle " + std::to_string(i);
-    if (!b.is_object() || !b.contains("name") || !b["name"].is_string() || b["name"].get<std::string>().empty())
+    if (!b.is_object() || !b.contains("name") || !b["name"].is_string() ||
+        b["name"].get<std::string>().empty())
       return fail(where + " needs a text \"name\"");
     Table::Bottle bottle{b["name"].get<std::string>(), {0.75f, 0.9f, 1, 1}, b.value("model", "")};
     if (!names.insert(bottle.name).second) return fail(where + ": \"" + bottle.name + "\" twice");
@@ -74,8 +75,8 @@ ChemistryLab::Table ChemistryLab::parseTable(const std::string& text, const std:
       row.offered[k] = offered[k].get<std::string>();
     }
     for (size_t k = 0; k < 2; ++k) {
-      if (!elements[k].is_string() ||
-          std::find(row.offered.begin(), row.offered.end(), elements[k].get<std::string>()) == row.offered.end())
+      if (!elements[k].is_string() || std::find(row.offered.begin(), row.offered.end(),
+                                                elements[k].get<std::string>()) == row.offered.end())
         return fail(where + ": element " + std::to_string(k) + " is not one of the offered bottles");
       row.elements[k] = elements[k].get<std::string>();
     }
@@ -163,9 +164,9 @@ void ChemistryLab::NewFormula() {
 
 void ChemistryLab::fill() {
   const Formulas& f = Formula[size_t(value)];
-  const std::string lines[4] = {"Question " + std::to_string(QuestionNumber) + " of " + std::to_string(TotalQuestionNumber),
-                                f.Ques, "Right: " + std::to_string(CorrectQuestion),
-                                "Need: " + std::to_string(RequiredCorrectAnswer)};
+  const std::string lines[4] = {
+      "Question " + std::to_string(QuestionNumber) + " of " + std::to_string(TotalQuestionNumber), f.Ques,
+      "Right: " + std::to_string(CorrectQuestion), "Need: " + std::to_string(RequiredCorrectAnswer)};
   for (size_t i = 0; i < 4; ++i)
     if (DisplayStatement[i]) DisplayStatement[i]->text = lines[i];
 }
@@ -189,7 +190,8 @@ void ChemistryLab::showButtons() {
     button->setActive(on);
     if (eng::Text* label = R::textOf(button)) label->text = name;
     if (eng::GameObject* swatch = button->findChild("Swatch"))
-      if (auto* img = swatch->getComponent<eng::Image>(); img && bottleColors.count(name)) img->color = bottleColors[name];
+      if (auto* img = swatch->getComponent<eng::Image>(); img && bottleColors.count(name))
+        img->color = bottleColors[name];
     if (auto* b = button->getComponent<eng::Button>()) b->interactable = on && !pouring_;
   }
 }

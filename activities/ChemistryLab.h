@@ -121,10 +121,10 @@ class ChemistryLab : public eng::Component {
   void spawn(const std::string& effect);
   void closeTable();
 
-  bool judged_ = false;    // the question's second pick is in
+  bool judged_ = false;  // the question's second pick is in
   bool pouring_ = false;
   bool finished_ = false;
-  bool asked_ = false;     // a question has been shown
+  bool asked_ = false;  // a question has been shown
   std::vector<std::string> picked_;
 };
 

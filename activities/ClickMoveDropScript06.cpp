@@ -51,7 +51,8 @@ void ClickMoveDropScript06::update() {
   const eng::Vec3 h = mousePosHit->point;
   mousePosRelativeToGround = ground ? h - ground->transform().position() : h;
   moTransform->transform().setPosition(h + eng::Vec3{0, moYOffsetFromGround, 0});
-  if (eng::GameObject* m = mousePosMarker.get()) m->transform().setPosition(h + eng::Vec3{0, mousePosYOffsetFromGround, 0});
+  if (eng::GameObject* m = mousePosMarker.get())
+    m->transform().setPosition(h + eng::Vec3{0, mousePosYOffsetFromGround, 0});
 }
 
 void ClickMoveDropScript06::DropMoveableObject() {

@@ -9,7 +9,9 @@
 
 namespace game {
 
-eng::Vec2 DragDropOnTouch::pointer() const { return Pointer::read(engine().findService<eng::Input>()).position; }
+eng::Vec2 DragDropOnTouch::pointer() const {
+  return Pointer::read(engine().findService<eng::Input>()).position;
+}
 
 bool DragDropOnTouch::pressedOnMe(eng::Vec2 screen) const {
   eng::Camera* cam = eng::Camera::main(scene());

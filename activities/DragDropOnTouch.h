@@ -11,7 +11,7 @@ namespace game {
 
 class DragDropOnTouch : public eng::Component {
  public:
-  eng::Vec3 Dist;        // the prop's screen position; z its depth
+  eng::Vec3 Dist;            // the prop's screen position; z its depth
   float PosX = 0, PosY = 0;  // grip offset in pixels
 
   void update() override;

@@ -46,11 +46,8 @@ void DragScript::update() {
     case Pointer::Phase::Moved:
       if (over && moveAllowed) rb->movePosition({at.x - deltaX, at.y - deltaY});
       break;
-    case Pointer::Phase::Ended:
-      release();
-      break;
-    default:
-      break;
+    case Pointer::Phase::Ended: release(); break;
+    default: break;
   }
 }
 

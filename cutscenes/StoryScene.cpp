@@ -149,7 +149,8 @@ void StoryScene::moveShot(int index) {
   switch (index) {
     case 0:
       if (eng::GameObject* cam = Camera.get(); cam && s.lookPoint)
-        cam->transform().setPosition(eng::moveTowards(cam->transform().position(), s.lookPoint->transform().position(),
+        cam->transform().setPosition(eng::moveTowards(cam->transform().position(),
+                                                      s.lookPoint->transform().position(),
                                                       kCameraStepPerFrame * float(time().timeScale())));
       break;
     case 1:
@@ -161,9 +162,11 @@ void StoryScene::moveShot(int index) {
       if (eng::GameObject* cam = Camera.get()) cam->setActive(false);
       if (eng::GameObject* multi = multiCam.get()) multi->setActive(true);
       if (eng::GameObject* a = child(s.Actors, 0))
-        if (auto* anim = a->getComponent<eng::Animator>(); anim && anim->currentState().name != "punch") anim->play("punch");
+        if (auto* anim = a->getComponent<eng::Animator>(); anim && anim->currentState().name != "punch")
+          anim->play("punch");
       if (eng::GameObject* a = child(s.Actors, 1))
-        if (auto* anim = a->getComponent<eng::Animator>(); anim && anim->currentState().name != "blend_shoot_1")
+        if (auto* anim = a->getComponent<eng::Animator>();
+            anim && anim->currentState().name != "blend_shoot_1")
           anim->play("blend_shoot_1");
       eng::GameObject* orbit = child(multiCam, 2);
       eng::GameObject* focus = child(s.Actors, 2);
@@ -182,8 +185,7 @@ void StoryScene::moveShot(int index) {
         if (auto* anim = a->getComponent<eng::Animator>()) anim->setBool("walk", true);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -56,9 +56,9 @@ class StoryScene : public eng::Component {
   static Script loadScript(const std::filesystem::path& file);
 
   eng::Ref<eng::GameObject> Camera;
-  eng::Ref<eng::GameObject> panel;   // the story text panel (carries the bubble)
-  eng::Ref<eng::Text> panelText;     // its child text
-  eng::Ref<SpeechBubble> bubble;     // optional: the panel's bubble look and place
+  eng::Ref<eng::GameObject> panel;  // the story text panel (carries the bubble)
+  eng::Ref<eng::Text> panelText;    // its child text
+  eng::Ref<SpeechBubble> bubble;    // optional: the panel's bubble look and place
   eng::Ref<eng::GameObject> multiCam;
   int lastingScene = 5;
   std::vector<Scenes> SceneNum = std::vector<Scenes>(1);

@@ -17,8 +17,8 @@ FormulaAnswers::FormulaAnswers(eng::Engine& /*engine*/) {
   for (const auto& row : table.formulas) elements_[row.question] = {row.elements[0], row.elements[1]};
 }
 
-std::string FormulaAnswers::choose(const std::set<std::string>& elements, const std::vector<std::string>& shown,
-                                   Goal goal) {
+std::string FormulaAnswers::choose(const std::set<std::string>& elements,
+                                   const std::vector<std::string>& shown, Goal goal) {
   auto isRight = [&](const std::string& n) { return elements.count(n) > 0; };
   const auto rightShown = std::count_if(shown.begin(), shown.end(), isRight);
   // To lose: the first pick right, the second wrong, so each question is half right.

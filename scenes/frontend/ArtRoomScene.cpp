@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kMoveableLayer = 8, kGroundLayer = 9;
 
-eng::GameObject* shape(eng::Scene& scene, const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
-                       eng::Color c, eng::Vec3 at, eng::Vec3 size) {
+eng::GameObject* shape(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
+                       eng::MeshShape mesh, eng::Color c, eng::Vec3 at, eng::Vec3 size) {
   eng::GameObject* o = scene.create(name, parent);
   o->transform().setPosition(at);
   o->addComponent<eng::MeshRenderer>(mesh, c, size);
@@ -44,13 +44,16 @@ void buildRoom(eng::Scene& scene) {
                                  {0, -0.05f, 0}, {14, 0.1f, 14});
   floor->addComponent<eng::BoxCollider>()->size = {14, 0.1f, 14};
   floor->setLayer(kGroundLayer);
-  shape(scene, "BackWall", nullptr, eng::MeshShape::Box, {0.98f, 0.9f, 0.75f, 1}, {0, 2.5f, 0.4f}, {14, 5, 0.1f});
+  shape(scene, "BackWall", nullptr, eng::MeshShape::Box, {0.98f, 0.9f, 0.75f, 1}, {0, 2.5f, 0.4f},
+        {14, 5, 0.1f});
 }
 
 // The board stands at z 0, where the line is drawn; its frame and surface sit just behind.
 void buildBoard(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& props) {
-  shape(scene, "BoardFrame", nullptr, eng::MeshShape::Box, {0.55f, 0.35f, 0.2f, 1}, {-1.9f, 1.75f, 0.12f}, {3.4f, 2.3f, 0.05f});
-  shape(scene, "BoardSurface", nullptr, eng::MeshShape::Box, eng::Color::white(), {-1.9f, 1.75f, 0.08f}, {3.2f, 2.1f, 0.04f});
+  shape(scene, "BoardFrame", nullptr, eng::MeshShape::Box, {0.55f, 0.35f, 0.2f, 1}, {-1.9f, 1.75f, 0.12f},
+        {3.4f, 2.3f, 0.05f});
+  shape(scene, "BoardSurface", nullptr, eng::MeshShape::Box, eng::Color::white(), {-1.9f, 1.75f, 0.08f},
+        {3.2f, 2.1f, 0.04f});
   eng::GameObject* board = scene.create("DrawingBoard");
   board->transform().setPosition({-1.9f, 1.75f, 0});
   auto* draw = board->addComponent<game::DrawLinee>();
@@ -70,8 +73,8 @@ void buildBalls(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& props
   }
   const eng::Color colours[] = {{0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {1, 0.8f, 0.2f, 1}};
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* ball = shape(scene, "Ball" + std::to_string(i), nullptr, eng::MeshShape::Sphere, colours[i],
-                                  {1.2f + 0.7f * float(i), 1.2f, 0}, eng::Vec3::one() * 0.5f);
+    eng::GameObject* ball = shape(scene, "Ball" + std::to_string(i), nullptr, eng::MeshShape::Sphere,
+                                  colours[i], {1.2f + 0.7f * float(i), 1.2f, 0}, eng::Vec3::one() * 0.5f);
     ball->addComponent<eng::Rigidbody2D>()->gravityScale = 2;
     ball->addComponent<eng::CircleCollider2D>()->radius = 0.25f;
     ball->addComponent<game::DragScript>();
@@ -79,7 +82,8 @@ void buildBalls(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& props
   }
 }
 
-void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& props, eng::GameObject* canvas) {
+void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& props,
+                     eng::GameObject* canvas) {
   // The schoolbag drags in the plane of the screen, its shadow on the floor below.
   eng::GameObject* bag = scene.create("Schoolbag");
   bag->transform().setPosition({1.2f, 0.35f, -2.2f});
@@ -106,16 +110,17 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
   move->moYOffsetFromGround = 0.45f;
   move->mousePosMarker = marker->ref();
   auto mr = move->ref<game::ClickMoveDropScript06>();
-  move->dropControl = UiKit::button(canvas, "DropMoveableObject", "Drop", Anchor::BottomRight, {-30, -30}, {200, 88}, [mr] {
-                        if (mr) mr->DropMoveableObject();
-                      })->ref();
+  move->dropControl =
+      UiKit::button(canvas, "DropMoveableObject", "Drop", Anchor::BottomRight, {-30, -30}, {200, 88}, [mr] {
+        if (mr) mr->DropMoveableObject();
+      })->ref();
   props.push_back(chair->ref());
 
   // Toys switched on as the room opens.
-  eng::GameObject* engine = shape(scene, "InsideObjectEngine", nullptr, eng::MeshShape::Box, {0.2f, 0.5f, 0.9f, 1},
-                                  {3.2f, 0.2f, -1.5f}, {0.6f, 0.4f, 0.4f});
-  eng::GameObject* train = shape(scene, "InsideObjectTrain1", nullptr, eng::MeshShape::Box, {0.9f, 0.3f, 0.3f, 1},
-                                 {3.9f, 0.15f, -1.5f}, {0.6f, 0.3f, 0.4f});
+  eng::GameObject* engine = shape(scene, "InsideObjectEngine", nullptr, eng::MeshShape::Box,
+                                  {0.2f, 0.5f, 0.9f, 1}, {3.2f, 0.2f, -1.5f}, {0.6f, 0.4f, 0.4f});
+  eng::GameObject* train = shape(scene, "InsideObjectTrain1", nullptr, eng::MeshShape::Box,
+                                 {0.9f, 0.3f, 0.3f, 1}, {3.9f, 0.15f, -1.5f}, {0.6f, 0.3f, 0.4f});
   for (eng::GameObject* toy : {engine, train}) {
     toy->addComponent<eng::BlobShadow>(0.4f);
     toy->setActive(false);
@@ -128,11 +133,14 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
 // A timed prompt: "Quick draw" starts it; its bar empties over 3 s, then it goes,
 // unless a stroke on the board answers it first.
 void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
-  eng::GameObject* prompt = UiKit::panel(canvas, "QuickDrawPrompt", Anchor::Top, {0, 30}, {560, 110}, FrontEndKit::kPanel);
+  eng::GameObject* prompt =
+      UiKit::panel(canvas, "QuickDrawPrompt", Anchor::Top, {0, 30}, {560, 110}, FrontEndKit::kPanel);
   UiKit::stylePanel(prompt, "card");
   prompt->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::text(prompt, "QuickDrawText", "Draw a shape before the bar runs out!", Anchor::Top, {0, 12}, {520, 44}, 28);
-  eng::Image* bar = FrontEndKit::bar(prompt, "QuickDrawTime", Anchor::Bottom, {0, -22}, {480, 22}, {1, 0.55f, 0.15f, 1});
+  UiKit::text(prompt, "QuickDrawText", "Draw a shape before the bar runs out!", Anchor::Top, {0, 12},
+              {520, 44}, 28);
+  eng::Image* bar =
+      FrontEndKit::bar(prompt, "QuickDrawTime", Anchor::Bottom, {0, -22}, {480, 22}, {1, 0.55f, 0.15f, 1});
   bar->fillMethod = eng::FillMethod::Horizontal;
   auto* off = prompt->addComponent<game::OffObjects>();
   off->TimeBar = bar->ref<eng::Image>();
@@ -167,9 +175,8 @@ void ArtRoomScene::build(eng::Scene& scene) {
   buildPrompt(scene, canvas);
   scene.create("DrawLine")->addComponent<game::DrawLine>()->Objects = props;
   eng::Engine* engine = &scene.engine();
-  UiKit::button(canvas, "BackToMenu", "Back", Anchor::TopLeft, {30, 30}, {200, 88}, [engine] {
-    engine->scenes().load(scenes::kMainMenu);
-  });
+  UiKit::button(canvas, "BackToMenu", "Back", Anchor::TopLeft, {30, 30}, {200, 88},
+                [engine] { engine->scenes().load(scenes::kMainMenu); });
   scene.endBuild();
 }
 

@@ -39,10 +39,22 @@ struct ShotSet {
 const std::vector<ShotSet>& shotSets() {
   static const std::vector<ShotSet> kSets = {
       {0, {"teacher_1"}, {{0, 0, 4}}, {0, 4, -14}, {0, 1.6f, 2}},
-      {20, {"teacher_1", "classmate_1", "classmate_2"}, {{0, 0, 2}, {-1.5f, 0, 2.5f}, {1.5f, 0, 2.5f}}, {0, 2, -5}, {0, 1.2f, 2}},
+      {20,
+       {"teacher_1", "classmate_1", "classmate_2"},
+       {{0, 0, 2}, {-1.5f, 0, 2.5f}, {1.5f, 0, 2.5f}},
+       {0, 2, -5},
+       {0, 1.2f, 2}},
       {200, {"teacher", "pupil_3"}, {{-1.2f, 0, 2}, {1.2f, 0, 2}}, {0, 2, -4}, {0, 1.2f, 2}},
-      {60, {"pupil_3", "classmate_3", "classmate_0"}, {{-1.2f, 0, 2}, {1.2f, 0, 2}, {0, 0, 2}}, {0, 2, -5}, {0, 1.2f, 2}},
-      {80, {"pupil_3", "classmate_1", "classmate_2"}, {{-2, 0, 2}, {-1, 0, 4}, {1, 0, 4}}, {0, 2, -4}, {0, 1.2f, 2}},
+      {60,
+       {"pupil_3", "classmate_3", "classmate_0"},
+       {{-1.2f, 0, 2}, {1.2f, 0, 2}, {0, 0, 2}},
+       {0, 2, -5},
+       {0, 1.2f, 2}},
+      {80,
+       {"pupil_3", "classmate_1", "classmate_2"},
+       {{-2, 0, 2}, {-1, 0, 4}, {1, 0, 4}},
+       {0, 2, -4},
+       {0, 1.2f, 2}},
       {100, {"pupil_3"}, {{0, 0, 2}}, {0, 1.6f, -3}, {0, 1.5f, 2}},
   };
   return kSets;
@@ -58,12 +70,14 @@ void buildSet(eng::Scene& scene) {
   eng::GameObject* ground = spot(scene, "StoryGround", {50, -0.3f, 0});
   ground->addComponent<eng::MeshRenderer>(eng::MeshShape::Box, eng::Color(0.42f, 0.62f, 0.35f, 1),
                                           eng::Vec3{150, 0.1f, 40});
-  for (int i : {0, 1, 3, 4, 5}) eng::spawnModel(scene, "area_roadside", "Street" + std::to_string(i), nullptr, {shotSets()[size_t(i)].x, 0, 6});
+  for (int i : {0, 1, 3, 4, 5})
+    eng::spawnModel(scene, "area_roadside", "Street" + std::to_string(i), nullptr,
+                    {shotSets()[size_t(i)].x, 0, 6});
   eng::spawnModel(scene, "area_lab", "ResearchLab", nullptr, {shotSets()[2].x, 0, 2});
 }
 
-eng::GameObject* actor(eng::Scene& scene, const std::string& model, const std::string& name, eng::GameObject* parent,
-                       eng::Vec3 at) {
+eng::GameObject* actor(eng::Scene& scene, const std::string& model, const std::string& name,
+                       eng::GameObject* parent, eng::Vec3 at) {
   eng::GameObject* a = eng::spawnCharacter(scene, model, name, parent, at);
   a->transform().setEulerAngles({0, 180, 0});  // facing the camera
   auto* anim = a->addComponent<eng::Animator>();
@@ -102,7 +116,8 @@ eng::GameObject* camera(eng::Scene& scene, const std::string& name, eng::GameObj
 // do in a level: the speaker's name over the line, a tail towards them.
 void buildPanel(eng::Scene& scene, StoryScene& story) {
   eng::GameObject* canvas = UiKit::canvas(scene, "StoryCanvas", 0);
-  eng::GameObject* panel = UiKit::panel(canvas, "StoryPanel", Anchor::Bottom, {0, -30}, {900, 120}, FrontEndKit::kPanel);
+  eng::GameObject* panel =
+      UiKit::panel(canvas, "StoryPanel", Anchor::Bottom, {0, -30}, {900, 120}, FrontEndKit::kPanel);
   panel->getComponent<eng::Image>()->raycastTarget = false;
   eng::GameObject* text = UiKit::text(panel, "StoryText", "", Anchor::Center, {}, {860, 100}, 30);
   text->getComponent<eng::Text>()->color = eng::Color::white();

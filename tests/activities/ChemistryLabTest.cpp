@@ -145,11 +145,20 @@ TEST(LabTableTest, TheFormulaTableNamesWhatIsWrong) {
       {"[]", "not a JSON object"},
       {R"({"formulas": []})", "\"bottles\""},
       {"{" + bottles + "}", "\"formulas\""},
-      {"{" + bottles + R"(, "formulas": [{"offered": ["H","O","C","N"], "elements": ["H","O"]}]})", "\"question\""},
-      {"{" + bottles + R"(, "formulas": [{"question": "q", "offered": ["H","O","C"], "elements": ["H","O"]}]})", "four"},
-      {"{" + bottles + R"(, "formulas": [{"question": "q", "offered": ["H","O","C","X"], "elements": ["H","O"]}]})", "offered bottle 3"},
-      {"{" + bottles + R"(, "formulas": [{"question": "q", "offered": ["H","O","C","N"], "elements": ["H","S"]}]})", "element 1"},
-      {"{" + bottles + R"(, "formulas": [{"question": "q", "offered": ["H","O","C","N"], "elements": ["H","H"]}]})", "differ"},
+      {"{" + bottles + R"(, "formulas": [{"offered": ["H","O","C","N"], "elements": ["H","O"]}]})",
+       "\"question\""},
+      {"{" + bottles +
+           R"(, "formulas": [{"question": "q", "offered": ["H","O","C"], "elements": ["H","O"]}]})",
+       "four"},
+      {"{" + bottles +
+           R"(, "formulas": [{"question": "q", "offered": ["H","O","C","X"], "elements": ["H","O"]}]})",
+       "offered bottle 3"},
+      {"{" + bottles +
+           R"(, "formulas": [{"question": "q", "offered": ["H","O","C","N"], "elements": ["H","S"]}]})",
+       "element 1"},
+      {"{" + bottles +
+           R"(, "formulas": [{"question": "q", "offered": ["H","O","C","N"], "elements": ["H","H"]}]})",
+       "differ"},
       {R"({"bottles": [{"name": "H"}, {"name": "H"}], "formulas": [{}]})", "twice"},
   };
   for (const Case& c : cases) {

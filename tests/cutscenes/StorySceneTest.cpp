@@ -49,7 +49,8 @@ struct Story {
       shot.time = seconds;
       shot.line = line;
       eng::GameObject* actors = s.create("Actors" + std::to_string(i));
-      for (int c = 0; c < 3; ++c) s.create("Actor" + std::to_string(c), actors)->transform().setPosition({0, 0, 5});
+      for (int c = 0; c < 3; ++c)
+        s.create("Actor" + std::to_string(c), actors)->transform().setPosition({0, 0, 5});
       shot.Actors = actors->ref();
       eng::GameObject* at = s.create("Cam" + std::to_string(i));
       at->transform().setPosition({float(i) * 10, 2, -5});
@@ -82,7 +83,8 @@ TEST(StorySceneTest, SixShotsOfFourSecondsLast24SecondsThenLoadingAfterAFifthOfA
   for (size_t shot = 0; shot < 6; ++shot) {
     st.runTo(4.0 * double(shot) + 2.0);
     EXPECT_EQ(st.story->scene, int(shot));
-    for (size_t other = 0; other < 6; ++other) EXPECT_EQ(st.shown(other), other == shot) << "at shot " << shot;
+    for (size_t other = 0; other < 6; ++other)
+      EXPECT_EQ(st.shown(other), other == shot) << "at shot " << shot;
   }
   st.runTo(24.0 + kDt);
   EXPECT_FALSE(st.shown(5)) << "the last shot ends at 24 s";
@@ -142,7 +144,8 @@ TEST(StorySceneTest, ShotMotionsMoveTheCameraTheCrowdAndSwitchToTheOrbitRig) {
 TEST(StorySceneTest, AnimatedDialogTypesTheFirstLetterAtOnceThenOneEachDelay) {
   eng::Engine engine;
   eng::GameObject* canvas = UiKit::canvas(engine.scene(), "Canvas", 0);
-  eng::Text* text = UiKit::text(canvas, "Text", "old", {0.5f, 0.5f}, {}, {800, 100})->getComponent<eng::Text>();
+  eng::Text* text =
+      UiKit::text(canvas, "Text", "old", {0.5f, 0.5f}, {}, {800, 100})->getComponent<eng::Text>();
   auto* dialog = canvas->addComponent<game::AnimatedDialog>();
   dialog->TextField = text->ref<eng::Text>();
   dialog->DelayBetweenChars = 0.1f;

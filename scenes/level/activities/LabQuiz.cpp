@@ -6,8 +6,8 @@
 #include "activities/ChemistryLab.h"
 #include "director/AssetsRoot.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/model/ModelInstance.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,20 +64,29 @@ eng::GameObject* label(eng::GameObject* parent, const std::string& name, eng::Ve
 }
 
 void buildPanel(eng::GameObject& hud, ChemistryLab& lab) {
-  eng::GameObject* panel = UiKit::panel(&hud, "FormulaPanel", Anchor::Top, {0, 130}, {640, 170}, {0.1f, 0.15f, 0.3f, 0.9f});
+  eng::GameObject* panel =
+      UiKit::panel(&hud, "FormulaPanel", Anchor::Top, {0, 130}, {640, 170}, {0.1f, 0.15f, 0.3f, 0.9f});
   UiKit::stylePanel(panel, "card");
   panel->getComponent<eng::Image>()->raycastTarget = false;
-  lab.DisplayStatement[0] = label(panel, "FormulaNumber", Anchor::TopLeft, {24, 12}, {300, 40}, 26)->getComponent<eng::Text>()->ref<eng::Text>();
-  lab.DisplayStatement[1] = label(panel, "FormulaQuestion", Anchor::Center, {0, 0}, {600, 60}, 36)->getComponent<eng::Text>()->ref<eng::Text>();
-  lab.DisplayStatement[2] = label(panel, "FormulaRight", Anchor::BottomLeft, {24, -12}, {250, 40}, 26)->getComponent<eng::Text>()->ref<eng::Text>();
-  lab.DisplayStatement[3] = label(panel, "FormulaNeed", Anchor::BottomRight, {-24, -12}, {250, 40}, 26)->getComponent<eng::Text>()->ref<eng::Text>();
+  lab.DisplayStatement[0] = label(panel, "FormulaNumber", Anchor::TopLeft, {24, 12}, {300, 40}, 26)
+                                ->getComponent<eng::Text>()
+                                ->ref<eng::Text>();
+  lab.DisplayStatement[1] = label(panel, "FormulaQuestion", Anchor::Center, {0, 0}, {600, 60}, 36)
+                                ->getComponent<eng::Text>()
+                                ->ref<eng::Text>();
+  lab.DisplayStatement[2] = label(panel, "FormulaRight", Anchor::BottomLeft, {24, -12}, {250, 40}, 26)
+                                ->getComponent<eng::Text>()
+                                ->ref<eng::Text>();
+  lab.DisplayStatement[3] = label(panel, "FormulaNeed", Anchor::BottomRight, {-24, -12}, {250, 40}, 26)
+                                ->getComponent<eng::Text>()
+                                ->ref<eng::Text>();
   lab.Panel = panel->ref();
 
   auto r = lab.ref<ChemistryLab>();
   for (int i = 0; i < 4; ++i) {
     const float x = (float(i) - 1.5f) * 230;
-    eng::GameObject* b = UiKit::button(&hud, "Checkanswer" + std::to_string(i + 1), "", Anchor::Bottom, {x, -30},
-                                       {210, 100}, [r, i] {
+    eng::GameObject* b = UiKit::button(&hud, "Checkanswer" + std::to_string(i + 1), "", Anchor::Bottom,
+                                       {x, -30}, {210, 100}, [r, i] {
                                          if (r) r->Checkanswer(r->offeredName(i));
                                        });
     // A little bottle of the pick's colour at the button's left end.
@@ -88,9 +97,10 @@ void buildPanel(eng::GameObject& hud, ChemistryLab& lab) {
     b->setActive(false);
     lab.BottleButtons[size_t(i)] = b->ref();
   }
-  eng::GameObject* start = UiKit::button(&hud, "NewFormula", "Formula quiz", Anchor::Bottom, {0, -30}, {300, 100}, [r] {
-    if (r) r->NewFormula();
-  });
+  eng::GameObject* start =
+      UiKit::button(&hud, "NewFormula", "Formula quiz", Anchor::Bottom, {0, -30}, {300, 100}, [r] {
+        if (r) r->NewFormula();
+      });
   start->setActive(false);
   lab.StartControl = start->ref();
 }
