@@ -128,6 +128,9 @@ void TouchObjects::closeCamera() {
   if (!cam) return;
   cam->fieldOfView = kTableFieldOfView;
   if (auto* follow = cam->gameObject().getComponent<eng::FollowCamera>()) {
+    // The bench with the bottles, not the pupil (who may have tapped it from afar).
+    if (qm && qm->Table) follow->setTarget(qm->Table.get());
+    follow->yaw = 0;
     follow->distance = kTableDistance;
     follow->height = kTableHeight;
     follow->angle = kTableAngle;

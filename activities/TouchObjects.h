@@ -33,10 +33,12 @@ class TouchObjects : public eng::Component, public WorldTouches {
   // The object under a screen point, or null.
   using RayCaster = std::function<eng::GameObject*(eng::Vec2)>;
 
-  static constexpr float kTableFieldOfView = 70;
-  static constexpr float kTableDistance = -0.15f;
-  static constexpr float kTableHeight = 2;
-  static constexpr float kTableAngle = 10;
+  // The practical's view: close in front of the bench, looking down on the bottles so
+  // their labels read at 1280x720.
+  static constexpr float kTableFieldOfView = 60;
+  static constexpr float kTableDistance = 3.2f;
+  static constexpr float kTableHeight = 1.8f;
+  static constexpr float kTableAngle = 27;
 
   int MainDoor = 0;
   int a = 0;

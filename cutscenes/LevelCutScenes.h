@@ -118,19 +118,19 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   void Level23();
 
   // ---- Dialogs ----
-  void Level1Second();
-  void Level2Second();
-  void Level3Second();
-  void Level4Second();
-  void Level6Second();
-  void Level7Second();
-  void Level8Second();
-  void Level9Second();
-  void Level10Second();
-  void Level17Second();
-  void Level18Second();
-  void Level19Second();
-  void Level20Second();
+  void Level1Second(int teacher);
+  void Level2Second(int teacher);
+  void Level3Second(int teacher);
+  void Level4Second(int teacher);
+  void Level6Second(int teacher);
+  void Level7Second(int teacher);
+  void Level8Second(int teacher);
+  void Level9Second(int teacher);
+  void Level10Second(int teacher);
+  void Level17Second(int teacher);
+  void Level18Second(int teacher);
+  void Level19Second(int teacher);
+  void Level20Second(int teacher);
 
   // The rig's brain on the main camera.
   void CameraBrainOn();
@@ -140,6 +140,8 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   // or dialog (nothing starts). An intro started by number can be skipped once seen.
   bool intro(int number) override;
   bool dialog(std::string_view name) override;
+  // The number of the teacher who talks in the named dialog (TeacherLevel<n>), 0 for none.
+  static int dialogTeacher(std::string_view name);
   // WhiteBoardPoint, TablePoint or TablePoint22.
   eng::GameObject* marker(std::string_view name) const override;
 
@@ -215,7 +217,7 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
                              ObjectList cams);
   eng::Sequence quizDialog(QuizLines lines);
   eng::Sequence classDialog(ClassLines lines);
-  eng::Sequence ballDialog();
+  eng::Sequence ballDialog(int teacher);
   // The standard quiz dialog of one teacher.
   void quiz(int teacher, std::string welcome, std::string reply, std::string tag, bool controlsOn);
 

@@ -166,10 +166,10 @@ eng::Sequence LevelCutScenes::classDialog(ClassLines d) {
   if (qm) qm->ControlsOn();
 }
 
-eng::Sequence LevelCutScenes::ballDialog() {
-  teacherSays(10, 10, true, "Match the Green Bar to put the Ball");
+eng::Sequence LevelCutScenes::ballDialog(int teacher) {
+  teacherSays(teacher, teacher, true, "Match the Green Bar to put the Ball");
   co_await eng::wait(2);
-  pupilSays(10, true, "Ok Sir");
+  pupilSays(teacher, true, "Ok Sir");
   co_await eng::wait(2);
   if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(false);
   if (QuestManager* qm = director()) qm->NotifyPanelOff();
@@ -206,103 +206,117 @@ void LevelCutScenes::quiz(int teacher, std::string welcome, std::string reply, s
                           std::move(reply), std::move(tag), controlsOn}));
 }
 
-void LevelCutScenes::Level1Second() {
-  quiz(1, "Welcome to the General Knowledge Class", "Ok Madam", kMultipleChoice, true);
+void LevelCutScenes::Level1Second(int teacher) {
+  quiz(teacher, "Welcome to the General Knowledge Class", "Ok Madam", kMultipleChoice, true);
 }
 
-void LevelCutScenes::Level2Second() {
-  quiz(2, "Welcome to the Animal Knowledge Class", "Ok Madam", kAnimalGuess, false);
+void LevelCutScenes::Level2Second(int teacher) {
+  quiz(teacher, "Welcome to the Animal Knowledge Class", "Ok Madam", kAnimalGuess, false);
 }
 
-void LevelCutScenes::Level4Second() {
+void LevelCutScenes::Level4Second(int teacher) {
   QuestManager* qm = director();
   const bool math = qm && qm->questId == 2;
   std::string welcome = math ? "Welcome to the Math Class" : "Welcome to the cs Class";
-  startDialog(quizDialog({1, 1, false, 1, true, std::move(welcome), "Ok Madam", kMultipleChoice,
+  startDialog(quizDialog({teacher, teacher, false, teacher, true, std::move(welcome), "Ok Madam", kMultipleChoice,
                           true}));
 }
 
-void LevelCutScenes::Level6Second() {
+void LevelCutScenes::Level6Second(int teacher) {
   const int level = director() ? director()->questId : -1;
   const bool colour = level == 0 || level == 25;
   std::string welcome = colour          ? "Welcome to the Color Class"
                         : level == 23   ? "Welcome to the Computer Class"
                         : level == 26   ? "Welcome to the All Class"
                                         : "Welcome to the Math Class";
-  // Teacher 1 teaches in this room; the reply only clears teacher 6's bubble.
-  startDialog(quizDialog({1, 1, true, 6, false, std::move(welcome), "Ok madam",
+  // The reply only clears teacher 6's bubble, which this dialog never shows.
+  startDialog(quizDialog({teacher, teacher, true, 6, false, std::move(welcome), "Ok madam",
                           colour ? kAnimalGuess : kMultipleChoice, !colour}));
 }
 
-void LevelCutScenes::Level8Second() {
-  quiz(8, "Welcome to the English Class", "Ok madam", kMultipleChoice, true);
+void LevelCutScenes::Level8Second(int teacher) {
+  quiz(teacher, "Welcome to the English Class", "Ok madam", kMultipleChoice, true);
 }
 
-void LevelCutScenes::Level17Second() {
-  quiz(17, "Welcome to the Class", "Ok madam", kMultipleChoice, false);
+void LevelCutScenes::Level17Second(int teacher) {
+  quiz(teacher, "Welcome to the Class", "Ok madam", kMultipleChoice, false);
 }
 
-void LevelCutScenes::Level19Second() {
-  quiz(1, "Welcome to Physics Class", "Ok Madam", kMultipleChoice, true);
+void LevelCutScenes::Level19Second(int teacher) {
+  quiz(teacher, "Welcome to Physics Class", "Ok Madam", kMultipleChoice, true);
 }
 
-void LevelCutScenes::Level20Second() {
-  quiz(20, "Welcome to the Bird Knowledge Class", "Ok Madam", kAnimalGuess, false);
+void LevelCutScenes::Level20Second(int teacher) {
+  quiz(teacher, "Welcome to the Bird Knowledge Class", "Ok Madam", kAnimalGuess, false);
 }
 
-void LevelCutScenes::Level3Second() {
+void LevelCutScenes::Level3Second(int teacher) {
   QuestManager* qm = director();
-  startDialog(classDialog({3, "Welcome to the Guitar Class",
+  startDialog(classDialog({teacher, "Welcome to the Guitar Class",
                            "Here We Will Learn About Playing Guitar",
                            "Press the Buttons To Play Guitar", "Ok madam",
                            qm ? qm->GuitarBgSound : std::string(), true, true}));
 }
 
-void LevelCutScenes::Level7Second() {
+void LevelCutScenes::Level7Second(int teacher) {
   QuestManager* qm = director();
-  startDialog(classDialog({7, "Welcome to the Dance Class", "Here We Will Learn About Dancing",
+  startDialog(classDialog({teacher, "Welcome to the Dance Class", "Here We Will Learn About Dancing",
                            "Press the Buttons To Dance", "Ok madam",
                            qm ? qm->DanceBgSound : std::string(), false, true}));
 }
 
-void LevelCutScenes::Level9Second() {
+void LevelCutScenes::Level9Second(int teacher) {
   QuestManager* qm = director();
   // The exercise teacher keeps the bubble up through the class.
-  startDialog(classDialog({9, "Welcome to the Exercise Class", "Here We Will Learn About Exercise",
+  startDialog(classDialog({teacher, "Welcome to the Exercise Class", "Here We Will Learn About Exercise",
                            "Press the Buttons To Exercise", "Ok Sir",
                            qm ? qm->ExerciseBgSound : std::string(), false, false}));
 }
 
-void LevelCutScenes::Level18Second() {
+void LevelCutScenes::Level18Second(int teacher) {
   // The song starts with the first press, not here.
-  startDialog(classDialog({18, "Welcome to the Singing Class", "Here We Will Learn About Singing",
+  startDialog(classDialog({teacher, "Welcome to the Singing Class", "Here We Will Learn About Singing",
                            "Press the Buttons To Start Singing", "Ok madam", std::string(), false,
                            true}));
 }
 
-void LevelCutScenes::Level10Second() { startDialog(ballDialog()); }
+void LevelCutScenes::Level10Second(int teacher) { startDialog(ballDialog(teacher)); }
+
+namespace {
+// Every dialog by name, with the one teacher who talks in it (bubble and animation).
+struct DialogEntry {
+  std::string_view name;
+  void (LevelCutScenes::*start)(int teacher);
+  int teacher;
+};
+constexpr std::array<DialogEntry, 13> kDialogs{{
+    {"Level1Second", &LevelCutScenes::Level1Second, 1},
+    {"Level2Second", &LevelCutScenes::Level2Second, 2},
+    {"Level3Second", &LevelCutScenes::Level3Second, 3},
+    {"Level4Second", &LevelCutScenes::Level4Second, 1},
+    {"Level6Second", &LevelCutScenes::Level6Second, 1},
+    {"Level7Second", &LevelCutScenes::Level7Second, 7},
+    {"Level8Second", &LevelCutScenes::Level8Second, 8},
+    {"Level9Second", &LevelCutScenes::Level9Second, 9},
+    {"Level10Second", &LevelCutScenes::Level10Second, 10},
+    {"Level17Second", &LevelCutScenes::Level17Second, 17},
+    {"Level18Second", &LevelCutScenes::Level18Second, 18},
+    {"Level19Second", &LevelCutScenes::Level19Second, 1},
+    {"Level20Second", &LevelCutScenes::Level20Second, 20},
+}};
+}  // namespace
+
+int LevelCutScenes::dialogTeacher(std::string_view name) {
+  for (const DialogEntry& d : kDialogs)
+    if (d.name == name) return d.teacher;
+  return 0;
+}
 
 bool LevelCutScenes::dialog(std::string_view name) {
-  using Dialog = void (LevelCutScenes::*)();
-  static constexpr std::array<std::pair<std::string_view, Dialog>, 13> kDialogs{{
-      {"Level1Second", &LevelCutScenes::Level1Second},
-      {"Level2Second", &LevelCutScenes::Level2Second},
-      {"Level3Second", &LevelCutScenes::Level3Second},
-      {"Level4Second", &LevelCutScenes::Level4Second},
-      {"Level6Second", &LevelCutScenes::Level6Second},
-      {"Level7Second", &LevelCutScenes::Level7Second},
-      {"Level8Second", &LevelCutScenes::Level8Second},
-      {"Level9Second", &LevelCutScenes::Level9Second},
-      {"Level10Second", &LevelCutScenes::Level10Second},
-      {"Level17Second", &LevelCutScenes::Level17Second},
-      {"Level18Second", &LevelCutScenes::Level18Second},
-      {"Level19Second", &LevelCutScenes::Level19Second},
-      {"Level20Second", &LevelCutScenes::Level20Second},
-  }};
-  for (const auto& [n, fn] : kDialogs)
-    if (n == name) {
+  for (const DialogEntry& d : kDialogs)
+    if (d.name == name) {
       log().write("Dialog " + std::string(name));
-      (this->*fn)();
+      (this->*d.start)(d.teacher);
       return true;
     }
   return false;

@@ -212,7 +212,7 @@ void LevelTable::applyRow(QuestManager& qm, int questId) {
           .hintoff().intro(8).timeleft(120);
       break;
     case 8: row.variant(8).prop(8).rhythm().intro(9).hide(qm.Bag).timeleft(120); break;
-    case 9: row.variant(9).hide(qm.School).show(qm.Front).prop(9).intro(10); break;
+    case 9: row.variant(9).hide(qm.School).hide(qm.ChemistryClass).show(qm.Front).prop(9).intro(10); break;
     case 10:
       row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
       break;
@@ -253,18 +253,32 @@ void LevelTable::applyRow(QuestManager& qm, int questId) {
   }
 }
 
+const char* LevelTable::dialogOf(int variant) {
+  switch (variant) {
+    case 0:
+    case 25:
+    case 26: return "Level6Second";
+    case 1: return "Level2Second";
+    case 2: return "Level4Second";
+    case 3: return "Level3Second";
+    case 5: return "Level1Second";
+    case 6: return "Level7Second";
+    case 7: return "Level8Second";
+    case 8: return "Level9Second";
+    case 9: return "Level10Second";
+    case 16: return "Level17Second";
+    case 17: return "Level18Second";
+    case 18: return "Level19Second";
+    case 19: return "Level20Second";
+    default: return "";
+  }
+}
+
 void LevelTable::playStart(QuestManager& qm, int variant) {
   switch (variant) {
-    case 0: CutsceneCalls::dialog(qm, "Level6Second"); break;
-    case 1: CutsceneCalls::dialog(qm, "Level2Second"); break;
-    case 2: CutsceneCalls::dialog(qm, "Level4Second"); break;
     case 3:
-    case 8: R::setShown(qm.rateBox, true); break;
+    case 8: R::setShown(qm.rateBox, true); return;  // its dialog follows the rate box
     case 4: showMarkerAndTable(qm, "TablePoint"); break;
-    case 5: CutsceneCalls::dialog(qm, "Level1Second"); break;
-    case 6: CutsceneCalls::dialog(qm, "Level7Second"); break;
-    case 7: CutsceneCalls::dialog(qm, "Level8Second"); break;
-    case 9: CutsceneCalls::dialog(qm, "Level10Second"); break;
     case 10:
     case 22:
       if (eng::GameObject* pupil = pupilInPlay(qm))
@@ -281,19 +295,12 @@ void LevelTable::playStart(QuestManager& qm, int variant) {
         if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
       break;
     case 15: setUpShooting(qm, "Pellet"); break;
-    case 16: CutsceneCalls::dialog(qm, "Level17Second"); break;
-    case 17: CutsceneCalls::dialog(qm, "Level18Second"); break;
-    case 18: CutsceneCalls::dialog(qm, "Level19Second"); break;
-    case 19:
-      qm.log().write("done");
-      CutsceneCalls::dialog(qm, "Level20Second");
-      break;
+    case 19: qm.log().write("done"); break;
     case 20: qm.CountdowntoStart(); break;
     case 21: showMarkerAndTable(qm, "TablePoint22"); break;
-    case 25:
-    case 26: CutsceneCalls::dialog(qm, "Level6Second"); break;
     default: break;
   }
+  if (const std::string dialog = dialogOf(variant); !dialog.empty()) CutsceneCalls::dialog(qm, dialog);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class LevelTable {
   static int variantOf(int level);
   static void getQuest(QuestManager& qm, int questId);
   static void playStart(QuestManager& qm, int variant);
+  // The teacher dialog a level variant plays ("Level6Second" ...), "" for none. The
+  // rhythm lessons (3, 8) start theirs when the rate box closes.
+  static const char* dialogOf(int variant);
 
  private:
   static void resetContent(QuestManager& qm, int questId);

@@ -358,8 +358,7 @@ void QuestManager::RateUs() {
 
 void QuestManager::HideRateus() {
   R::setShown(rateBox, false);
-  if (levelno == 3) CutsceneCalls::dialog(*this, "Level3Second");
-  if (levelno == 8) CutsceneCalls::dialog(*this, "Level9Second");
+  if (levelno == 3 || levelno == 8) CutsceneCalls::dialog(*this, LevelTable::dialogOf(levelno));
 }
 
 // ---------------------------------------------------------------- failure

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/VirtualCamera.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,7 +65,12 @@ eng::GameObject* volume(eng::Scene& scene, const std::string& name, const char* 
 game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
   FrontEndKit::mainCamera(scene, {0, 3, -12}, {10, 0, 0});
   eng::GameObject* env = scene.create("Env");
-  solid(scene, "SchoolFront", {0, 3, 6}, {16, 6, 1}, {0.8f, 0.7f, 0.55f, 1})->setParent(env);
+  eng::GameObject* front = solid(scene, "SchoolFront", {0, 3, 6}, {16, 6, 1}, {0.8f, 0.7f, 0.55f, 1});
+  front->setParent(env);
+  // The yard as the levels dress it (lawn, trees, the school's face with its door where
+  // MainDoor stands); the bare wall keeps only its collider.
+  front->getComponent<eng::MeshRenderer>()->setEnabled(false);
+  eng::spawnModel(scene, "area_front", "FrontDressing", env, {0, 0, -5});
   eng::GameObject* door = solid(scene, "MainDoor", {0, 1.5f, 5.3f}, {2.4f, 3, 0.3f}, {0.45f, 0.25f, 0.1f, 1}, "Door");
   auto* doorAnim = door->addComponent<eng::Animator>();
   doorAnim->addState("Open");
@@ -90,10 +96,10 @@ game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
   corner->addComponent<game::NextActivate>()->Target = finish->ref();
   walker->Target = corner->ref();
 
-  eng::GameObject* bus = scene.create("BusModel");
-  bus->transform().setPosition({-20, 1, -4});
+  // The school bus, at 0.7 of its size (7 long, 2.1 high) to suit this smaller street.
+  eng::GameObject* bus = eng::spawnModel(scene, "bus", "BusModel", nullptr, {-20, 1, -4}, {2.5f, 3, 10});
   bus->transform().setEulerAngles({0, 90, 0});
-  bus->addComponent<eng::MeshRenderer>(eng::MeshShape::Box, eng::Color(1, 0.8f, 0.1f, 1), eng::Vec3{6, 2.5f, 2.5f});
+  bus->transform().setLocalScale({0.7f, 0.7f, 0.7f});
   bus->addComponent<game::ObjectMove>()->MoveForward = true;
   bus->setActive(false);
 

@@ -71,7 +71,7 @@ void buildMusicClass(LevelBuild& b, eng::GameObject* school) {
   b.qm.ExerciseClass = b.ref(room);
   walls(b, room, "area_music");
   for (int n : {3, 9, 18}) b.teacher(n, room, {float(n % 3) * 2 - 2, 0.85f, 4});
-  b.qm.GuitarModel = b.ref(b.model("guitar", "GuitarModel", room, {1, 1, -3}));
+  b.qm.GuitarModel = b.ref(b.model("guitar", "GuitarModel", room, {1, 1, -1.5f}));  // beside the pupil
   b.qm.Guitar = b.ref(b.model("guitar", "Guitar", room, {-1, 1, 4}));
   b.cameras("Level3Cameras", room, {{0, 2.5f, -5}, {3, 2, 0}}, {0, 1, 4});
   b.cameras("Level9Cameras", room, {{-4, 2.5f, -5}, {4, 2, -2}}, {0, 1, 4});

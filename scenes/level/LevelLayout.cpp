@@ -5,9 +5,11 @@ namespace scenes::level {
 eng::Vec3 LevelLayout::startPoint(int level) {
   const eng::Vec3 seat{0, 0, -2};  // a desk facing the white board
   switch (level) {
-    case 3: case 17: return kMusicClass + eng::Vec3{0, 0, -3};
-    case 6: return kDanceClass + eng::Vec3{0, 0, -3};
-    case 8: return kMusicClass + eng::Vec3{6, 0, -3};
+    // The rhythm lessons: far enough into the room that the lesson view behind the
+    // pupil stays inside its walls.
+    case 3: case 17: return kMusicClass + eng::Vec3{0, 0, -1.5f};
+    case 6: return kDanceClass + eng::Vec3{0, 0, -1.5f};
+    case 8: return kMusicClass + eng::Vec3{3, 0, -1.5f};
     case 4: case 21: return kLab + eng::Vec3{0, 0, -4};
     case 9: return kFront + eng::Vec3{0, 0, 5};
     case 10: case 22: return kTrack + eng::Vec3{-20, 0, 0};

@@ -16,8 +16,8 @@ constexpr eng::Color kAsphalt{0.25f, 0.25f, 0.27f, 1};
 
 // A school bus arriving along the road to the front yard, with the kids it brings.
 void bus(LevelBuild& b, eng::GameObject* roads, const std::string& level, eng::Vec3 at) {
-  eng::GameObject* model = b.shape(level + "BusModel", roads, MeshShape::Box, {1, 0.8f, 0.1f, 1}, at,
-                                   {2.5f, 3, 10});
+  // 2.5 wide, 3 high, 10 long, driving toward +z; its origin is its centre.
+  eng::GameObject* model = b.model("bus", level + "BusModel", roads, at);
   model->addComponent<game::ObjectMove>()->MoveForward = true;
   model->setActive(false);
   eng::GameObject* kids = b.group(level + "Kids", roads, at + eng::Vec3{3, 0, 0});

@@ -23,6 +23,7 @@
 #include "scenes/level/LevelSportsGround.h"
 #include "scenes/level/LevelTrack.h"
 #include "scenes/level/LevelWiring.h"
+#include "scenes/level/TeacherCast.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
@@ -98,6 +99,9 @@ void LevelScene::build(eng::Scene& scene) {
   guardControlsDuringLessons(scene, *director, *qm);
   RideArea::attach(b);
   layoutControls(scene, *director, *qm);
+  auto* cast = director->addComponent<TeacherCast>();
+  cast->director = qm->ref<game::QuestManager>();
+  cast->collect(scene);
 }
 
 }  // namespace scenes::level

@@ -34,7 +34,9 @@ void buildThrowing(LevelBuild& b, eng::GameObject* outside) {
   // Lies in the yard's plane: drawn over it.
   b.solid("ThrowingFloor", spot, MeshShape::Box, {0.5f, 0.7f, 0.4f, 1}, {0, -0.05f, 4}, {10, 0.1f, 16})
       ->getComponent<eng::MeshRenderer>()->depthBias = 1;
-  b.teacher(10, spot, {2, 0.85f, 0});
+  // Beside the lane, halfway to the basket and turned to the pupil: in the throwing
+  // view, clear of the camera behind the pupil and of the ball's flight.
+  b.teacher(10, spot, {-2.2f, 0.85f, 5})->transform().setLocalEulerAngles({0, 155, 0});
   // The ball waits at hand height; the basket's ring is 6 units ahead along +z and
   // 1.5 units higher, where the throw's forces are tuned to carry it.
   b.model("basketball", "Ball", spot, {0, 1, 2});

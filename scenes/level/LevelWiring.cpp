@@ -27,6 +27,10 @@ namespace {
 
 using eng::MeshShape;
 
+// The follow view the rhythm lessons play in, and its framing (distance, height, pitch, yaw).
+constexpr int kLessonView = 3;
+constexpr eng::FollowView kLessonFraming{4, 2.6f, 34, 0};
+
 constexpr eng::Color kPupilColours[] = {
     {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.8f, 0.6f, 0.2f, 1}};
 
@@ -132,6 +136,10 @@ void LevelWiring::buildCameras(LevelBuild& b) {
   cam->addComponent<eng::CameraBrain>();
   auto* follow = cam->addComponent<eng::FollowCamera>();
   follow->setTarget(b.qm.selectedPlayer());
+  // The rhythm lessons' play view (3): from behind and above the pupil, looking down
+  // past them to the teacher, so the pupil stands above the pattern panel at the
+  // bottom of the screen and the teacher and the room fill the rest.
+  follow->setViewPreset(kLessonView, kLessonFraming);
   b.qm.MainCam = b.ref(cam);
   b.qm.chaseCamera = follow->ref();
   eng::GameObject* cutCam = b.group("CutSceneCam", nullptr, {0, 4, -10});

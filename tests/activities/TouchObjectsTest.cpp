@@ -102,10 +102,12 @@ TEST_F(RouterTest, TheTableBringsTheCameraCloseAndStartsTheInstructionsOnce) {
   EXPECT_TRUE(chem->TableObject->activeSelf());
   auto* cam = qm->MainCam->getComponent<eng::Camera>();
   auto* follow = qm->MainCam->getComponent<eng::FollowCamera>();
-  EXPECT_FLOAT_EQ(cam->fieldOfView, 70);
-  EXPECT_FLOAT_EQ(follow->distance, -0.15f);
-  EXPECT_FLOAT_EQ(follow->height, 2);
-  EXPECT_FLOAT_EQ(follow->angle, 10);
+  // Close in front of the bench itself, whoever tapped it from where.
+  EXPECT_EQ(follow->getTarget(), &table);
+  EXPECT_FLOAT_EQ(cam->fieldOfView, game::TouchObjects::kTableFieldOfView);
+  EXPECT_FLOAT_EQ(follow->distance, game::TouchObjects::kTableDistance);
+  EXPECT_FLOAT_EQ(follow->height, game::TouchObjects::kTableHeight);
+  EXPECT_FLOAT_EQ(follow->angle, game::TouchObjects::kTableAngle);
   seconds(1.1);
   EXPECT_EQ(qm->NotifyText->text, "Welcome to the Chemistry Lab");
   table.setTag("Table");

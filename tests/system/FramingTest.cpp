@@ -2,11 +2,17 @@
 // (after the intro, once OK is pressed): the pupil, and the board, the lab table,
 // the ball and the goal, or the targets, whichever the level plays with. And no two
 // shown surfaces of a level lie in one plane facing one way (they would flicker).
+// In the rhythm lessons, once the pattern panel is up, the pupil stands above the
+// panel with the lesson's teacher in view. In the chemistry practical, once the
+// bench is touched, its bottles are in view and far enough apart to read their labels.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "activities/ChemistryPracticle.h"
+#include "activities/TouchObjects.h"
 #include "director/QuestManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -20,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
+#include "scenes/level/TeacherCast.h"
 
 namespace {
 
@@ -56,19 +63,25 @@ class LevelView : public ::testing::TestWithParam<Framing> {
     engine.prefs().setInt("Quest", GetParam().level);
     if (!engine.scenes().loadNow(scenes::kLevel)) return false;
     for (double t = 0; t < 20; t += 1.0 / 60) {
-      if (eng::Button* b = eng::UiSystem::findButton(engine.scene(), "infoBoxOk"))
-        if (eng::UiSystem::isVisible(b->gameObject())) {
-          eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
-          auto& input = engine.service<eng::Input>();
-          input.pointerDown(0, at, eng::PointerKind::Mouse);
-          engine.frame(1.0 / 60);
-          input.pointerUp(0, at, eng::PointerKind::Mouse);
-          engine.runSeconds(GetParam().settle);
-          return true;
-        }
+      if (press("infoBoxOk")) {
+        engine.runSeconds(GetParam().settle);
+        return true;
+      }
       engine.frame(1.0 / 60);
     }
     return false;
+  }
+
+  // Taps the named button when it shows; false when it does not.
+  bool press(const std::string& name) {
+    eng::Button* b = eng::UiSystem::findButton(engine.scene(), name);
+    if (!b || !eng::UiSystem::isVisible(b->gameObject())) return false;
+    eng::Vec2 at = eng::UiSystem::screenCenter(*b->gameObject().getComponent<eng::RectTransform>());
+    auto& input = engine.service<eng::Input>();
+    input.pointerDown(0, at, eng::PointerKind::Mouse);
+    engine.frame(1.0 / 60);
+    input.pointerUp(0, at, eng::PointerKind::Mouse);
+    return true;
   }
 
   std::vector<eng::GameObject*> shown(const std::string& names) {
@@ -123,3 +136,84 @@ TEST_P(LevelView, NoTwoShownSurfacesShareAPlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelView, ::testing::ValuesIn(kLevels), nameOf);
+
+namespace {
+
+// The rhythm lessons, well into play: the pattern panel is up.
+const Framing kLessons[] = {{3, {}, 0.5}, {6, {}, 0.5}, {8, {}, 0.5}, {17, {}, 0.5}};
+constexpr double kIntoLesson = 14;  // the teacher's lines are over and the first pattern shows
+
+using LessonView = LevelView;
+
+eng::GameObject* shownNamed(const eng::Scene& scene, const std::string& name) {
+  for (eng::GameObject* o : scene.allObjects())
+    if (o->name() == name && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_P(LessonView, ThePupilStandsAboveThePatternPanelWithTheTeacherInView) {
+  ASSERT_TRUE(startPlay()) << "no info box";
+  press("HideRateus");  // the guitar and exercise lessons ask for a rating first
+  engine.runSeconds(kIntoLesson);
+  eng::GameObject* panel = shownNamed(engine.scene(), "ExercisePanel");
+  ASSERT_NE(panel, nullptr) << "the pattern panel is not up";
+  const float panelTop = panel->getComponent<eng::RectTransform>()->screenRect().y;
+  std::optional<eng::LiveView> view = eng::LiveView::of(engine.scene());
+  ASSERT_TRUE(view) << "no live camera";
+  const float aspect = float(engine.screenWidth()) / float(engine.screenHeight());
+  auto screenY = [&](eng::Vec3 p) {
+    return (1 - view->viewProjection(aspect).transformPoint(p).y) / 2 * float(engine.screenHeight());
+  };
+  auto* qm = engine.scene().findObjectOfType<game::QuestManager>();
+  eng::GameObject* pupil = qm ? qm->selectedPlayer() : nullptr;
+  ASSERT_NE(pupil, nullptr);
+  // The pupil's shoulders: the head and the upper body show above the panel.
+  const eng::Vec3 shoulders = pupil->transform().position() + eng::Vec3{0, 1.1f, 0};
+  EXPECT_TRUE(view->sees(shoulders, aspect, 0.05f)) << "the pupil is out of view";
+  EXPECT_LT(screenY(shoulders), panelTop) << "the pupil is behind the pattern panel";
+  const int teacher = scenes::level::TeacherCast::teacherOf(GetParam().level);
+  eng::GameObject* t = shownNamed(engine.scene(), "TeacherLevel" + std::to_string(teacher) + "Animator");
+  ASSERT_NE(t, nullptr) << "no teacher " << teacher;
+  EXPECT_TRUE(view->sees(t->transform().position(), aspect, 0.05f)) << t->name() << " is out of view";
+  EXPECT_LT(screenY(t->transform().position()), panelTop) << t->name() << " is behind the pattern panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonView, ::testing::ValuesIn(kLessons), nameOf);
+
+namespace {
+
+const Framing kPracticals[] = {{4, {}}, {21, {}}};
+constexpr float kLabelWidth = 60;  // pixels between bottles at 1280x720: a label reads
+
+using PracticalView = LevelView;
+
+}  // namespace
+
+TEST_P(PracticalView, TheBottlesReadOnceTheBenchIsTouched) {
+  ASSERT_TRUE(startPlay()) << "no info box";
+  auto* qm = engine.scene().findObjectOfType<game::QuestManager>();
+  ASSERT_TRUE(qm && qm->Table);
+  auto* router = qm->getComponent<game::TouchObjects>();
+  auto* chem = qm->getComponent<game::ChemistryPracticle>();
+  ASSERT_TRUE(router && chem);
+  router->touched(*qm->Table);
+  engine.runSeconds(0.5);
+  std::optional<eng::LiveView> view = eng::LiveView::of(engine.scene());
+  ASSERT_TRUE(view) << "no live camera";
+  const float aspect = float(engine.screenWidth()) / float(engine.screenHeight());
+  std::vector<float> xs;
+  for (const auto& bottle : chem->Elements) {
+    if (!bottle || !bottle->activeInHierarchy()) continue;
+    const eng::Vec3 at = bottle->transform().position();
+    EXPECT_TRUE(view->sees(at, aspect, 0.05f)) << bottle->name() << " is out of view";
+    xs.push_back((view->viewProjection(aspect).transformPoint(at).x + 1) / 2 * float(engine.screenWidth()));
+  }
+  ASSERT_GE(xs.size(), 2u) << "no bottles on the bench";
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 1; i < xs.size(); ++i)
+    EXPECT_GE(xs[i] - xs[i - 1], kLabelWidth) << "bottles " << i - 1 << " and " << i << " are too small to read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Practicals, PracticalView, ::testing::ValuesIn(kPracticals), nameOf);

@@ -210,7 +210,44 @@ def schoolbag():
     return q.join("SchoolBag", [body, pocket, flap, buckle, handle] + straps)
 
 
-PROPS = {"schoolbag": schoolbag, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
+def bus():
+    """A school bus 2.5 wide, 3 high and 10 long driving toward +z; origin at its centre
+    (1.5 above the road)."""
+    body = box("#f5b70a", (0, 0.15, 0), (2.5, 2.3, 10), bevel=0.25, seg=3)
+    roof = box("#f7c948", (0, 1.33, -0.2), (2.3, 0.12, 9.2), bevel=0.05)
+    glass = "#3d5a80"
+    side_windows = [box(glass, (sx * 1.26, 0.6, z), (0.04, 0.75, 1.3), bevel=0.02)
+                    for sx in (1, -1) for z in (-3.6, -2.0, -0.4, 1.2, 2.8)]
+    windscreen = box(glass, (0, 0.55, 5.0), (2.1, 0.95, 0.05), bevel=0.03)
+    rear = box(glass, (0, 0.65, -5.0), (1.8, 0.7, 0.05), bevel=0.03)
+    stripe = [box("#1f2937", (sx * 1.26, -0.3, 0), (0.03, 0.12, 9.6)) for sx in (1, -1)]
+    bumpers = [box("#1f2937", (0, -0.95, z), (2.55, 0.3, 0.2), bevel=0.05) for z in (5.0, -5.0)]
+    lights = [box("#fff3b0", (sx * 0.9, -0.55, 5.02), (0.3, 0.2, 0.04)) for sx in (1, -1)]
+    wheels = [cyl("#111827", (sx * 1.1, -1.05, z), 0.45, 0.35, seg=14, axis="x") for sx in (1, -1) for z in (3.2, -3.2)]
+    hubs = [cyl("#d1d5db", (sx * 1.28, -1.05, z), 0.18, 0.04, seg=10, axis="x") for sx in (1, -1) for z in (3.2, -3.2)]
+    return q.join("Bus", [body, roof, windscreen, rear] + side_windows + stripe + bumpers + lights + wheels + hubs)
+
+
+def house():
+    """The pupil's house in the yard: 4 x 4, walls 3 high, door toward -z, a red roof;
+    origin at the walls' centre (1.5 up)."""
+    walls = box("#fbe7c6", (0, 0, 0), (4, 3, 4), bevel=0.05)
+    base = box("#b08968", (0, -1.35, 0), (4.1, 0.3, 4.1))
+    roof = [box("#d62828", (sx * 1.05, 2.05, 0), (2.5, 0.18, 4.5), bevel=0.04, rot=(0, 0, sx * 35)) for sx in (1, -1)]
+    gables = [box("#fbe7c6", (0, 1.9, sz * 1.95), (2.6, 0.9, 0.08), rot=(0, 0, 0)) for sz in (1, -1)]
+    door = box("#8a4b1a", (0, -0.55, -2.02), (0.9, 1.9, 0.06), bevel=0.02)
+    knob = q.sphere("#f2c230", G(0.3, -0.55, -2.06), 0.05, seg=6, rings=3)
+    windows = []
+    for x, z, fx in ((-1.2, -2.02, False), (1.2, -2.02, False), (2.02, 0, True), (-2.02, 0, True)):
+        size = (0.06, 0.8, 0.9) if fx else (0.9, 0.8, 0.06)
+        inner = (0.07, 0.65, 0.75) if fx else (0.75, 0.65, 0.07)
+        windows.append(box("#ffffff", (x, 0.35, z), size))
+        windows.append(box("#8ecae6", (x * 1.005 if fx else x, 0.35, z * 1.005 if not fx else z), inner))
+    chimney = box("#9c6644", (1.0, 2.6, 0.8), (0.4, 0.8, 0.4))
+    return q.join("House", [walls, base, door, knob, chimney] + roof + gables + windows)
+
+
+PROPS = {"schoolbag": schoolbag, "bus": bus, "house": house, "desk": desk, "chair": chair, "guitar": guitar, "lab_bench": lab_bench, "goal": goal,
          "football": football, "basketball": basketball, "hoop": hoop, "target": target}
 for _chem in CHEMICALS:
     PROPS["bottle_" + _chem.lower()] = (lambda n: (lambda: bottle(n)))(_chem)

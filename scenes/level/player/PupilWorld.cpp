@@ -89,7 +89,7 @@ void PupilWorld::buildDirectorCompanions(LevelBuild& b) {
 void PupilWorld::buildTriggers(LevelBuild& b) {
   eng::Scene& s = b.scene;
   eng::GameObject* yard = b.group("PupilPlaces", nullptr, LevelLayout::kFront);
-  b.solid("Home", yard, MeshShape::Box, {0.8f, 0.7f, 0.5f, 1}, {11, 1.5f, 6}, {4, 3, 4});
+  b.model("house", "HouseModel", b.collider("Home", yard, {11, 1.5f, 6}, {4, 3, 4}));
   trigger(s, "HomeCollider", "Untagged", yard, {11, 1, 3}, {4, 2, 2});
   trigger(s, "Trigger2", "Untagged", yard, {0, 1, -7}, {6, 2, 1});
   b.shape("Pond", yard, MeshShape::Cylinder, {0.2f, 0.4f, 0.9f, 1}, {-11, 0.02f, 6}, {5, 0.05f, 5});
