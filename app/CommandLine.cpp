@@ -64,6 +64,7 @@ struct Parser {
         {"--play", [&] { if (auto v = value(a)) opt.playFile = *v; }},
         {"--autoplay", [&] { autoplay(); }},
         {"--log", [&] { opt.log = true; }},
+        {"--log-sounds", [&] { opt.log = opt.logSounds = true; }},
         {"--dump-prefs", [&] { opt.dumpPrefs = true; }},
         {"--dump-ui", [&] { opt.dumpUi = true; }},
         {"--dump-layout", [&] { opt.dumpLayout = true; }},
@@ -134,6 +135,7 @@ std::string usage() {
   --play FILE           scripted player actions, one per line: @<seconds> <action> <args>
   --autoplay win|lose   a bot plays whatever is up, to success or to failure
   --log                 print the engine log to standard output
+  --log-sounds          as --log, with a line per sound played (clip, volume, source)
   --dump-prefs          print the preference store as JSON at the end
   --dump-ui             print the visible UI texts and buttons at the end
   --dump-layout         print every visible element with its rect at the end (see README)

@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::filesystem::path> playFile;
   Autoplay autoplay = Autoplay::Off;
   bool log = false;
+  bool logSounds = false;
   bool dumpPrefs = false;
   bool dumpUi = false;
   bool dumpLayout = false;

@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
+#include "engine/audio/Audio.h"
 #include "services/SaveNotice.h"
 
 namespace app {
@@ -146,6 +147,7 @@ int run(const Options& opt) {
   if (!opt.headless || opt.prefs)
     engine.service<eng::Analytics>().setFilePath(engine.prefs().path().parent_path() / "analytics.jsonl");
   game::SaveNotice::install(engine);
+  if (opt.logSounds) engine.service<eng::Audio>().setLogPlays(true);
 
   registerSandboxScene(engine);
   scenes::registerGameScenes(engine);

@@ -73,7 +73,8 @@ void LevelCutScenes::startIntro(eng::Sequence seq, const ObjectRef& bike) {
   introNumber_ = std::exchange(pendingIntro_, -1);
   introRunning_ = true;
   skipping_ = false;
-  introSkippable_ = introNumber_ >= 0 && prefs().getInt(seenKey(introNumber_)) == 1;
+  const bool skipAllowed = !prefs().hasKey(prefkeys::kSkipSeenIntros) || prefs().getInt(prefkeys::kSkipSeenIntros) != 0;
+  introSkippable_ = skipAllowed && introNumber_ >= 0 && prefs().getInt(seenKey(introNumber_)) == 1;
   Steps::show(SkipHint, introSkippable_);
   startSequence(std::move(seq), "intro");
 }

@@ -24,6 +24,10 @@ inline constexpr int kCarCount = 8;
 inline std::string classKey(int n) { return "Class" + std::to_string(n); }
 inline std::string carKey(int n) { return "car" + std::to_string(n); }
 
+// The player's choice that a seen intro may be cut short with a tap (1, the default) or
+// always plays whole (0).
+inline constexpr const char* kSkipSeenIntros = "SkipSeenIntros";
+
 // Tutorials and one-time flags.
 inline constexpr const char* kPrivacyPolicy = "PrivacyPolicy";
 inline constexpr const char* kTutorial = "Tutorial";

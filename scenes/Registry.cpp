@@ -8,8 +8,11 @@
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/ParentGateView.h"
+#include "services/SettingsKeeper.h"
 #include "engine/ui/Skin.h"
 #include "scenes/frontend/ArtRoomScene.h"
 #include "scenes/frontend/ClassSelectionScene.h"
@@ -35,6 +38,9 @@ void registerGameScenes(eng::Engine& engine) {
   level::LevelScene::registerWith(engine);
   frontend::StorySceneBuilder::registerWith(engine);
   frontend::ArtRoomScene::registerWith(engine);
+  // Every link out of the game waits for a grown-up's answer.
+  ParentGateView::install(engine);
+  game::SettingsKeeper::install(engine);
 }
 
 std::string contentError() {
@@ -51,6 +57,8 @@ std::string contentError() {
   if (auto t = game::ChemistryLab::loadTable(game::AssetsRoot::dataFile(game::ChemistryLab::kFileName)); !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
+    return t.error;
+  if (auto t = game::UiStrings::load(game::AssetsRoot::dataFile(game::UiStrings::kFileName)); !t.ok())
     return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;

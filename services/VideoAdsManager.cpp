@@ -91,15 +91,20 @@ void VideoAdsManager::ShowVideoAdfb() {
 void VideoAdsManager::ShowRewardedVideoAd() {
   auto self = ref<VideoAdsManager>();
   showRewarded([self](eng::AdOutcome result) {
-    if (self) self->HandleShowResult(result);
+    if (!self) return;
+    self->HandleShowResult(result);
+    self->prefs().flushChanges();
   });
 }
 
 void VideoAdsManager::ShowRewardedVideoAd(std::function<void(eng::AdOutcome)> onResult) {
   auto self = ref<VideoAdsManager>();
-  showRewarded([self, onResult](eng::AdOutcome result) {
+  eng::Engine* engine = &this->engine();
+  showRewarded([self, onResult, engine](eng::AdOutcome result) {
     if (self) self->logResult(result);
     if (onResult) onResult(result);
+    // The reward is on disk before the frame that takes the video's panel away.
+    engine->prefs().flushChanges();
   });
 }
 

@@ -11,6 +11,10 @@
 // Screens that reward a video themselves (a pupil, a class, a skipped level) use the
 // overload of ShowRewardedVideoAd that hands them the outcome: it does not touch
 // "WatchYes", so such a video never also pays the menu's coins.
+//
+// Either way the store is written as soon as the outcome has been handled, so a
+// reward is saved before the video's panel goes; a failed, skipped or missing video
+// pays nothing and leaves every other way on (retry, coins, the offer's No).
 
 #include <functional>
 #include <string>

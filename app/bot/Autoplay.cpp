@@ -5,6 +5,7 @@
 #include "app/bot/ClassroomTouches.h"
 #include "app/bot/FrontEndLevelChoice.h"
 #include "app/bot/FrontEndMenus.h"
+#include "app/bot/ParentGateAnswers.h"
 #include "app/bot/GuessAnswers.h"
 #include "app/bot/LevelPanels.h"
 #include "app/bot/QuizAnswers.h"
@@ -55,6 +56,7 @@ void Autoplay::beginFrame() {
 
 std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   auto bot = std::make_unique<Autoplay>(engine, goal);
+  bot->add(std::make_unique<ParentGateAnswers>());  // a gate covers every other screen
   bot->add(std::make_unique<LevelPanels>());
   bot->add(std::make_unique<FormulaAnswers>(engine));
   bot->add(std::make_unique<ClassroomTouches>(engine));

@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdlib>
 
 #include "engine/audio/HeadlessAudioDevice.h"
@@ -62,6 +65,11 @@ size_t Audio::playedCount(std::string_view clip) const {
   for (const auto& p : plays_)
     if (p.clip == clip) ++n;
   return n;
+}
+
+void Audio::setGroupVolume(Group g, float volume) {
+  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+  (g == Group::Music ? musicVolume_ : effectsVolume_) = v;
 }
 
 void Audio::setMasterMute(bool muted) {

@@ -57,6 +57,13 @@ class Audio {
   const AudioPlay* lastPlay() const { return plays_.empty() ? nullptr : &plays_.back(); }
   void clearPlays() { plays_.clear(); }
 
+  // The player's volumes, 0..1: music (looping clips) and effects (everything else).
+  // A source's clip plays at its own volume times its group's; sources already
+  // playing follow when AudioSource::refreshVolume() is called.
+  enum class Group { Music, Effects };
+  void setGroupVolume(Group g, float volume);
+  float groupVolume(Group g) const { return g == Group::Music ? musicVolume_ : effectsVolume_; }
+
   void setMasterMute(bool muted);
   bool masterMute() const { return masterMute_; }
   void setPaused(bool paused);
@@ -78,6 +85,8 @@ class Audio {
   uint64_t generation_ = 1;
   RingBuffer<AudioPlay> plays_{kPlayRecords};
   bool masterMute_ = false;
+  float musicVolume_ = 1;
+  float effectsVolume_ = 1;
   bool paused_ = false;
   bool logPlays_ = false;
 };

@@ -22,13 +22,21 @@ AudioPlay AudioSource::request(const std::string& clip, float volume, bool loop,
                                bool oneShot) const {
   AudioPlay p;
   p.clip = clip;
-  p.volume = std::clamp(volume, 0.0f, 1.0f);
+  p.volume = std::clamp(volume, 0.0f, 1.0f) * groupScale(loop);
   p.pitch = pitch_;
   p.loop = loop;
   p.oneShot = oneShot;
   p.muted = mute_;
   p.source = gameObject().name();
   return p;
+}
+
+float AudioSource::groupScale(bool looping) const {
+  return audio().groupVolume(looping ? Audio::Group::Music : Audio::Group::Effects);
+}
+
+void AudioSource::refreshVolume() {
+  if (playing_) audio().setVolume(voice_, heard());
 }
 
 void AudioSource::setVolume(float v) {

@@ -30,6 +30,8 @@ class AudioSource : public Component {
   void setPlayOnAwake(bool on) { playOnAwake_ = on; }
   bool mute() const { return mute_; }
   void setMute(bool on);
+  // A playing clip takes up the player's group volumes again (Audio::setGroupVolume).
+  void refreshVolume();
 
   void play();
   void playOneShot(const std::string& clip, float volumeScale = 1);
@@ -56,7 +58,8 @@ class AudioSource : public Component {
   bool clipRunning() const;
   void rebase();
   AudioPlay request(const std::string& clip, float volume, bool loop, bool oneShot) const;
-  float heard() const { return mute_ ? 0 : volume_; }
+  float groupScale(bool looping) const;
+  float heard() const { return mute_ ? 0 : volume_ * groupScale(loop_); }
 
   std::string clip_;
   float volume_ = 1;

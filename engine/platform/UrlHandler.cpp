@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/core/Engine.h"
 
@@ -22,6 +23,19 @@ bool UrlHandler::isOpenable(std::string_view url) {
 }
 
 bool UrlHandler::openUrl(const std::string& url) {
+  requested_.push_back(url);
+  if (!gate_) return release(url);
+  engine_.log().write("Link held at the gate: " + url);
+  auto done = std::make_shared<bool>(false);
+  gate_(url, [this, url, done] {
+    if (*done) return;  // one answer opens a link once
+    *done = true;
+    release(url);
+  });
+  return false;
+}
+
+bool UrlHandler::release(const std::string& url) {
   engine_.log().write("Open URL: " + url);
   opened_.push_back(url);
   if (!allowOpen_ || engine_.headless()) return false;

@@ -20,10 +20,16 @@ class UrlHandler {
   // Hands a URL to the desktop; true when it was accepted.
   using Opener = std::function<bool(const std::string& url)>;
 
+  // Asked with the link and what opens it; calls `open` (at most once) to let it through.
+  using Gate = std::function<void(const std::string& url, std::function<void()> open)>;
+
   explicit UrlHandler(Engine& engine);
 
-  // True when the URL went to the desktop.
+  // True when the URL went to the desktop at once (never while a gate holds it).
   bool openUrl(const std::string& url);
+  // Every link asked for, gated or not, in order.
+  const std::vector<std::string>& requested() const { return requested_; }
+  // The links that were opened (let through by the gate, if there is one).
   const std::vector<std::string>& opened() const { return opened_; }
   // The URLs that went to the desktop.
   const std::vector<std::string>& launched() const { return launched_; }
@@ -32,16 +38,21 @@ class UrlHandler {
   bool allowOpen() const { return allowOpen_; }
   // Replaces how a URL reaches the desktop (tests watch what would open).
   void setOpener(Opener opener) { opener_ = std::move(opener); }
+  void setGate(Gate gate) { gate_ = std::move(gate); }
+  bool gated() const { return static_cast<bool>(gate_); }
 
   // http://, https:// or mailto:, in any letter case.
   static bool isOpenable(std::string_view url);
 
  private:
+  bool release(const std::string& url);
   bool openOnDesktop(const std::string& url);
 
   Engine& engine_;
   bool allowOpen_ = false;
   Opener opener_;
+  Gate gate_;
+  std::vector<std::string> requested_;
   std::vector<std::string> opened_;
   std::vector<std::string> launched_;
 };

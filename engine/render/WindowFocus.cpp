@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -33,9 +34,12 @@ void WindowFocus::suspend() {
   // The cancel first: it takes a frame of its own, and what follows lands after it.
   input.cancelAll();
   if (releaseInput_) releaseInput_();
-  // A tap of Back: down now, up in the following frame.
-  input.keyEvent("escape", true);
-  input.keyEvent("escape", false);
+  // A tap of Back: down now, up in the following frame. Not while game time stands
+  // still: the game is paused already, and Back would play it on.
+  if (engine_.time().timeScale() > 0) {
+    input.keyEvent("escape", true);
+    input.keyEvent("escape", false);
+  }
   Audio& audio = engine_.service<Audio>();
   // Audio the game had paused itself stays paused when the window comes back.
   pausedAudio_ = !audio.paused();

@@ -2,7 +2,8 @@
 // What the game does when its window goes to the background (focus lost, minimised,
 // the app sent to the background) and comes back. Going away: every touch, key and
 // on-screen control is let go, the Back key ("escape") is tapped so the game's own
-// pause logic decides whether to open its pause window, audio pauses at once and
+// pause logic decides whether to open its pause window (unless game time already
+// stands still: Back would then play a paused game on), audio pauses at once and
 // drawing stops. Coming back (focused and not minimised): audio resumes and drawing
 // restarts; whatever the game showed (its pause window) stays up. Repeated reports
 // of the same state do nothing.

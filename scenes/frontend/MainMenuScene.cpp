@@ -6,6 +6,7 @@
 #include "frontend/OutfitView.h"
 
 #include "director/PrefKeys.h"
+#include "director/UiStrings.h"
 #include "director/SavedNumbers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,7 @@
 #include "frontend/mainmenu.h"
 #include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
+#include "scenes/SettingsPanel.h"
 #include "services/GameAnalytics.h"
 #include "services/RateUsStarManager.h"
 #include "services/VideoAdsManager.h"
@@ -42,6 +44,9 @@ struct Menu {
   game::ButtonAnimationMainMenu& stage;
   eng::GameObject* mainCanvas = nullptr;
 };
+
+// The menu's words, from the UI string table.
+std::string say(Menu& m, const char* key) { return game::uiText(m.scene.engine(), key); }
 
 std::function<void()> call(mainmenu& m, void (mainmenu::*op)()) {
   auto r = m.ref<mainmenu>();
@@ -88,7 +93,7 @@ void buildPrivacyAndLoading(Menu& m) {
   eng::GameObject* loading = FrontEndKit::hidden(UiKit::canvas(m.scene, "LoadingCanvas", 20));
   eng::GameObject* loadingobj =
       FrontEndKit::hidden(UiKit::panel(loading, "loadingobj", Anchor::Center, {}, {}, FrontEndKit::kBackdrop));
-  UiKit::text(loadingobj, "LoadingText", "Loading...", Anchor::Center, {0, -60}, {600, 80}, 44);
+  UiKit::text(loadingobj, "LoadingText", say(m, "menu.loading"), Anchor::Center, {0, -60}, {600, 80}, 44);
   eng::GameObject* barObj = m.scene.create("LoadingBar", loadingobj);
   eng::Image* fill = FrontEndKit::bar(barObj, "loadingBarFiller", Anchor::Center, {0, 40}, {700, 32},
                                       {0.3f, 0.85f, 0.35f, 1});
@@ -99,16 +104,16 @@ void buildPrivacyAndLoading(Menu& m) {
   eng::GameObject* canvas = UiKit::canvas(m.scene, "PrivacyCanvas", 30);
   eng::GameObject* notice = FrontEndKit::dialog(
       canvas, "PrivacyPolicy",
-      "We use advertising and anonymous analytics. Read our privacy policy and accept to play.");
+      say(m, "menu.privacy"));
   auto* policy = notice->addComponent<game::PrivacyPolicy>();
   policy->loadingobj = loadingobj->ref();
   policy->LoadingCanvas = loading->ref();
   auto pr = policy->ref<game::PrivacyPolicy>();
   eng::GameObject* box = notice->findChild("PrivacyPolicyBox");
-  UiKit::button(box, "AcceptPolicy", "Accept", Anchor::Bottom, {-150, -70}, kSide, [pr] {
+  UiKit::button(box, "AcceptPolicy", say(m, "menu.accept"), Anchor::Bottom, {-150, -70}, kSide, [pr] {
     if (pr) pr->AcceptPolicy();
   });
-  UiKit::button(box, "Exit", "Decline", Anchor::Bottom, {150, -70}, kSide, [pr] {
+  UiKit::button(box, "Exit", say(m, "menu.decline"), Anchor::Bottom, {150, -70}, kSide, [pr] {
     if (pr) pr->Exit();
   });
   // Bound after the menu exists: the bar reveals it.
@@ -130,7 +135,7 @@ void buildCoins(Menu& m, eng::GameObject* canvas) {
   eng::Engine* engine = &m.scene.engine();
   // The free-coin button asks for a rewarded video; the menu pays it when it ends.
   eng::GameObject* coinButton =
-      UiKit::button(reward, "ShowRewardedVideoAd", "Free coins", Anchor::Top, {0, 0}, {260, 88}, [engine] {
+      UiKit::button(reward, "ShowRewardedVideoAd", say(m, "menu.freeCoins"), Anchor::Top, {0, 0}, {260, 88}, [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
   UiKit::iconOn(coinButton, "coin");
@@ -146,7 +151,7 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   // Play between the two player buttons, the row centred in the room the right-hand
   // column leaves, so it clears that column down to a 4:3 screen.
   constexpr float kRow = -120;  // the row's centre, from the screen's centre
-  eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", "Play", Anchor::Bottom,
+  eng::GameObject* play = FrontEndKit::hidden(UiKit::button(canvas, "PlayLevel", say(m, "menu.play"), Anchor::Bottom,
                                                             {kRow, -150}, {280, 120}, call(mm, &mainmenu::PlayLevel)));
   UiKit::iconOn(play, "play");
   play->findChild("Text")->getComponent<eng::Text>()->fontSize = 40;
@@ -158,8 +163,8 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   mm.beginnerhandpointanimation = hand->ref();
   m.stage.beginnerhandpointanimation = hand->ref();
   constexpr eng::Vec2 kPlayer{160, 88};
-  UiKit::button(canvas, "Player1", "Player 1", Anchor::Bottom, {kRow - 236, -166}, kPlayer, call(mm, &mainmenu::Player1));
-  UiKit::button(canvas, "Player2", "Player 2", Anchor::Bottom, {kRow + 236, -166}, kPlayer, call(mm, &mainmenu::Player2));
+  UiKit::button(canvas, "Player1", say(m, "menu.player1"), Anchor::Bottom, {kRow - 236, -166}, kPlayer, call(mm, &mainmenu::Player1));
+  UiKit::button(canvas, "Player2", say(m, "menu.player2"), Anchor::Bottom, {kRow + 236, -166}, kPlayer, call(mm, &mainmenu::Player2));
 
   struct Side {
     const char* name;
@@ -168,22 +173,22 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
     eng::Ref<eng::GameObject>* stageRef;
   };
   const Side right[] = {
-      {"Rateus", "Rate us", &mainmenu::Rateus, &m.stage.RateUsButton},
-      {"more", "More games", &mainmenu::more, &m.stage.Morebutton},
-      {"AddPembrick", "Pembrick", &mainmenu::AddPembrick, nullptr},
-      {"DailyRewardShow", "Daily reward", &mainmenu::DailyRewardShow, &m.stage.DailyRewardshow},
-      {"resetfunction", "Reset", &mainmenu::resetfunction, nullptr},
-      {"Exitscreen", "Exit", &mainmenu::Exitscreen, &m.stage.Exitbutton},
+      {"Rateus", "menu.rateUs", &mainmenu::Rateus, &m.stage.RateUsButton},
+      {"more", "menu.moreGames", &mainmenu::more, &m.stage.Morebutton},
+      {"AddPembrick", "menu.pembrick", &mainmenu::AddPembrick, nullptr},
+      {"DailyRewardShow", "menu.dailyReward", &mainmenu::DailyRewardShow, &m.stage.DailyRewardshow},
+      {"resetfunction", "menu.reset", &mainmenu::resetfunction, nullptr},
+      {"Exitscreen", "menu.exit", &mainmenu::Exitscreen, &m.stage.Exitbutton},
   };
   float y = 30;
   for (const Side& s : right) {
-    eng::GameObject* b = UiKit::button(canvas, s.name, s.label, Anchor::TopRight, {-30, y}, kSide, call(mm, s.op));
+    eng::GameObject* b = UiKit::button(canvas, s.name, say(m, s.label), Anchor::TopRight, {-30, y}, kSide, call(mm, s.op));
     if (s.stageRef) *s.stageRef = b->ref();
     y += 94;  // six rows end above the bottom-right badge
   }
   eng::Engine* engine = &m.scene.engine();
   // Under the coins, where the top row leaves room on every screen shape.
-  UiKit::button(canvas, "OpenClassSelection", "Classes", Anchor::TopLeft, {30, 140}, kSide, [engine] {
+  UiKit::button(canvas, "OpenClassSelection", say(m, "menu.classes"), Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
   UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 250}, kSide, [engine] {
@@ -193,19 +198,23 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
     engine->scenes().load(scenes::kArtRoom);
   });
 
+  eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(m.scene, "SettingsCanvas", 12));
+  UiKit::button(canvas, "OpenSettings", say(m, "settings.open"), Anchor::TopLeft, {30, 250}, kSide,
+                [settings] { SettingsPanel::open(settings); });
+
   // Social buttons: a click sound and nothing else.
   auto sound = [r = mm.sound_touch] {
     if (r) r->playOneShot(r->clip(), 1);
   };
-  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", "Twitter", Anchor::BottomLeft, {30, -30}, {120, 88}, call(mm, &mainmenu::twitter))->ref();
-  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", "Facebook", Anchor::BottomLeft, {160, -30}, {120, 88}, sound)->ref();
-  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", "Share", Anchor::BottomLeft, {290, -30}, {120, 88}, sound)->ref();
-  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", "YouTube", Anchor::BottomLeft, {420, -30}, {120, 88}, sound)->ref();
+  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", say(m, "menu.twitter"), Anchor::BottomLeft, {30, -30}, {120, 88}, call(mm, &mainmenu::twitter))->ref();
+  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", say(m, "menu.facebook"), Anchor::BottomLeft, {160, -30}, {120, 88}, sound)->ref();
+  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", say(m, "menu.share"), Anchor::BottomLeft, {290, -30}, {120, 88}, sound)->ref();
+  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", say(m, "menu.youtube"), Anchor::BottomLeft, {420, -30}, {120, 88}, sound)->ref();
 
   // The lock badge of modes still to come; it covers no button.
   eng::GameObject* lock = UiKit::panel(canvas, "LockPanel", Anchor::BottomRight, {-30, -30}, {260, 88}, {0.3f, 0.3f, 0.3f, 0.8f});
   lock->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::text(lock, "LockText", "More modes soon", Anchor::Center, {}, {250, 80}, 24)->getComponent<eng::Text>()->color = eng::Color::white();
+  UiKit::text(lock, "LockText", say(m, "menu.moreModesSoon"), Anchor::Center, {}, {250, 80}, 24)->getComponent<eng::Text>()->color = eng::Color::white();
   mm.LockPanel = lock->ref();
 }
 
@@ -213,18 +222,18 @@ void buildDialogs(Menu& m) {
   mainmenu& mm = m.menu;
   eng::GameObject* canvas = UiKit::canvas(m.scene, "DialogCanvas", 10);
 
-  eng::GameObject* exitDlg = FrontEndKit::dialog(canvas, "ExitCanvas", "Do you really want to quit?");
-  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "Exit", "Quit", Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Exit));
-  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "noexit", "Stay", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noexit));
+  eng::GameObject* exitDlg = FrontEndKit::dialog(canvas, "ExitCanvas", say(m, "menu.quitQuestion"));
+  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "Exit", say(m, "menu.quit"), Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Exit));
+  UiKit::button(exitDlg->findChild("ExitCanvasBox"), "noexit", say(m, "menu.stay"), Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noexit));
   mm.ExitCanvas = exitDlg->ref();
 
-  eng::GameObject* resetDlg = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "Resetcanvas", "Reset coins, pupils and the privacy choice?"));
-  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "Reset", "Reset", Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Reset));
-  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "noreset", "Cancel", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noreset));
+  eng::GameObject* resetDlg = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "Resetcanvas", say(m, "menu.resetQuestion")));
+  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "Reset", say(m, "menu.reset"), Anchor::Bottom, {-150, -70}, kSide, call(mm, &mainmenu::Reset));
+  UiKit::button(resetDlg->findChild("ResetcanvasBox"), "noreset", say(m, "menu.cancel"), Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::noreset));
   mm.Resetcanvas = resetDlg->ref();
   m.stage.reset = resetDlg->ref();
 
-  eng::GameObject* rate = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "RateusCanvas", "Do you like Quillora?"));
+  eng::GameObject* rate = FrontEndKit::hidden(FrontEndKit::dialog(canvas, "RateusCanvas", say(m, "menu.likeQuestion")));
   eng::GameObject* rateBox = rate->findChild("RateusCanvasBox");
   auto* stars = rate->addComponent<game::RateUsStarManager>();
   auto sr = stars->ref<game::RateUsStarManager>();
@@ -236,16 +245,16 @@ void buildDialogs(Menu& m) {
     star->getComponent<eng::Image>()->color = {1, 0.85f, 0.1f, 1};
     stars->stars.push_back(star->getComponent<eng::Image>()->ref<eng::Image>());
   }
-  stars->buttonRateUs = UiKit::button(rateBox, "RateusRateusCanvas", "Rate", Anchor::Bottom, {-150, -70}, kSide, [sr] {
+  stars->buttonRateUs = UiKit::button(rateBox, "RateusRateusCanvas", say(m, "menu.rate"), Anchor::Bottom, {-150, -70}, kSide, [sr] {
                           if (sr) sr->Rateus();
                         })->ref();
-  stars->buttonWriteUs = UiKit::button(rateBox, "SendEmail", "Write us", Anchor::Bottom, {-150, -70}, kSide, [sr] {
+  stars->buttonWriteUs = UiKit::button(rateBox, "SendEmail", say(m, "menu.writeUs"), Anchor::Bottom, {-150, -70}, kSide, [sr] {
                            if (sr) sr->SendEmail();
                          })->ref();
   stars->mailto = "feedback@tovrelle.com";
   stars->subject = "Quillora";
   stars->body = "";
-  UiKit::button(rateBox, "HideRateus", "Later", Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::HideRateus));
+  UiKit::button(rateBox, "HideRateus", say(m, "menu.later"), Anchor::Bottom, {150, -70}, kSide, call(mm, &mainmenu::HideRateus));
   mm.RateusCanvas = rate->ref();
 }
 
@@ -258,7 +267,7 @@ void buildDailyReward(Menu& m) {
   for (int d = 0; d < 7; ++d) {
     eng::GameObject* day = UiKit::panel(box, "Day" + std::to_string(d + 1), Anchor::Top, {-360.0f + 120.0f * float(d), 60}, {100, 110}, {0.25f, 0.3f, 0.5f, 1});
     UiKit::icon(day, "coin", Anchor::Top, {0, 8}, {36, 36});
-    UiKit::text(day, "DayText", "Day " + std::to_string(d + 1) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Bottom, {0, -4}, {96, 64}, 22)
+    UiKit::text(day, "DayText", m.scene.engine().service<game::UiStrings>().format("menu.day", {{"day", std::to_string(d + 1)}}) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Bottom, {0, -4}, {96, 64}, 22)
         ->getComponent<eng::Text>()->color = eng::Color::white();
     // A claimed day carries a tick in its corner.
     eng::GameObject* mark = UiKit::icon(day, "tick", Anchor::TopRight, {8, -8}, {40, 40});
@@ -269,10 +278,10 @@ void buildDailyReward(Menu& m) {
   status->getComponent<eng::Text>()->color = eng::Color::white();
   kit->statusText = FrontEndKit::textRef(status);
   auto kr = kit->ref<game::DailyRewards>();
-  kit->claimButton = UiKit::button(box, "claim", "Claim", Anchor::Bottom, {-150, -60}, kSide, [kr] {
+  kit->claimButton = UiKit::button(box, "claim", say(m, "menu.claim"), Anchor::Bottom, {-150, -60}, kSide, [kr] {
                        if (kr) kr->claim();
                      })->getComponent<eng::Button>()->ref<eng::Button>();
-  UiKit::button(box, "closeDailyRewardShow", "Close", Anchor::Bottom, {150, -60}, kSide, call(mm, &mainmenu::closeDailyRewardShow));
+  UiKit::button(box, "closeDailyRewardShow", say(m, "menu.close"), Anchor::Bottom, {150, -60}, kSide, call(mm, &mainmenu::closeDailyRewardShow));
   eng::Engine* engine = &m.scene.engine();
   auto menuRef = mm.ref<mainmenu>();
   kit->onClaim = [engine, menuRef](int reward) {

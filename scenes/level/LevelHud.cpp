@@ -27,7 +27,9 @@
 #include "engine/ui/UiEffect.h"
 #include "scenes/level/IconPlacement.h"
 #include "scenes/level/LevelBuild.h"
+#include "director/UiStrings.h"
 #include "scenes/level/UiKit.h"
+#include "scenes/SettingsPanel.h"
 
 namespace scenes::level {
 
@@ -263,6 +265,10 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(pause, "RestartpauseWindow", "Retry", 0, call(qm, &QuestManager::Restart));
   bottomButton(pause, "HomepauseWindow", "Home", 250, call(qm, &QuestManager::Home));
   qm.pauseWindow = b.ref(pause);
+  // Settings over the pause window; closing it goes back to the pause window.
+  eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(b.scene, "SettingsCanvas", 20));
+  UiKit::button(pause, "OpenSettings", game::uiText(b.scene.engine(), "settings.open"), Anchor::Center, {0, 60}, {240, 88},
+                [settings] { SettingsPanel::open(settings); });
 
   eng::GameObject* success = dialog(top, "successBox", "Well done! +100 coins");
   bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));

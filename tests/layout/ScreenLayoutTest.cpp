@@ -168,6 +168,37 @@ TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
 }
 
+// The largest touch controls a player can choose, mirrored for the left hand: each
+// level's controls grow only as far as they still fit apart and on screen.
+class BigControlsLayout : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(BigControlsLayout, LargestMirroredControlsStillFitApart) {
+  const LevelCase& c = GetParam();
+  LayoutWalk walk(c.aspect);
+  eng::Engine& engine = walk.engine();
+  engine.prefs().setInt("ButtonSize", 150);
+  engine.prefs().setInt("LeftHanded", 1);
+  engine.prefs().setInt("Quest", c.level);
+  ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
+  walk.bot(c.goal);
+  bool ended = false;
+  walk.run(240, [&] { return ended = shown(engine, "successBox"); });
+  EXPECT_TRUE(ended) << "the bot never won level " << c.level << " with big mirrored controls";
+  EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
+}
+
+std::vector<LevelCase> bigControlCases() {
+  std::vector<LevelCase> out;
+  for (int level : {9, 10, 11, 12, 13, 14, 15, 20})
+    for (const Aspect& a : kAspects) out.push_back({level, Goal::Win, a});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(BigMirrored, BigControlsLayout, ::testing::ValuesIn(bigControlCases()),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) + "_" + info.param.aspect.name;
+                         });
+
 // Past the last level the pupil walks free with every control of the rig on screen.
 class FreeWalkLayout : public ::testing::TestWithParam<Aspect> {};
 

@@ -144,6 +144,17 @@ TEST_F(Focus, LosingFocusTapsBackOnceCancelsTouchesAndPausesAudio) {
   EXPECT_EQ(framesUntilBack(), -1);
 }
 
+TEST_F(Focus, AGameStandingStillGetsNoBackTapThatWouldPlayItOn) {
+  engine.time().setTimeScale(0);  // the game's pause window is up
+  focus.setFocused(false);
+  EXPECT_EQ(framesUntilBack(), -1);
+  EXPECT_TRUE(audio.paused()) << "still silenced";
+  focus.setFocused(true);
+  engine.time().setTimeScale(1);
+  focus.setFocused(false);
+  EXPECT_NE(framesUntilBack(), -1) << "a running game is still sent Back";
+}
+
 TEST_F(Focus, ComingBackNeedsFocusAndNoMinimiseAndResumesOnlyWhatItPaused) {
   focus.setFocused(false);
   focus.setMinimized(true);

@@ -102,6 +102,43 @@ TEST_P(GameScreens, LevelShowsItsHudAndFocusLossPausesIt) {
   EXPECT_NE(UiSystem::findButton(scene(), "Resume"), nullptr) << "the pause window is up";
 }
 
+TEST_P(GameScreens, FiftyFocusRoundTripsEachPauseSilenceAndLoseNothing) {
+  if (!start()) return;
+  engine().prefs().setInt("Quest", 12);
+  engine().prefs().setInt("TotalScore", 700);
+  ASSERT_TRUE(engine().scenes().loadNow(scenes::kLevel));
+  for (int i = 0; i < 60 * 30 && !UiSystem::findButton(scene(), "infoBoxOk"); ++i) frames(1);
+  click("infoBoxOk");
+  runSeconds(2);  // past the interstitial that play begins with
+  Audio& audio = engine().service<Audio>();
+  const std::string level = engine().scenes().activeName();
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE("round trip " + std::to_string(i + 1));
+    const bool wasPlaying = engine().time().timeScale() > 0;
+    events().focus(false);
+    frames(3);
+    const double awayAt = engine().time().time();
+    frames(5);
+    ASSERT_EQ(engine().time().timeScale(), 0) << "away, the level is paused";
+    EXPECT_EQ(engine().time().time(), awayAt) << "no game time passes while away";
+    EXPECT_TRUE(audio.paused()) << "and silent";
+    ASSERT_NE(UiSystem::findButton(scene(), "Resume"), nullptr) << "the pause window is up";
+    events().focus(true);
+    frames(3);
+    EXPECT_FALSE(audio.paused());
+    EXPECT_EQ(engine().time().timeScale(), 0) << "back, it waits for the player";
+    ASSERT_NE(UiSystem::findButton(scene(), "Resume"), nullptr);
+    // Every other round the player plays on; the others leave again from the pause window.
+    if (i % 2 == 0 || !wasPlaying) {
+      click("Resume");
+      ASSERT_GT(engine().time().timeScale(), 0) << "Resume plays on";
+    }
+  }
+  EXPECT_EQ(engine().scenes().activeName(), level);
+  EXPECT_EQ(engine().prefs().getInt("Quest"), 12);
+  EXPECT_EQ(engine().prefs().getInt("TotalScore"), 700);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, GameScreens,
                          ::testing::Values(Shape{"wide16x9", 1280, 720}, Shape{"ultrawide21x9", 1680, 720}),
                          [](const auto& info) { return std::string(info.param.name); });

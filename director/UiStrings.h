@@ -1,0 +1,47 @@
+#pragma once
+// The UI's words, looked up by key in one table (assets/data/strings.json: an object
+// of key -> text, English shipped), so a translation is one file. A text may hold
+// "{name}" places that format() fills. The table is read once per run
+// (engine.service<UiStrings>()); a key the table lacks shows as the key itself and is
+// said once in the log ("No UI string for key '<key>'"), so a gap is seen, not hidden.
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+class UiStrings {
+ public:
+  static constexpr const char* kFileName = "strings.json";
+
+  struct Table {
+    std::map<std::string, std::string> byKey;
+    std::string error;
+    bool ok() const { return error.empty(); }
+  };
+  static Table parse(const std::string& text, const std::string& source);
+  static Table load(const std::filesystem::path& file);
+
+  explicit UiStrings(eng::Engine& engine);
+
+  const std::string& get(const std::string& key);
+  // get(key) with each "{name}" replaced by its value.
+  std::string format(const std::string& key, const std::map<std::string, std::string>& values);
+  const Table& table() const { return table_; }
+
+ private:
+  eng::Engine& engine_;
+  Table table_;
+  std::set<std::string> missing_;
+};
+
+// The text for `key` in the engine's table.
+const std::string& uiText(eng::Engine& engine, const std::string& key);
+
+}  // namespace game
