@@ -55,6 +55,9 @@ class TouchObjects : public eng::Component, public WorldTouches {
   // Acts on the rows for an object that was hit.
   void touched(eng::GameObject& hit);
 
+  // Brings the main camera down to the bench, as a lab lesson starts.
+  void closeCamera();
+
  private:
   bool readTap(eng::Vec2& at) const;
   eng::GameObject* cast(eng::Vec2 screen) const;
@@ -64,7 +67,6 @@ class TouchObjects : public eng::Component, public WorldTouches {
   void door(eng::GameObject& hit);
   void board(eng::GameObject& hit, bool quiz);
   void table(eng::GameObject& hit);
-  void closeCamera();
   void element(eng::GameObject& hit, int step);
 };
 

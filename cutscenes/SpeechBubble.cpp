@@ -160,6 +160,7 @@ void SpeechBubble::say(const std::string& speaker, eng::GameObject* anchor, floa
   line_ = line;
   letters_ = 0;
   speakingNow_ = true;
+  held_ = false;
   showSpeakingLook();
   if (eng::Text* n = name.get()) {
     auto it = names.find(speaker);
@@ -171,6 +172,11 @@ void SpeechBubble::say(const std::string& speaker, eng::GameObject* anchor, floa
   place();
 }
 
+void SpeechBubble::hold(const std::string& speaker, eng::GameObject* anchor, float lift) {
+  say(speaker, anchor, lift, "");
+  held_ = true;
+}
+
 void SpeechBubble::reveal(size_t letters) {
   written_ = firstLetters(line_, letters);
   if (eng::Text* t = text.get()) t->text = written_;
@@ -179,6 +185,7 @@ void SpeechBubble::reveal(size_t letters) {
 void SpeechBubble::stop() {
   if (!speakingNow_) return;
   speakingNow_ = false;
+  held_ = false;
   anchor_ = {};
   if (hasOwnLook_) applyLook(own_);
   if (eng::Text* n = name.get()) n->gameObject().setActive(false);
@@ -187,6 +194,10 @@ void SpeechBubble::stop() {
 
 void SpeechBubble::update() {
   if (!speakingNow_) return;
+  if (held_) {
+    place();
+    return;
+  }
   eng::Text* t = text.get();
   // Someone else wrote the strip: it is theirs again.
   if (!t || t->text != written_) {

@@ -52,6 +52,9 @@ class SpeechBubble : public eng::Component {
   // `speaker` is an id of the names table ("TeacherLevel1", "Hero"); `anchor` the
   // object the tail points at, `lift` metres above it.
   void say(const std::string& speaker, eng::GameObject* anchor, float lift, const std::string& line);
+  // The same bubble at the speaker, but the owner types the line into `text` itself
+  // (a story's own typewriter); it stays until the next say, hold or switch-off.
+  void hold(const std::string& speaker, eng::GameObject* anchor, float lift);
   bool isSpeaking() const { return speakingNow_; }
   // The part of the line shown now.
   const std::string& shown() const { return written_; }
@@ -82,6 +85,7 @@ class SpeechBubble : public eng::Component {
   std::string written_;
   double letters_ = 0;
   bool speakingNow_ = false;
+  bool held_ = false;  // the owner writes the text
   bool hasOwnLook_ = false;
   Look own_;
 };

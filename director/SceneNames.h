@@ -12,5 +12,6 @@ inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kClassSelection = "Class Selection";
 inline constexpr const char* kLevel = "GamePlay";
 inline constexpr const char* kStory = "Story";
+inline constexpr const char* kArtRoom = "ArtRoom";
 
 }  // namespace scenes

@@ -1,8 +1,10 @@
 #include "scenes/Registry.h"
 
 #include "activities/ActivityContent.h"
+#include "activities/ChemistryLab.h"
 #include "cutscenes/CameraDrift.h"
 #include "cutscenes/SpeechBubble.h"
+#include "cutscenes/StoryScene.h"
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestTable.h"
@@ -12,12 +14,14 @@
 #include "scenes/ParentGateView.h"
 #include "services/SettingsKeeper.h"
 #include "engine/ui/Skin.h"
+#include "scenes/frontend/ArtRoomScene.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 #include "scenes/frontend/LoadingScene.h"
 #include "scenes/frontend/LogoScene.h"
 #include "scenes/frontend/MainMenuScene.h"
 #include "scenes/frontend/PlayerSelectionScene.h"
+#include "scenes/frontend/StorySceneBuilder.h"
 #include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelScene.h"
 
@@ -32,6 +36,8 @@ void registerGameScenes(eng::Engine& engine) {
   frontend::LoadingScene::registerWith(engine);
   frontend::ClassSelectionScene::registerWith(engine);
   level::LevelScene::registerWith(engine);
+  frontend::StorySceneBuilder::registerWith(engine);
+  frontend::ArtRoomScene::registerWith(engine);
   // Every link out of the game waits for a grown-up's answer.
   ParentGateView::install(engine);
   game::SettingsKeeper::install(engine);
@@ -45,6 +51,10 @@ std::string contentError() {
   if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
     return t.error;
   if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
+    return t.error;
+  if (auto t = game::StoryScene::loadScript(game::AssetsRoot::dataFile(game::StoryScene::kFileName)); !t.ok())
+    return t.error;
+  if (auto t = game::ChemistryLab::loadTable(game::AssetsRoot::dataFile(game::ChemistryLab::kFileName)); !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;

@@ -1,6 +1,7 @@
 #include "app/bot/Autoplay.h"
 
 #include "app/bot/ChemistryPicks.h"
+#include "app/bot/FormulaAnswers.h"
 #include "app/bot/ClassroomTouches.h"
 #include "app/bot/FrontEndLevelChoice.h"
 #include "app/bot/FrontEndMenus.h"
@@ -57,6 +58,7 @@ std::unique_ptr<Autoplay> makeAutoplay(eng::Engine& engine, Goal goal) {
   auto bot = std::make_unique<Autoplay>(engine, goal);
   bot->add(std::make_unique<ParentGateAnswers>());  // a gate covers every other screen
   bot->add(std::make_unique<LevelPanels>());
+  bot->add(std::make_unique<FormulaAnswers>(engine));
   bot->add(std::make_unique<ClassroomTouches>(engine));
   bot->add(std::make_unique<QuizAnswers>(engine));
   bot->add(std::make_unique<GuessAnswers>(engine));

@@ -191,6 +191,12 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenClassSelection", say(m, "menu.classes"), Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
+  UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 360}, kSide, [engine] {
+    engine->scenes().load(scenes::kStory);
+  });
+  UiKit::button(canvas, "OpenArtRoom", "Art room", Anchor::TopLeft, {260, 360}, kSide, [engine] {
+    engine->scenes().load(scenes::kArtRoom);
+  });
 
   eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(m.scene, "SettingsCanvas", 12));
   UiKit::button(canvas, "OpenSettings", say(m, "settings.open"), Anchor::TopLeft, {30, 250}, kSide,

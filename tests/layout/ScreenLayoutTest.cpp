@@ -123,7 +123,7 @@ TEST_P(SceneLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
 std::vector<SceneCase> sceneCases() {
   std::vector<SceneCase> out;
   for (const char* s : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
-                        scenes::kLoading, scenes::kClassSelection})
+                        scenes::kLoading, scenes::kClassSelection, scenes::kStory, scenes::kArtRoom})
     for (const Aspect& a : kAspects) out.push_back({s, a});
   return out;
 }

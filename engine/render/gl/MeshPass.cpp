@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/LiveView.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
@@ -204,6 +205,7 @@ MeshPass::MeshPass(bool es, TextureCache& textures)
   disc_ = std::make_unique<GpuMesh>(discMesh());
   glGenBuffers(1, &instances_);
   particles_ = std::make_unique<GpuMesh>(MeshData{});
+  lines_ = std::make_unique<GpuMesh>(MeshData{});
 }
 
 void MeshPass::makeShadowTarget() {
@@ -493,6 +495,7 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
   for (const Item& it : blended) drawOne(it);
   Quat rot = view->rotation;
   drawParticles(scene, viewProj, rot * Vec3::right(), rot * Vec3::up(), stats);
+  drawLines(scene, viewProj, eyePos, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -549,6 +552,48 @@ void MeshPass::drawParticles(const Scene& scene, const Mat4& viewProj, Vec3 righ
   glUniformMatrix4fv(program_.uniform("uModel"), 1, GL_FALSE, Mat4::identity().m.data());
   glUniform4f(program_.uniform("uColor"), 1, 1, 1, 1);
   particles_->draw();
+  ++stats.drawCalls;
+  stats.triangles += batch.indices.size() / 3;
+  glUniform1i(program_.uniform("uMode"), 0);
+  glEnable(GL_CULL_FACE);
+}
+
+// Each segment a quad turned to face the eye, its corners shared with the next
+// segment's so the ribbon has no gaps at the bends.
+void MeshPass::drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, MeshPassStats& stats) {
+  MeshData batch;
+  for (const LineRenderer* l : scene.findObjectsOfType<LineRenderer>()) {
+    if (!l->isActiveAndEnabled() || l->positions.size() < 2) continue;
+    const size_t n = l->positions.size();
+    const auto base = uint32_t(batch.vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+      const Vec3 p = l->positions[i];
+      const Vec3 along = (l->positions[std::min(i + 1, n - 1)] - l->positions[i == 0 ? 0 : i - 1]).normalized();
+      Vec3 side = cross(along, (eye - p).normalized());
+      if (side.sqrLength() < 1e-8f) side = Vec3::up();
+      side = side.normalized();
+      const float t = float(i) / float(n - 1);
+      const float half = 0.5f * (l->startWidth + (l->endWidth - l->startWidth) * t);
+      const Color& a0 = l->startColor;
+      const Color& a1 = l->endColor;
+      const Color c{a0.r + (a1.r - a0.r) * t, a0.g + (a1.g - a0.g) * t, a0.b + (a1.b - a0.b) * t, a0.a + (a1.a - a0.a) * t};
+      batch.vertices.push_back({p - side * half, {0, 1, 0}, {0.5f, 0.5f}, c});  // uv at the centre: no soft edge
+      batch.vertices.push_back({p + side * half, {0, 1, 0}, {0.5f, 0.5f}, c});
+    }
+    for (uint32_t i = 0; i + 1 < uint32_t(n); ++i) {
+      const uint32_t a = base + 2 * i;
+      batch.indices.insert(batch.indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+  }
+  if (batch.indices.empty()) return;
+  lines_->update(batch);
+  glDisable(GL_CULL_FACE);
+  glUniform1i(program_.uniform("uMode"), 1);
+  glUniform1i(program_.uniform("uTextured"), 0);
+  glUniformMatrix4fv(program_.uniform("uMvp"), 1, GL_FALSE, viewProj.m.data());
+  glUniformMatrix4fv(program_.uniform("uModel"), 1, GL_FALSE, Mat4::identity().m.data());
+  glUniform4f(program_.uniform("uColor"), 1, 1, 1, 1);
+  lines_->draw();
   ++stats.drawCalls;
   stats.triangles += batch.indices.size() / 3;
   glUniform1i(program_.uniform("uMode"), 0);

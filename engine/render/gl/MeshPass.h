@@ -62,6 +62,7 @@ class MeshPass {
   void sweep();
   void drawShadows(const Scene& scene, const Mat4& viewProj, MeshPassStats& stats);
   void drawParticles(const Scene& scene, const Mat4& viewProj, Vec3 right, Vec3 up, MeshPassStats& stats);
+  void drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, MeshPassStats& stats);
 
   static constexpr int kShadowSize = 1024;    // texels of the light's depth map
   static constexpr float kSmallCaster = 0.12f; // metres: smaller meshes cast no shadow
@@ -78,6 +79,7 @@ class MeshPass {
   std::unordered_map<const TextureImage*, UploadedImage> images_;
   std::unique_ptr<GpuMesh> disc_;
   std::unique_ptr<GpuMesh> particles_;
+  std::unique_ptr<GpuMesh> lines_;
   GLuint instances_ = 0;  // per-copy placements and colours of instanced draws
   uint64_t frame_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/activities/ActivityPanels.h"
 #include "scenes/level/activities/ChemistrySets.h"
+#include "scenes/level/activities/LabQuiz.h"
 
 namespace scenes::level {
 
@@ -188,6 +189,7 @@ void ClassroomActivities::build(eng::Scene& scene, const ActivityAnchors& anchor
   if (qm && qm->MultipleChoicePanel) ActivityPanels::buildQuiz(*qm->MultipleChoicePanel, *quiz);
   if (qm && qm->AnimalGuessPanel) ActivityPanels::buildGuess(*qm->AnimalGuessPanel, *guess);
   if (anchors.hudCanvas) ActivityPanels::buildRhythm(*anchors.hudCanvas, *rhythm);
+  LabQuiz::build(scene, director, anchors.hudCanvas);
 }
 
 }  // namespace scenes::level
