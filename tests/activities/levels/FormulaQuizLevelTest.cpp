@@ -38,9 +38,10 @@ TEST_P(FormulaQuizLevel, TheBotPlaysTheQuizThroughItsButtonsToTheAskedEnd) {
     auto* lab = qm->getComponent<game::ChemistryLab>();
     ASSERT_NE(lab, nullptr);
     if (lab->Panel && lab->Panel->activeInHierarchy()) panelSeen = true;
-    if (qm->NotifyText)
+    if (qm->NotifyText) {
       EXPECT_NE(qm->NotifyText->text, game::ChemistryPracticle::kInstructions[0])
           << "the practical stays shut";
+    }
     if (lab->finished()) {
       EXPECT_EQ(lab->CorrectQuestion, goal == Goal::Win ? 2 : 0);
       EXPECT_EQ(lab->QuestionNumber, goal == Goal::Win ? 3 : 4);
