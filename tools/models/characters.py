@@ -449,11 +449,11 @@ def animate(P):
         for t, pose in poses:
             for n in main:
                 rot, loc, scale = (0, 0, 0), (0, 0, 0), (1, 1, 1)
-                spec = pose.get(n)
-                if spec:
-                    rot = spec[0]
-                    loc = spec[1] if len(spec) > 1 else (0, 0, 0)
-                    scale = spec[2] if len(spec) > 2 else (1, 1, 1)
+                entry = pose.get(n)
+                if entry:
+                    rot = entry[0]
+                    loc = entry[1] if len(entry) > 1 else (0, 0, 0)
+                    scale = entry[2] if len(entry) > 2 else (1, 1, 1)
                 c.key(objs[n], t, tuple(v * k for v in loc), rot, scale)
         clips.append(c)
 
