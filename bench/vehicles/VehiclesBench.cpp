@@ -14,7 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "scenes/level/vehicles/BikeRig.h"
 #include "vehicles/BikeKit.h"
 #include "vehicles/ScondBike.h"

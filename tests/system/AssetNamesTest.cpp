@@ -37,7 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "sports/BallKick.h"
 #include "sports/FPSSports.h"
 #include "sports/Running.h"

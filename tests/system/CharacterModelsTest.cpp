@@ -16,7 +16,7 @@
 #include "engine/model/ModelMotion.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "frontend/CLManager.h"
 #include "frontend/PlayerOutfit.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "scenes/SceneNames.h"
+#include "director/SceneNames.h"
 #include "world/InfiniteTerrain.h"
 
 namespace {
