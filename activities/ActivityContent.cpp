@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -107,14 +108,12 @@ Table loadWith(const std::filesystem::path& file, Parse parse) {
 }  // namespace
 
 bool ActivityContent::readFile(const std::filesystem::path& file, std::string& doc, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     error = file.string() + ": cannot be read";
     return false;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  doc = s.str();
+  doc = std::move(*text);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -87,15 +88,13 @@ ChemistryLab::Table ChemistryLab::parseTable(const std::string& text, const std:
 }
 
 ChemistryLab::Table ChemistryLab::loadTable(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Table bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseTable(ss.str(), file.string());
+  return parseTable(*text, file.string());
 }
 
 // ---------------------------------------------------------------- play

@@ -24,6 +24,7 @@
 #include "director/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "services/SaveNotice.h"
+#include "engine/core/TextFile.h"
 
 namespace app {
 
@@ -50,14 +51,12 @@ std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::pat
     error = "play script " + file.string() + " is larger than 1 MiB";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     error = "cannot read play script " + file.string();
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto parsed = parsePlayScript(ss.str(), file.string());
+  auto parsed = parsePlayScript(*text, file.string());
   if (auto* e = std::get_if<PlayScriptError>(&parsed)) {
     error = e->message;
     return std::nullopt;

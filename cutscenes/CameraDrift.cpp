@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -55,15 +56,13 @@ CameraDrift::Table CameraDrift::parseTable(const std::string& text, const std::s
 }
 
 CameraDrift::Table CameraDrift::loadTable(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Table bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseTable(ss.str(), file.string());
+  return parseTable(*text, file.string());
 }
 
 void CameraDrift::setShot(const Shot& shot) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -61,15 +62,13 @@ SpeechBubble::Names SpeechBubble::parseNames(const std::string& text, const std:
 }
 
 SpeechBubble::Names SpeechBubble::loadNames(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Names bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseNames(ss.str(), file.string());
+  return parseNames(*text, file.string());
 }
 
 void SpeechBubble::keepOwnLook() {

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -59,15 +60,13 @@ StoryScene::Script StoryScene::parseScript(const std::string& text, const std::s
 }
 
 StoryScene::Script StoryScene::loadScript(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Script bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseScript(ss.str(), file.string());
+  return parseScript(*text, file.string());
 }
 
 void StoryScene::start() {

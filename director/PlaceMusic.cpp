@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -53,15 +54,13 @@ PlaceMusic::Table PlaceMusic::parse(const std::string& text, const std::string& 
 }
 
 PlaceMusic::Table PlaceMusic::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Table bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string());
+  return parse(*text, file.string());
 }
 
 void PlaceMusic::start() {

@@ -1,4 +1,5 @@
 #include "director/QuestTable.h"
+#include "engine/core/TextFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -103,15 +104,13 @@ const std::vector<std::string>& QuestTable::reportedTargets() {
 }
 
 QuestTable::Result QuestTable::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Result r;
     r.error = file.string() + ": cannot read the quest table";
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string());
+  return parse(*text, file.string());
 }
 
 }  // namespace game

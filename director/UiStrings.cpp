@@ -8,6 +8,7 @@
 #include "director/AssetsRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -29,15 +30,13 @@ UiStrings::Table UiStrings::parse(const std::string& text, const std::string& so
 }
 
 UiStrings::Table UiStrings::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Table bad;
     bad.error = file.string() + ": cannot be read";
     return bad;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string());
+  return parse(*text, file.string());
 }
 
 UiStrings::UiStrings(eng::Engine& engine) : engine_(engine), table_(load(AssetsRoot::dataFile(kFileName))) {

@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace eng {
 
@@ -20,14 +21,12 @@ AnimationTable::AnimationTable(Engine& engine) {
 }
 
 std::optional<AnimationTable> AnimationTable::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     error = "cannot read the file";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), error);
+  return parse(*text, error);
 }
 
 std::optional<AnimationTable> AnimationTable::parse(std::string_view text, std::string& error) {

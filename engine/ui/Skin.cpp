@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TextFile.h"
 
 namespace eng {
 
@@ -78,14 +79,12 @@ Skin::Skin(Engine& engine) : Skin() {
 }
 
 std::optional<Skin> Skin::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     error = file.string() + ": cannot be read";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string(), error);
+  return parse(*text, file.string(), error);
 }
 
 std::optional<Skin> Skin::parse(const std::string& content, const std::string& where,

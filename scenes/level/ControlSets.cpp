@@ -1,4 +1,5 @@
 #include "scenes/level/ControlSets.h"
+#include "engine/core/TextFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -73,15 +74,13 @@ ControlSets::Result ControlSets::parse(const std::string& text, const std::strin
 }
 
 ControlSets::Result ControlSets::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
     Result r;
     r.error = "cannot read " + file.string();
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string());
+  return parse(*text, file.string());
 }
 
 std::string ControlSets::activityOf(int level) const {
