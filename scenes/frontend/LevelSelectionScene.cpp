@@ -25,7 +25,7 @@ namespace {
 
 constexpr eng::Vec2 kSide{220, 88};
 const char* const kPanelNames[3] = {"Sport", "School", "Archer"};
-const char* const kLabels[3] = {"Sports", "School", "Archery"};
+const char* const kLabels[3] = {"levels.sports", "levels.school", "levels.archery"};
 
 template <class C>
 std::function<void()> call(C& c, void (C::*op)()) {
@@ -43,12 +43,12 @@ eng::GameObject* whiteText(eng::GameObject* parent, const std::string& name, con
 }
 
 void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes) {
-  UiKit::button(chooser, "playCareerMode", "Career Mode", Anchor::TopLeft, {30, 30}, {260, 88}, call(modes, &game::Modes::playCareerMode));
-  eng::GameObject* free = UiKit::button(chooser, "playFreeMode", "Free Mode", Anchor::TopLeft, {310, 30}, {260, 88},
+  UiKit::button(chooser, "playCareerMode", UiKit::say(chooser, "levels.careerMode"), Anchor::TopLeft, {30, 30}, {260, 88}, call(modes, &game::Modes::playCareerMode));
+  eng::GameObject* free = UiKit::button(chooser, "playFreeMode", UiKit::say(chooser, "levels.freeMode"), Anchor::TopLeft, {310, 30}, {260, 88},
                                         call(modes, &game::Modes::playFreeMode));
   // The lock sits over the Free Mode button and takes its taps while it shows.
   // Opaque and with the mode's name in its own label, so one caption reads at a time.
-  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", "Free Mode: locked", Anchor::Center, {}, {260, 88},
+  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", UiKit::say(chooser, "levels.freeModeLocked"), Anchor::Center, {}, {260, 88},
                                         call(modes, &game::Modes::showCnvFreeMode));
   UiKit::styleButton(lock, "locked");
   UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
@@ -56,12 +56,12 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
 
   eng::GameObject* offerCanvas = UiKit::canvas(scene, "FreeModeCanvas", 15);
   eng::GameObject* offer = FrontEndKit::hidden(FrontEndKit::dialog(
-      offerCanvas, "CnvFreeMode", "Free Mode opens after level 9. Watch a video to play it now?"));
+      offerCanvas, "CnvFreeMode", UiKit::say(scene, "levels.freeModeOffer")));
   eng::GameObject* box = offer->findChild("CnvFreeModeBox");
   eng::Engine* engine = &scene.engine();
   auto mr = modes.ref<game::Modes>();
   // A finished video lifts the lock for this visit.
-  UiKit::button(box, "watchVideo", "Watch", Anchor::Bottom, {-150, -70}, kSide, [engine, mr] {
+  UiKit::button(box, "watchVideo", UiKit::say(box, "levels.watch"), Anchor::Bottom, {-150, -70}, kSide, [engine, mr] {
     if (!mr) return;
     mr->watchVideo();
     if (auto* ads = game::VideoAdsManager::Instance(*engine))
@@ -69,7 +69,7 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
         if (mr && outcome == eng::AdOutcome::Finished) mr->hideLocker();
       });
   });
-  UiKit::button(box, "hideCnvFreeMode", "Close", Anchor::Bottom, {150, -70}, kSide, call(modes, &game::Modes::hideCnvFreeMode));
+  UiKit::button(box, "hideCnvFreeMode", UiKit::say(box, "levels.close"), Anchor::Bottom, {150, -70}, kSide, call(modes, &game::Modes::hideCnvFreeMode));
   modes.CnvFreeMode = offer->ref();
 }
 
@@ -86,10 +86,10 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     sel.modesselection.push_back(hl->ref());
     // The first category button keeps the operation's name; the others carry their panel's.
     const std::string name = i == 0 ? "showlevelpanel" : "showlevelpanel" + std::string(kPanelNames[i]);
-    UiKit::button(cards, name, kLabels[i], Anchor::Center, {x, 0}, {260, 290}, [sr, i] {
+    UiKit::button(cards, name, UiKit::say(cards, kLabels[i]), Anchor::Center, {x, 0}, {260, 290}, [sr, i] {
       if (sr) sr->showlevelpanel(i);
     });
-    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), kLabels[i], Anchor::Center, {x, 176}, {260, 44}, 30);
+    eng::GameObject* caption = UiKit::text(cards, "modelselectiontxt" + std::to_string(i), UiKit::say(cards, kLabels[i]), Anchor::Center, {x, 176}, {260, 44}, 30);
     auto* anim = caption->addComponent<eng::Animator>();
     anim->addState("Pulse");
     anim->setEnabled(i == 0);
@@ -102,7 +102,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     if (sr) sr->getpositionscroll();
   });
   sel.bar2 = bar->ref<eng::Scrollbar>();
-  const char* hints[3] = {"Slide the bar to the right", "Pick a category", "Now slide it back to the left"};
+  const char* hints[3] = {"levels.hintSlideRight", "levels.hintPick", "levels.hintSlideBack"};
   // The slide hints sit between the captions and the bar, at the end they point to;
   // "Pick a category" goes above the cards. None covers a card.
   const eng::Vec2 anchors[3] = {Anchor::Bottom, Anchor::Top, Anchor::Bottom};
@@ -110,7 +110,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   for (int i = 0; i < 3; ++i) {
     eng::GameObject* img = UiKit::panel(canvas, "tutorialimg" + std::to_string(i), anchors[i], spots[i], {420, 52}, {1, 1, 1, 0.85f});
     img->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(img, "Hint", hints[i], Anchor::Center, {}, {410, 50}, 26);
+    UiKit::text(img, "Hint", UiKit::say(img, hints[i]), Anchor::Center, {}, {410, 50}, 26);
     sel.tutorialimg.push_back(img->ref());
   }
 }
@@ -126,7 +126,7 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
     const std::string panelName = std::string(kPanelNames[c]) + "Panel";
     eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, panelName, Anchor::Center, {}, {}, {0, 0, 0, 0}));
     panel->getComponent<eng::Image>()->raycastTarget = false;
-    whiteText(panel, "Title", kLabels[c], Anchor::Top, {0, 30}, {600, 70}, 48);
+    whiteText(panel, "Title", UiKit::say(panel, kLabels[c]), Anchor::Top, {0, 30}, {600, 70}, 48);
     sel.levelshow.push_back(panel->ref());
     eng::GameObject* container = scene.create(std::string(kPanelNames[c]) + "Container", panel);
     eng::GameObject* grid = scene.create(std::string(kPanelNames[c]) + "Icons", container);
@@ -156,8 +156,8 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
     }
     *containers[c] = container->ref();
   }
-  UiKit::button(canvas, "backfunction", "Back", Anchor::TopLeft, {30, 30}, kSide, call(sel, &game::Modeselecton::backfunction));
-  UiKit::button(canvas, "AddPembrick", "Pembrick", Anchor::TopRight, {-30, 30}, kSide, call(icons, &game::CLManager::AddPembrick));
+  UiKit::button(canvas, "backfunction", UiKit::say(canvas, "levels.back"), Anchor::TopLeft, {30, 30}, kSide, call(sel, &game::Modeselecton::backfunction));
+  UiKit::button(canvas, "AddPembrick", UiKit::say(canvas, "menu.pembrick"), Anchor::TopRight, {-30, 30}, kSide, call(icons, &game::CLManager::AddPembrick));
 }
 
 // Back from a level with a category chosen earlier: open on its panel.

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/LogoPresetation.h"
 #include "frontend/VideoLogoC.h"
-#include "director/ids.h"
 #include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 
@@ -24,7 +23,7 @@ void LogoScene::build(eng::Scene& scene) {
 
   eng::GameObject* canvas = UiKit::canvas(scene, "LogoCanvas", 0);
   eng::GameObject* logo = UiKit::panel(canvas, "LogoPanel", Anchor::Center, {}, {}, FrontEndKit::kBackdrop);
-  UiKit::text(logo, "GameName", game::ids::GAME_FULLNAME, Anchor::Center, {0, -60}, {900, 140}, 96)
+  UiKit::text(logo, "GameName", UiKit::say(scene, "logo.gameName"), Anchor::Center, {0, -60}, {900, 140}, 96)
       ->getComponent<eng::Text>()->color = eng::Color::white();
   // The fill panel goes once it has run; the name stays.
   eng::GameObject* fillPanel = UiKit::panel(logo, "LogoFillPanel", Anchor::Center, {0, 80}, {640, 60},
@@ -32,7 +31,7 @@ void LogoScene::build(eng::Scene& scene) {
   eng::Image* filler = FrontEndKit::bar(fillPanel, "logoFiller", Anchor::Center, {}, {600, 24},
                                         {1, 0.85f, 0.2f, 1});
   eng::GameObject* tagline = FrontEndKit::hidden(UiKit::canvas(scene, "TaglineCanvas", 1));
-  UiKit::text(tagline, "Tagline", "A school day to play", Anchor::Bottom, {0, -120}, {900, 80}, 40)
+  UiKit::text(tagline, "Tagline", UiKit::say(scene, "logo.tagline"), Anchor::Bottom, {0, -120}, {900, 80}, 40)
       ->getComponent<eng::Text>()->color = eng::Color::white();
 
   auto* presentation = fillPanel->addComponent<game::LogoPresetation>();

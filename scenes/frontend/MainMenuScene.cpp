@@ -191,10 +191,10 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenClassSelection", say(m, "menu.classes"), Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
-  UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 360}, kSide, [engine] {
+  UiKit::button(canvas, "OpenStory", say(m, "menu.story"), Anchor::TopLeft, {30, 360}, kSide, [engine] {
     engine->scenes().load(scenes::kStory);
   });
-  UiKit::button(canvas, "OpenArtRoom", "Art room", Anchor::TopLeft, {260, 360}, kSide, [engine] {
+  UiKit::button(canvas, "OpenArtRoom", say(m, "menu.artRoom"), Anchor::TopLeft, {260, 360}, kSide, [engine] {
     engine->scenes().load(scenes::kArtRoom);
   });
 

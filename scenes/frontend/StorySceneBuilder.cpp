@@ -141,7 +141,7 @@ void buildPanel(eng::Scene& scene, StoryScene& story) {
   story.panelText = bubble->text;
   story.bubble = bubble->ref<game::SpeechBubble>();
   auto sr = story.ref<StoryScene>();
-  UiKit::button(canvas, "skipStory", "Skip", Anchor::BottomRight, {-30, -30}, {200, 88}, [sr] {
+  UiKit::button(canvas, "skipStory", UiKit::say(canvas, "story.skip"), Anchor::BottomRight, {-30, -30}, {200, 88}, [sr] {
     if (sr) sr->skipStory();
   });
 }

@@ -52,6 +52,11 @@ std::function<void()> call(QuestManager& qm, Op op) {
   };
 }
 
+// The UI table's text for `key`, in the scene `o` belongs to.
+const std::string& tr(const eng::GameObject* o, const std::string& key) {
+  return game::uiText(o->scene().engine(), key);
+}
+
 eng::Ref<eng::Text> textRef(eng::GameObject* o) { return o->getComponent<eng::Text>()->ref<eng::Text>(); }
 
 eng::GameObject* hidden(eng::GameObject* o) {
@@ -59,8 +64,10 @@ eng::GameObject* hidden(eng::GameObject* o) {
   return o;
 }
 
-// A centred dialog box with a title text, hidden until its owner shows it.
-eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& title) {
+// A centred dialog box with a title text (a table key; "" for none), hidden until its
+// owner shows it.
+eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const std::string& titleKey) {
+  const std::string title = titleKey.empty() ? "" : tr(canvas, titleKey);
   eng::GameObject* box = UiKit::panel(canvas, name, Anchor::Center, {}, kBox, kPanel);
   box->getComponent<eng::Image>()->backdropColor = {0.04f, 0.06f, 0.12f, 0.6f};
   box->getComponent<eng::Image>()->shadowColor = {0, 0, 0, 0.35f};
@@ -70,21 +77,21 @@ eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const 
   return hidden(box);
 }
 
-// The icon a child expects beside a dialog button's word.
-std::string iconFor(const std::string& label) {
-  if (label == "Retry") return "retry";
-  if (label == "Home") return "home";
-  if (label == "Next") return "next";
-  if (label == "Resume") return "play";
-  if (label == "Close" || label == "No") return "close";
-  if (label == "Rate") return "star";
+// The icon a child expects beside a dialog button's word (by the word's key).
+std::string iconFor(const std::string& key) {
+  if (key == "hud.retry") return "retry";
+  if (key == "hud.home") return "home";
+  if (key == "hud.next") return "next";
+  if (key == "hud.resume") return "play";
+  if (key == "hud.close" || key == "hud.no") return "close";
+  if (key == "hud.rate") return "star";
   return "";
 }
 
-eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& label,
-                              float x, std::function<void()> fn) {
-  eng::GameObject* b = UiKit::button(box, name, label, Anchor::Bottom, {x, -30}, kWide, std::move(fn));
-  if (std::string icon = iconFor(label); !icon.empty()) UiKit::iconOn(b, icon);
+eng::GameObject* bottomButton(eng::GameObject* box, const std::string& name, const std::string& key, float x,
+                              std::function<void()> fn) {
+  eng::GameObject* b = UiKit::button(box, name, tr(box, key), Anchor::Bottom, {x, -30}, kWide, std::move(fn));
+  if (std::string icon = iconFor(key); !icon.empty()) UiKit::iconOn(b, icon);
   return b;
 }
 
@@ -97,7 +104,9 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
 
 // A strip of hints under the timer, one child per hint, each shown on its own: it
 // tells what to press without covering the play.
-eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hints) {
+eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hintKeys) {
+  std::vector<std::string> hints;
+  for (const std::string& key : hintKeys) hints.push_back(tr(canvas, key));
   eng::GameObject* strip = UiKit::panel(canvas, name, Anchor::Top, {0, 150}, {700, 60}, {0, 0, 0, 0});
   strip->getComponent<eng::Image>()->raycastTarget = false;
   for (size_t i = 0; i < hints.size(); ++i) {
@@ -203,7 +212,7 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
     qm.animals.push_back(b.ref(hidden(icon)));
   }
 
-  qm.Eat = b.ref(hidden(UiKit::button(hud, "Eat", "Eat", Anchor::BottomRight, {-320, -40}, {100, 100}, {})));
+  qm.Eat = b.ref(hidden(UiKit::button(hud, "Eat", tr(hud, "hud.eat"), Anchor::BottomRight, {-320, -40}, {100, 100}, {})));
   auto eatBar = UiKit::panel(qm.Eat.get(), "EatBAR", Anchor::Bottom, {0, 0}, {100, 12}, {0.9f, 0.3f, 0.2f, 1});
   qm.EatBAR = eatBar->getComponent<eng::Image>()->ref<eng::Image>();
   qm.EatBAR->fillMethod = eng::FillMethod::Horizontal;
@@ -211,9 +220,9 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.MultipleChoicePanel = b.ref(activityPanel(hud, "MultipleChoicePanel"));
   qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
   qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
-  qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"Aim with the arrows, then kick on green"}));
+  qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"hud.footballHint"}));
   qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial",
-                                        {"Tap Dive to jump in", "Tap Left and Right in turn to swim"}));
+                                        {"hud.swimHint1", "hud.swimHint2"}));
   qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", Anchor::BottomRight,
                                                    {-40, -320}, {260, 100}, kStrip)));
   qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", Anchor::BottomRight,
@@ -239,14 +248,12 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   eng::GameObject* box = UiKit::panel(hud, "DialogBox", Anchor::Bottom, {0, -140}, {760, 200}, kPanel);
   cs->showText = textRef(UiKit::text(box, "DialogText", "", Anchor::Top, {0, 16}, {720, 100}));
   auto csRef = cs->ref<CanvasScript>();
-  UiKit::button(box, "closeDialog", "OK", Anchor::Bottom, {0, -10}, {160, 88}, [csRef] {
+  UiKit::button(box, "closeDialog", tr(box, "hud.ok"), Anchor::Bottom, {0, -10}, {160, 88}, [csRef] {
     if (csRef) csRef->closeDialog();
   });
   cs->DialogBox = b.ref(hidden(box));
-  cs->dialogs = {"This is your health.",        "The map shows where you are.",
-                 "Quest news appear up here.",  "Your targets are listed on the left.",
-                 "Press i to read your quest.", "Walk with the joystick.",
-                 "Jump and act with the buttons.", "Have fun!"};
+  cs->dialogs.clear();
+  for (int i = 1; i <= 8; ++i) cs->dialogs.push_back(tr(hud, "hud.tutorial" + std::to_string(i)));
   cs->Eat = b.qm.Eat;
   cs->EatBAR = b.qm.EatBAR;
   if (auto* eat = b.qm.Eat->getComponent<eng::Button>())
@@ -258,11 +265,11 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   auto* popup = home->addComponent<game::HomePopUp>();
   popup->playerList = b.qm.playerList;
   auto popupRef = popup->ref<game::HomePopUp>();
-  popup->leaveCallButton = b.ref(hidden(UiKit::button(home, "LeaveCallMate", "Call", Anchor::Right,
+  popup->leaveCallButton = b.ref(hidden(UiKit::button(home, "LeaveCallMate", tr(home, "hud.call"), Anchor::Right,
                                                       {-20, 0}, kWide, [popupRef] {
                                                         if (popupRef) popupRef->LeaveCallMate();
                                                       })));
-  popup->sleepWakeUpButton = b.ref(hidden(UiKit::button(home, "SleepWakeUp", "Sleep", Anchor::Right,
+  popup->sleepWakeUpButton = b.ref(hidden(UiKit::button(home, "SleepWakeUp", tr(home, "hud.sleep"), Anchor::Right,
                                                         {-20, 100}, kWide, [popupRef] {
                                                           if (popupRef) popupRef->SleepWakeUp();
                                                         })));
@@ -273,23 +280,23 @@ void LevelHud::buildPanels(LevelBuild& b) {
   eng::GameObject* top = UiKit::canvas(b.scene, "PanelCanvas", 10);
 
   eng::GameObject* info = dialog(top, "infoBox", "");
-  qm.infoBoxOk = b.ref(bottomButton(info, "infoBoxOk", "OK", 0, call(qm, &QuestManager::Startok)));
+  qm.infoBoxOk = b.ref(bottomButton(info, "infoBoxOk", "hud.ok", 0, call(qm, &QuestManager::Startok)));
   qm.infoBox = b.ref(info);
 
-  eng::GameObject* pause = dialog(top, "pauseWindow", "Paused");
+  eng::GameObject* pause = dialog(top, "pauseWindow", "hud.paused");
   qm.PauseText = textRef(UiKit::text(pause, "PauseText", "", Anchor::Center, {0, 0}, {700, 60}));
-  bottomButton(pause, "Resume", "Resume", -250, call(qm, &QuestManager::Resume));
-  bottomButton(pause, "RestartpauseWindow", "Retry", 0, call(qm, &QuestManager::Restart));
-  bottomButton(pause, "HomepauseWindow", "Home", 250, call(qm, &QuestManager::Home));
+  bottomButton(pause, "Resume", "hud.resume", -250, call(qm, &QuestManager::Resume));
+  bottomButton(pause, "RestartpauseWindow", "hud.retry", 0, call(qm, &QuestManager::Restart));
+  bottomButton(pause, "HomepauseWindow", "hud.home", 250, call(qm, &QuestManager::Home));
   qm.pauseWindow = b.ref(pause);
   // Settings over the pause window; closing it goes back to the pause window.
   eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(b.scene, "SettingsCanvas", 20));
   UiKit::button(pause, "OpenSettings", game::uiText(b.scene.engine(), "settings.open"), Anchor::Center, {0, 60}, {240, 88},
                 [settings] { SettingsPanel::open(settings); });
 
-  eng::GameObject* success = dialog(top, "successBox", "Well done! +100 coins");
-  bottomButton(success, "hideSuccessStartNext", "Next", -130, call(qm, &QuestManager::hideSuccessStartNext));
-  bottomButton(success, "HomeSuccess", "Home", 130, call(qm, &QuestManager::HomeSuccess));
+  eng::GameObject* success = dialog(top, "successBox", "hud.success");
+  bottomButton(success, "hideSuccessStartNext", "hud.next", -130, call(qm, &QuestManager::hideSuccessStartNext));
+  bottomButton(success, "HomeSuccess", "hud.home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
   // The success box celebrates: confetti over it, coins flying to the coin counter.
   auto* confetti = success->addComponent<eng::UiEffect>();
@@ -309,13 +316,13 @@ void LevelHud::buildPanels(LevelBuild& b) {
   }
   b.scene.create("Celebration")->addComponent<game::Celebration>()->director = qm.ref<game::QuestManager>();
 
-  eng::GameObject* rate = dialog(top, "rateBox", "Enjoying the game? Rate us!");
-  bottomButton(rate, "RateUs", "Rate", -130, call(qm, &QuestManager::RateUs));
-  bottomButton(rate, "HideRateus", "Later", 130, call(qm, &QuestManager::HideRateus));
+  eng::GameObject* rate = dialog(top, "rateBox", "hud.rateQuestion");
+  bottomButton(rate, "RateUs", "hud.rate", -130, call(qm, &QuestManager::RateUs));
+  bottomButton(rate, "HideRateus", "hud.later", 130, call(qm, &QuestManager::HideRateus));
   qm.rateBox = b.ref(rate);
 
   eng::GameObject* questInfo = dialog(top, "questInfoPanel", "");
-  bottomButton(questInfo, "CloseInfoPanel", "Close", 0, call(qm, &QuestManager::CloseInfoPanel));
+  bottomButton(questInfo, "CloseInfoPanel", "hud.close", 0, call(qm, &QuestManager::CloseInfoPanel));
   qm.questInfoPanel = b.ref(questInfo);
 
   eng::GameObject* notify = UiKit::panel(top, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 90}, kStrip);
@@ -325,7 +332,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
   buildSpeechBubble(b, notify, qm);
 
   // Shown while an intro seen before can be cut short with a tap.
-  eng::GameObject* skip = UiKit::text(top, "SkipHint", "Tap to skip", Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
+  eng::GameObject* skip = UiKit::text(top, "SkipHint", tr(top, "hud.tapToSkip"), Anchor::BottomRight, {-40, -40}, {280, 56}, 28);
   if (auto* t = skip->getComponent<eng::Text>()) {
     t->color = eng::Color::white();
     t->outlineColor = {0.1f, 0.1f, 0.2f, 1};
@@ -337,7 +344,7 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.countdownDisplay = textRef(hidden(count));
   qm.questiontutorial = b.ref(hidden(UiKit::panel(top, "questiontutorial", Anchor::TopRight,
                                                   {-20, 220}, {300, 120}, kPanel)));
-  UiKit::text(qm.questiontutorial.get(), "questiontutorialText", "Use the hint button if you are stuck",
+  UiKit::text(qm.questiontutorial.get(), "questiontutorialText", tr(top, "hud.hintTutorial"),
               Anchor::Center, {}, {280, 110}, 22);
 }
 
@@ -345,24 +352,24 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   QuestManager& qm = b.qm;
   eng::GameObject* top = b.scene.find("PanelCanvas");
 
-  eng::GameObject* over = dialog(top, "gameOver", "Level failed");
-  bottomButton(over, "Restart", "Retry", -240, call(qm, &QuestManager::Restart));
-  bottomButton(over, "Home", "Home", 0, call(qm, &QuestManager::Home));
-  bottomButton(over, "RateusPanel", "Rate", 240, call(qm, &QuestManager::RateusPanel));
-  UiKit::button(over, "Revive", "Revive", Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
+  eng::GameObject* over = dialog(top, "gameOver", "hud.failed");
+  bottomButton(over, "Restart", "hud.retry", -240, call(qm, &QuestManager::Restart));
+  bottomButton(over, "Home", "hud.home", 0, call(qm, &QuestManager::Home));
+  bottomButton(over, "RateusPanel", "hud.rate", 240, call(qm, &QuestManager::RateusPanel));
+  UiKit::button(over, "Revive", tr(over, "hud.revive"), Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
   qm.gameOver = b.ref(over);
 
-  eng::GameObject* rateFailed = dialog(top, "RateUSOnFailed", "Tell us what you think");
-  bottomButton(rateFailed, "RateUS_OnFailed", "Rate", -130, call(qm, &QuestManager::RateUS_OnFailed));
-  bottomButton(rateFailed, "ResumeRateusFailed", "Back", 130, call(qm, &QuestManager::ResumeRateusFailed));
+  eng::GameObject* rateFailed = dialog(top, "RateUSOnFailed", "hud.feedbackQuestion");
+  bottomButton(rateFailed, "RateUS_OnFailed", "hud.rate", -130, call(qm, &QuestManager::RateUS_OnFailed));
+  bottomButton(rateFailed, "ResumeRateusFailed", "hud.back", 130, call(qm, &QuestManager::ResumeRateusFailed));
   qm.RateUSOnFailed = b.ref(rateFailed);
 
-  eng::GameObject* skip = dialog(top, "SkipWindow", "Watch a video to skip this level?");
+  eng::GameObject* skip = dialog(top, "SkipWindow", "hud.skipQuestion");
   // The skip offer's watch button: the level-skip component reports the request, and
   // a rewarded video watched to its end skips the level. Only a finished video pays.
   auto skipper = qm.gameObject().addComponent<game::watchvideo>()->ref<game::watchvideo>();
   eng::Engine* engine = &b.scene.engine();
-  bottomButton(skip, "watchVideo", "Watch", -130, [skipper, engine] {
+  bottomButton(skip, "watchVideo", "hud.watch", -130, [skipper, engine] {
     if (!skipper) return;
     skipper->watchVideo();
     auto onResult = [skipper](eng::AdOutcome outcome) {
@@ -371,7 +378,7 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
     if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd(onResult);
     else engine->service<eng::Advertising>().showRewarded("SkipLevel", onResult);
   });
-  bottomButton(skip, "SkipNo", "No", 130, call(qm, &QuestManager::SkipNo));
+  bottomButton(skip, "SkipNo", "hud.no", 130, call(qm, &QuestManager::SkipNo));
   qm.SkipWindow = b.ref(skip);
 
   // The game-complete message slides in by its animation; empty it shows nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -156,5 +157,15 @@ eng::Color UiKit::readableOn(const eng::Skin& look, eng::Color background) {
 }
 
 const eng::Skin& UiKit::skin(const eng::GameObject* obj) { return obj->engine().service<eng::Skin>(); }
+
+const std::string& UiKit::say(const eng::GameObject* obj, const std::string& key) { return say(obj->scene(), key); }
+
+const std::string& UiKit::say(eng::Scene& scene, const std::string& key) {
+  return scene.engine().service<game::UiStrings>().get(key);
+}
+
+std::string UiKit::say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values) {
+  return scene.engine().service<game::UiStrings>().format(key, values);
+}
 
 }  // namespace scenes::level

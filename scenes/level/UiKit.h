@@ -12,6 +12,7 @@
 // with an ink outline.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -73,6 +74,11 @@ class UiKit {
   static eng::Color readableOn(const eng::Skin& skin, eng::Color background);
   // The scene's skin.
   static const eng::Skin& skin(const eng::GameObject* obj);
+  // The UI strings table's text for `key`, in the scene of `obj` (assets/data/strings.json).
+  static const std::string& say(const eng::GameObject* obj, const std::string& key);
+  static const std::string& say(eng::Scene& scene, const std::string& key);
+  // The same with each "{name}" place filled.
+  static std::string say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values);
 };
 
 }  // namespace scenes::level

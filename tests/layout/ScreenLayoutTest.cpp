@@ -4,6 +4,10 @@
 // win) and to the game-over panel (bot playing to lose). At every sample no two
 // pressable elements overlap, none is under 88 reference units, none leaves the
 // screen. A failure names the screen, the moment and the elements.
+// The same walks with every UI text in its long form (40 % longer, marked) also lay
+// each shown text out with the game's font: none may overflow its box, shrink below
+// the readable size, leave the screen or run into another; and each shown text with
+// letters must carry the long form's marks, or it is a text the strings table lacks.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +18,15 @@
 #include <vector>
 
 #include "app/bot/Autoplay.h"
+#include "director/AssetsRoot.h"
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LayoutDump.h"
+#include "engine/render/gl/TextCache.h"
+#include "engine/ui/Skin.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
@@ -32,6 +41,40 @@ struct Aspect {
 };
 constexpr Aspect kAspects[] = {{"Wide16x9", 1280, 720}, {"Ultra21x9", 2560, 1080}, {"Classic4x3", 960, 720}};
 
+enum class Strings { Shipped, Long };
+
+// The game's own font, measured without a window.
+const eng::TextMetrics& fontMetrics() {
+  static eng::TextCache cache = [] {
+    std::string error;
+    const std::filesystem::path root = game::AssetsRoot::find();
+    std::optional<eng::Skin> skin = eng::Skin::load(root / eng::Skin::kFile, error);
+    if (!skin) skin.emplace();
+    return eng::TextCache(skin->fontFile(root).string(), [](const std::string&) {}, (root / skin->boldFont()).string());
+  }();
+  static const eng::TextMetrics metrics{
+      [](const std::string& t, int px, int w, int h, bool bold) { return cache.fit(t, px, w, h, bold); },
+      [](const std::string& line, int px, bool bold) { return cache.width(line, px, bold); },
+      [](int px, bool bold) { return cache.lineHeight(px, bold); }};
+  return metrics;
+}
+
+bool hasLetters(const std::string& s) {
+  for (char c : s)
+    if (std::isalpha(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+// Each shown text with letters outside the long form's marks: a text not from the table.
+std::vector<std::string> untranslated(const eng::Scene& scene) {
+  std::vector<std::string> out;
+  for (const eng::LayoutElement& e : eng::LayoutDump::elements(scene))
+    for (const eng::Text* t : e.object->getComponents<eng::Text>())
+      if (t->enabled() && t->color.a > 0 && hasLetters(game::UiStrings::unmarked(t->text)))
+        out.push_back("text \"" + e.name + "\" '" + t->text + "' is not in the strings table");
+  return out;
+}
+
 constexpr double kStep = 1.0 / 60;
 constexpr double kSampleEvery = 0.25;
 
@@ -39,8 +82,9 @@ constexpr double kSampleEvery = 0.25;
 // each once, with the scene and the time it first appeared.
 class LayoutWalk {
  public:
-  explicit LayoutWalk(const Aspect& a) : engine_(config(a)) {
+  explicit LayoutWalk(const Aspect& a, Strings strings = Strings::Shipped) : engine_(config(a)), strings_(strings) {
     engine_.service<eng::UiSystem>();
+    if (strings == Strings::Long) engine_.service<game::UiStrings>().setMode(game::UiStrings::Mode::Long);
     scenes::registerGameScenes(engine_);
   }
 
@@ -84,9 +128,14 @@ class LayoutWalk {
     std::ostringstream when;
     when << engine_.scene().name() << " at " << int(t * 100) / 100.0 << " s";
     for (const std::string& p : eng::LayoutCheck::problems(engine_.scene())) seen_.emplace(p, when.str());
+    if (strings_ != Strings::Long) return;
+    for (const std::string& p : eng::LayoutCheck::textProblems(engine_.scene(), fontMetrics()))
+      seen_.emplace(p, when.str());
+    for (const std::string& p : untranslated(engine_.scene())) seen_.emplace(p, when.str());
   }
 
   eng::Engine engine_;
+  Strings strings_;
   std::unique_ptr<app::bot::Autoplay> bot_;
   std::map<std::string, std::string> seen_;
 };
@@ -102,35 +151,43 @@ std::string caseName(std::string s) {
 
 void PrintTo(const Aspect& a, std::ostream* out) { *out << a.name; }
 
+const char* suffix(Strings s) { return s == Strings::Long ? "_LongStrings" : ""; }
+const char* said(Strings s) { return s == Strings::Long ? " with long strings" : ""; }
+
 struct SceneCase {
   const char* scene;
   Aspect aspect;
+  Strings strings = Strings::Shipped;
 };
 
-void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene << " at " << c.aspect.name; }
+void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene << " at " << c.aspect.name << said(c.strings); }
 
 class SceneLayout : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(SceneLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
-  LayoutWalk walk(GetParam().aspect);
+  LayoutWalk walk(GetParam().aspect, GetParam().strings);
   ASSERT_TRUE(walk.engine().scenes().loadNow(GetParam().scene));
   walk.run(6);  // as it opens, with nobody touching it
   walk.bot(Goal::Win);
   walk.run(40);  // and on through the screens the bot opens from it
-  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name << ":\n" << walk.report();
+  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name << said(GetParam().strings)
+                            << ":\n"
+                            << walk.report();
 }
 
 std::vector<SceneCase> sceneCases() {
   std::vector<SceneCase> out;
   for (const char* s : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
                         scenes::kLoading, scenes::kClassSelection, scenes::kStory, scenes::kArtRoom})
-    for (const Aspect& a : kAspects) out.push_back({s, a});
+    for (const Aspect& a : kAspects)
+      for (Strings strings : {Strings::Shipped, Strings::Long}) out.push_back({s, a, strings});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, SceneLayout, ::testing::ValuesIn(sceneCases()),
                          [](const auto& info) {
-                           return caseName(info.param.scene) + "_" + info.param.aspect.name;
+                           return caseName(info.param.scene) + "_" + info.param.aspect.name +
+                                  suffix(info.param.strings);
                          });
 
 // --- Levels, from the intro to the end panel ---
@@ -139,10 +196,12 @@ struct LevelCase {
   int level;
   Goal goal;
   Aspect aspect;
+  Strings strings = Strings::Shipped;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
-  *out << "level " << c.level << (c.goal == Goal::Win ? " won" : " lost") << " at " << c.aspect.name;
+  *out << "level " << c.level << (c.goal == Goal::Win ? " won" : " lost") << " at " << c.aspect.name
+       << said(c.strings);
 }
 
 class LevelLayout : public ::testing::TestWithParam<LevelCase> {};
@@ -155,7 +214,7 @@ bool shown(eng::Engine& engine, const char* name) {
 
 TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   const LevelCase& c = GetParam();
-  LayoutWalk walk(c.aspect);
+  LayoutWalk walk(c.aspect, c.strings);
   eng::Engine& engine = walk.engine();
   engine.prefs().setInt("Quest", c.level);
   ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
@@ -165,7 +224,8 @@ TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   walk.run(240, [&] { return ended = shown(engine, endPanel); });
   walk.run(3);  // the end panel itself
   EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
-  EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
+  EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << said(c.strings) << ":\n"
+                            << walk.report();
 }
 
 // The largest touch controls a player can choose, mirrored for the left hand: each
@@ -217,13 +277,14 @@ std::vector<LevelCase> levelCases() {
   std::vector<LevelCase> out;
   for (int level = 0; level <= 26; ++level)
     for (Goal goal : {Goal::Win, Goal::Lose})
-      for (const Aspect& a : kAspects) out.push_back({level, goal, a});
+      for (const Aspect& a : kAspects)
+        for (Strings strings : {Strings::Shipped, Strings::Long}) out.push_back({level, goal, a, strings});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(levelCases()), [](const auto& info) {
   return "Level" + std::to_string(info.param.level) + (info.param.goal == Goal::Win ? "_Win_" : "_Lose_") +
-         info.param.aspect.name;
+         info.param.aspect.name + suffix(info.param.strings);
 });
 
 }  // namespace
