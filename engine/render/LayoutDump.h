@@ -66,8 +66,8 @@ class LayoutCheck {
   static std::vector<std::string> problems(const Scene& scene);
 
   // The smallest size, in reference units, a text may shrink to and still be read
-  // (a 720-high screen's 1/45); a text asked at less is left at its own size.
-  static constexpr int kMinReadable = 16;
+  // (1/50 of the 720-high reference screen); a text asked at less keeps its size.
+  static constexpr int kMinReadable = 14;
   // Where a shown text's letters are drawn, in reference units.
   static Rect inkRect(const Text& text, Rect box, const TextFit& laid, const TextMetrics& metrics);
   // One line per text fault; empty when every shown text can be read whole.

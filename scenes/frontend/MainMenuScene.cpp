@@ -206,10 +206,10 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   auto sound = [r = mm.sound_touch] {
     if (r) r->playOneShot(r->clip(), 1);
   };
-  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", say(m, "menu.twitter"), Anchor::BottomLeft, {30, -30}, {120, 88}, call(mm, &mainmenu::twitter))->ref();
-  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", say(m, "menu.facebook"), Anchor::BottomLeft, {160, -30}, {120, 88}, sound)->ref();
-  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", say(m, "menu.share"), Anchor::BottomLeft, {290, -30}, {120, 88}, sound)->ref();
-  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", say(m, "menu.youtube"), Anchor::BottomLeft, {420, -30}, {120, 88}, sound)->ref();
+  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", say(m, "menu.twitter"), Anchor::BottomLeft, {30, -30}, {140, 88}, call(mm, &mainmenu::twitter))->ref();
+  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", say(m, "menu.facebook"), Anchor::BottomLeft, {180, -30}, {140, 88}, sound)->ref();
+  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", say(m, "menu.share"), Anchor::BottomLeft, {330, -30}, {140, 88}, sound)->ref();
+  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", say(m, "menu.youtube"), Anchor::BottomLeft, {480, -30}, {140, 88}, sound)->ref();
 
   // The lock badge of modes still to come; it covers no button.
   eng::GameObject* lock = UiKit::panel(canvas, "LockPanel", Anchor::BottomRight, {-30, -30}, {260, 88}, {0.3f, 0.3f, 0.3f, 0.8f});

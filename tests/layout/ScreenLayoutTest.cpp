@@ -7,11 +7,16 @@
 // The same walks with every UI text in its long form (40 % longer, marked) also lay
 // each shown text out with the game's font: none may overflow its box, shrink below
 // the readable size, leave the screen or run into another; and each shown text with
-// letters must carry the long form's marks, or it is a text the strings table lacks.
+// letters must carry the long form's marks, or come from a content table (quiz,
+// pictures, formulas, story, speakers), or it is a text the strings table lacks.
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +28,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/render/LayoutDump.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/ui/Skin.h"
@@ -65,12 +71,39 @@ bool hasLetters(const std::string& s) {
   return false;
 }
 
-// Each shown text with letters outside the long form's marks: a text not from the table.
+// The texts of the content tables (quiz questions and answers, pictures, formulas,
+// the story and the speakers' names): content a translation carries in those
+// tables, not UI words, so they are shown as they are written there.
+const std::vector<std::string>& contentTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    std::function<void(const nlohmann::json&)> gather = [&](const nlohmann::json& j) {
+      if (j.is_string()) out.push_back(j.get<std::string>());
+      if (j.is_structured())
+        for (const auto& item : j) gather(item);
+    };
+    for (const char* file : {"questions.json", "pictures.json", "formulas.json", "story.json", "speakers.json"})
+      if (std::optional<std::string> text = eng::readTextFile(game::AssetsRoot::dataFile(file)))
+        gather(nlohmann::json::parse(*text, nullptr, false));
+    return out;
+  }();
+  return texts;
+}
+
+// A content text, or the start of one that is still typing itself out.
+bool fromContent(const std::string& shown) {
+  for (const std::string& c : contentTexts())
+    if (c.compare(0, shown.size(), shown) == 0) return true;
+  return false;
+}
+
+// Each shown text with letters outside the long form's marks that is no content
+// text: a text the strings table lacks.
 std::vector<std::string> untranslated(const eng::Scene& scene) {
   std::vector<std::string> out;
   for (const eng::LayoutElement& e : eng::LayoutDump::elements(scene))
     for (const eng::Text* t : e.object->getComponents<eng::Text>())
-      if (t->enabled() && t->color.a > 0 && hasLetters(game::UiStrings::unmarked(t->text)))
+      if (t->enabled() && t->color.a > 0 && hasLetters(game::UiStrings::unmarked(t->text)) && !fromContent(t->text))
         out.push_back("text \"" + e.name + "\" '" + t->text + "' is not in the strings table");
   return out;
 }

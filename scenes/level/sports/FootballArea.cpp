@@ -129,8 +129,8 @@ void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoin
   eng::GameObject* shoot = UiKit::button(panel, "Shoot", UiKit::say(panel, "sports.kick"), Anchor::BottomRight, {-60, -60}, {170, 170},
                                          [hpRef] { if (hpRef) hpRef->Shoot(); });
   kick.BallHitButton = b.ref(shoot);
-  eng::GameObject* hint = UiKit::text(panel, "KickHint", UiKit::say(panel, "sports.kickHint"), Anchor::Bottom,
-                                      {0, -30}, {520, 50}, 24);
+  eng::GameObject* hint = UiKit::text(panel, "KickHint", UiKit::say(panel, "sports.kickHint"), Anchor::BottomLeft,
+                                      {410, -20}, {300, 80}, 24);
   kick.KickButton = {b.ref(hint)};
 
   UiKit::text(panel, "GoalLabel", UiKit::say(panel, "sports.goalLabel"), Anchor::TopRight, {-200, 110}, {220, 44}, 24);
