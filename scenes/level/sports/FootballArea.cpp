@@ -137,8 +137,8 @@ void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoin
   hp.GoalText = P::textOf(UiKit::text(panel, "GoalCount", "0", Anchor::TopRight, {-60, 110}, {90, 44}, 30));
   UiKit::text(panel, "KickLabel", UiKit::say(panel, "sports.kickLabel"), Anchor::TopRight, {-200, 160}, {220, 44}, 24);
   hp.KickText = P::textOf(UiKit::text(panel, "KickCount", "0", Anchor::TopRight, {-60, 160}, {90, 44}, 30));
-  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", UiKit::say(panel, "sports.goal"), Anchor::Top, {0, 120}, {400, 80}, 56)));
-  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", UiKit::say(panel, "sports.missed"), Anchor::Top, {0, 120}, {400, 80}, 56)));
+  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
+  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // The aiming overlay: its canvas is switched off while the ball is out.
   eng::GameObject* aim = UiKit::panel(panel, "Aim", Anchor::Top, {0, 200}, {300, 40}, {0, 0, 0, 0});

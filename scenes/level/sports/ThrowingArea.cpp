@@ -74,9 +74,9 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   game->ThrowImage = b.ref(throws);
   game->GoalText = P::textOf(goals->findChild("GoalImageCount"));
   game->ThrowText = P::textOf(throws->findChild("ThrowImageCount"));
-  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", UiKit::say(panel, "sports.goal"), Anchor::Top, {0, 120}, {400, 80}, 56)));
+  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
   game->MissedImageEffect =
-      b.ref(P::hidden(UiKit::text(panel, "MissedEffect", UiKit::say(panel, "sports.missed"), Anchor::Top, {0, 120}, {400, 80}, 56)));
+      b.ref(P::hidden(UiKit::text(panel, "MissedEffect", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // Left of the throw button, below the counters, clear of the target icons on the left.
   eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 40}, kBandMin, kBandMax);
