@@ -132,14 +132,14 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
   auto hint = [&](const char* name, const char* text) {
     eng::GameObject* h = UiKit::panel(canvas, name, Anchor::Top, {0, 130}, {620, 80}, FrontEndKit::kPanel);
     h->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(h, "Text", UiKit::say(scene, text), Anchor::Center, {}, {600, 70}, 30)->getComponent<eng::Text>()->color = eng::Color::white();
+    UiKit::text(h, "Text", UiKit::say(scene, text), UiKit::layout(h, "classSelection", "HintText"), 30)->getComponent<eng::Text>()->color = eng::Color::white();
     return h;
   };
   cut.DoorInstruction = hint("DoorInstruction", "classes.doorHint")->ref();
   cut.ClassInstruction = FrontEndKit::hidden(hint("ClassInstruction", "classes.boardHint"))->ref();
 
   eng::GameObject* fadeCanvas = UiKit::canvas(scene, "FadeCanvas", 40);
-  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", Anchor::Center, {}, {}, eng::Color::white());
+  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", UiKit::layout(fadeCanvas, "classSelection", "WhiteScreen"), eng::Color::white());
   white->getComponent<eng::Image>()->raycastTarget = false;
   auto* fade = cut.gameObject().addComponent<game::Fadeinout>();
   fade->WhiteScreen = white->getComponent<eng::Image>()->ref<eng::Image>();
@@ -149,9 +149,9 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
 void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutScene& cut,
                 game::TouchClassSelection& touch) {
   eng::GameObject* canvas = UiKit::canvas(scene, "ClassCanvas", 5);
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "classSelection", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
-  eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", Anchor::Center, {}, {240, 80}, 40);
+  eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", UiKit::layout(coins, "classSelection", "ShowScore"), 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   cs.ShowScore = FrontEndKit::textRef(score);
   eng::Engine* engine = &scene.engine();
@@ -159,7 +159,7 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     engine->scenes().load(scenes::kMainMenu);
   });
 
-  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", Anchor::Center, {0, 50}, {900, 560}, FrontEndKit::kPanel));
+  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", UiKit::layout(canvas, "classSelection", "ClassSelectionPanel"), FrontEndKit::kPanel));
   cut.ClassSelectionPanel = panel->ref();
   touch.ClassSelectionPanel = panel->ref();
   cs.LevelSelectionPanel = panel->ref();

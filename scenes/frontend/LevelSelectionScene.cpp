@@ -43,12 +43,12 @@ eng::GameObject* whiteText(eng::GameObject* parent, const std::string& name, con
 }
 
 void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes) {
-  UiKit::button(chooser, "playCareerMode", UiKit::say(chooser, "levels.careerMode"), Anchor::TopLeft, {30, 30}, {260, 88}, call(modes, &game::Modes::playCareerMode));
-  eng::GameObject* free = UiKit::button(chooser, "playFreeMode", UiKit::say(chooser, "levels.freeMode"), Anchor::TopLeft, {310, 30}, {260, 88},
+  UiKit::button(chooser, "playCareerMode", UiKit::say(chooser, "levels.careerMode"), UiKit::layout(chooser, "levelSelection", "playCareerMode"), call(modes, &game::Modes::playCareerMode));
+  eng::GameObject* free = UiKit::button(chooser, "playFreeMode", UiKit::say(chooser, "levels.freeMode"), UiKit::layout(chooser, "levelSelection", "playFreeMode"),
                                         call(modes, &game::Modes::playFreeMode));
   // The lock sits over the Free Mode button and takes its taps while it shows.
   // Opaque and with the mode's name in its own label, so one caption reads at a time.
-  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", UiKit::say(chooser, "levels.freeModeLocked"), Anchor::Center, {}, {260, 88},
+  eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", UiKit::say(chooser, "levels.freeModeLocked"), UiKit::layout(free, "levelSelection", "showCnvFreeMode"),
                                         call(modes, &game::Modes::showCnvFreeMode));
   UiKit::styleButton(lock, "locked");
   UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
@@ -75,7 +75,7 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
 
 void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   // Three cards that fit a 4:3 screen, clear of the mode buttons above and the hints below.
-  eng::GameObject* cards = UiKit::panel(canvas, "Categories", Anchor::Center, {0, -15}, {880, 330}, {0, 0, 0, 0});
+  eng::GameObject* cards = UiKit::panel(canvas, "Categories", UiKit::layout(canvas, "levelSelection", "Categories"), {0, 0, 0, 0});
   cards->getComponent<eng::Image>()->raycastTarget = false;
   auto sr = sel.ref<game::Modeselecton>();
   for (int i = 0; i < 3; ++i) {
@@ -95,7 +95,7 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
     anim->setEnabled(i == 0);
     sel.modelselectiontxt.push_back(caption->ref());
   }
-  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", Anchor::Bottom, {0, -30}, {860, 88}, {0.106f, 0.137f, 0.251f, 1});
+  eng::GameObject* barObj = UiKit::panel(canvas, "bar2", UiKit::layout(canvas, "levelSelection", "bar2"), {0.106f, 0.137f, 0.251f, 1});
   auto* bar = barObj->addComponent<eng::Scrollbar>();
   bar->setSize(0.25f);
   bar->onValueChanged.addListener([sr](float) {
@@ -110,14 +110,14 @@ void buildChooser(eng::GameObject* canvas, game::Modeselecton& sel) {
   for (int i = 0; i < 3; ++i) {
     eng::GameObject* img = UiKit::panel(canvas, "tutorialimg" + std::to_string(i), anchors[i], spots[i], {420, 52}, {1, 1, 1, 0.85f});
     img->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(img, "Hint", UiKit::say(img, hints[i]), Anchor::Center, {}, {410, 50}, 26);
+    UiKit::text(img, "Hint", UiKit::say(img, hints[i]), UiKit::layout(img, "levelSelection", "Hint"), 26);
     sel.tutorialimg.push_back(img->ref());
   }
 }
 
 void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& sel) {
   eng::GameObject* canvas = FrontEndKit::hidden(UiKit::canvas(scene, "levelcanvas", 5));
-  UiKit::panel(canvas, "LevelBackdrop", Anchor::Center, {}, {}, FrontEndKit::kBackdrop);
+  UiKit::panel(canvas, "LevelBackdrop", UiKit::layout(canvas, "levelSelection", "LevelBackdrop"), FrontEndKit::kBackdrop);
   sel.levelcanvas = canvas->ref();
   eng::Ref<eng::GameObject>* containers[3] = {&icons.container, &icons.Container1, &icons.Container2};
   std::vector<std::string>* lengths[3] = {&icons.levelIcons2, &icons.levelIcons, &icons.levelIcons1};
@@ -142,14 +142,14 @@ void buildPanels(eng::Scene& scene, game::CLManager& icons, game::Modeselecton& 
       icon->addComponent<eng::Button>()->onClick.addListener([ir, level] {
         if (ir) ir->setLevel(level);
       });
-      eng::GameObject* art = UiKit::panel(icon, "Highlight", Anchor::Center, {}, {}, {0.95f, 0.8f, 0.2f, 1});
+      eng::GameObject* art = UiKit::panel(icon, "Highlight", UiKit::layout(icon, "levelSelection", "Highlight"), {0.95f, 0.8f, 0.2f, 1});
       art->getComponent<eng::Image>()->sprite = "levelIcon";
       auto* pulse = art->addComponent<eng::Animator>();
       pulse->addState("Pulse");
       pulse->setEnabled(false);
-      UiKit::text(art, "Number", std::to_string(i + 1), Anchor::Center, {}, {160, 120}, 44);
+      UiKit::text(art, "Number", std::to_string(i + 1), UiKit::layout(art, "levelSelection", "Number"), 44);
       // The padlock sits in the tile's corner, so a locked level still shows its number.
-      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", Anchor::BottomRight, {-6, -6}, {56, 56}, {1, 1, 1, 1});
+      eng::GameObject* overlay = UiKit::panel(icon, "Overlay", UiKit::layout(icon, "levelSelection", "Overlay"), {1, 1, 1, 1});
       overlay->getComponent<eng::Image>()->raycastTarget = false;
       overlay->getComponent<eng::Image>()->sprite = icons.lockImage;
       lengths[c]->push_back("levelIcon");
@@ -198,9 +198,9 @@ void LevelSelectionScene::build(eng::Scene& scene) {
   root->addComponent<game::watchvideo>();
 
   eng::GameObject* canvas = UiKit::canvas(scene, "ChooserCanvas", 0);
-  UiKit::panel(canvas, "ChooserBackdrop", Anchor::Center, {}, {}, FrontEndKit::kBackdrop)
+  UiKit::panel(canvas, "ChooserBackdrop", UiKit::layout(canvas, "levelSelection", "ChooserBackdrop"), FrontEndKit::kBackdrop)
       ->getComponent<eng::Image>()->raycastTarget = false;
-  eng::GameObject* chooser = UiKit::panel(canvas, "Modeselecton", Anchor::Center, {}, {}, {0, 0, 0, 0});
+  eng::GameObject* chooser = UiKit::panel(canvas, "Modeselecton", UiKit::layout(canvas, "levelSelection", "Modeselecton"), {0, 0, 0, 0});
   chooser->getComponent<eng::Image>()->raycastTarget = false;
   auto* sel = chooser->addComponent<game::Modeselecton>();
   sel->clmanger = root->ref();

@@ -62,11 +62,11 @@ void buildStage(eng::Scene& scene, gameplay& g) {
 void buildMain(eng::Scene& scene, gameplay& g) {
   eng::GameObject* canvas = UiKit::canvas(scene, "maincanvas", 0);
   g.maincanvas = canvas->ref();
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "playerSelection", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   g.score = FrontEndKit::textRef(whiteText(coins, "score", "0", Anchor::Center, {}, {240, 80}, 40));
 
-  eng::GameObject* stats = UiKit::panel(canvas, "Stats", Anchor::TopLeft, {30, 130}, {320, 260}, FrontEndKit::kPanel);
+  eng::GameObject* stats = UiKit::panel(canvas, "Stats", UiKit::layout(canvas, "playerSelection", "Stats"), FrontEndKit::kPanel);
   const char* names[4] = {"HealthFiller", "SpeedFiller", "AttackFiller", "DefenceFiller"};
   const char* labels[4] = {"Health", "Speed", "Attack", "Defence"};
   const char* labelKeys[4] = {"pupils.health", "pupils.speed", "pupils.attack", "pupils.defence"};
@@ -78,12 +78,12 @@ void buildMain(eng::Scene& scene, gameplay& g) {
                       ->ref<eng::Image>();
   }
 
-  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam)),
+  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", UiKit::layout(canvas, "playerSelection", "backteam"), call(g, &gameplay::backteam)),
                 "arrowLeft");
-  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam)),
+  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", UiKit::layout(canvas, "playerSelection", "nextteam"), call(g, &gameplay::nextteam)),
                 "arrowRight");
 
-  eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
+  eng::GameObject* prices = UiKit::panel(canvas, "prices", UiKit::layout(canvas, "playerSelection", "prices"), FrontEndKit::kPanel);
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
   UiKit::icon(prices, "coin", Anchor::Top, {-90, 12}, {48, 48});
@@ -92,14 +92,14 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   lock->setName("Lock");
   g.Lock = lock->ref();
 
-  g.buy = UiKit::button(canvas, "bikeselect", UiKit::say(canvas, "pupils.buy"), Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
-  g.play = UiKit::button(canvas, "playlevel", UiKit::say(canvas, "pupils.play"), Anchor::BottomRight, {-30, -30}, {280, 110}, call(g, &gameplay::playlevel))->ref();
+  g.buy = UiKit::button(canvas, "bikeselect", UiKit::say(canvas, "pupils.buy"), UiKit::layout(canvas, "playerSelection", "bikeselect"), call(g, &gameplay::bikeselect))->ref();
+  g.play = UiKit::button(canvas, "playlevel", UiKit::say(canvas, "pupils.play"), UiKit::layout(canvas, "playerSelection", "playlevel"), call(g, &gameplay::playlevel))->ref();
   UiKit::iconOn(g.play.get(), "play");
 }
 
 void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
   eng::GameObject* canvas = scene.find("maincanvas");
-  eng::GameObject* wardrobe = UiKit::panel(canvas, "Wardrobe", Anchor::TopRight, {-30, 200}, {470, 240}, FrontEndKit::kPanel);
+  eng::GameObject* wardrobe = UiKit::panel(canvas, "Wardrobe", UiKit::layout(canvas, "playerSelection", "Wardrobe"), FrontEndKit::kPanel);
   const char* tabs[5] = {"Cloth", "Hair", "Shoes", "Bags", "Caps"};
   const char* tabKeys[5] = {"outfit.cloth", "outfit.hair", "outfit.shoes", "outfit.bags", "outfit.caps"};
   auto o = outfit.ref<PlayerOutfit>();

@@ -168,4 +168,23 @@ std::string UiKit::say(eng::Scene& scene, const std::string& key, const std::map
   return scene.engine().service<game::UiStrings>().format(key, values);
 }
 
+const UiKit::Place& UiKit::layout(const eng::GameObject* inScene, const std::string& screen,
+                                  const std::string& element) {
+  return inScene->scene().engine().service<UiLayouts>().place(screen, element);
+}
+
+eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, const Place& place, eng::Color color) {
+  return panel(parent, name, place.anchor, place.position, place.size, color);
+}
+
+eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                             const Place& place, int fontSize) {
+  return text(parent, name, content, place.anchor, place.position, place.size, fontSize);
+}
+
+eng::GameObject* UiKit::button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                               const Place& place, std::function<void()> onClick, const std::string& style) {
+  return button(parent, name, label, place.anchor, place.position, place.size, std::move(onClick), style);
+}
+
 }  // namespace scenes::level

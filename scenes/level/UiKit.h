@@ -17,6 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
+#include "scenes/level/UiLayouts.h"
 
 namespace eng {
 class GameObject;
@@ -55,6 +56,16 @@ class UiKit {
   static eng::GameObject* button(eng::GameObject* parent, const std::string& name,
                                  const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
                                  eng::Vec2 size, std::function<void()> onClick,
+                                 const std::string& style = "primary");
+  // The same three placed by the layouts table (see UiLayouts).
+  using Place = UiLayouts::Place;
+  static const Place& layout(const eng::GameObject* inScene, const std::string& screen, const std::string& element);
+  static eng::GameObject* panel(eng::GameObject* parent, const std::string& name, const Place& place,
+                                eng::Color color);
+  static eng::GameObject* text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                               const Place& place, int fontSize = 28);
+  static eng::GameObject* button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                                 const Place& place, std::function<void()> onClick,
                                  const std::string& style = "primary");
   // Gives a button object (its image and caption) a skin button style.
   static void styleButton(eng::GameObject* button, const std::string& style);
