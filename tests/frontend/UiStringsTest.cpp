@@ -52,7 +52,7 @@ TEST(UiStringsLong, LengthensByFortyPercentAndMarksBothEnds) {
       {"Caf\xc3\xa9 Zo\xc3\xab", "[CCaaff\xc3\xa9 Zoo\xc3\xab]"},
   };
   for (const Case& c : cases) EXPECT_EQ(UiStrings::lengthen(c.text), c.lengthened) << c.text;
-  for (const char* text : {"Watch a video to skip this level?", "Right: {count}", "Rate"}) {
+  for (const char* text : {"Watch a video to skip this level?", "Answers left:", "Rate"}) {
     const std::string plain = text, marked = UiStrings::lengthen(text);
     EXPECT_GE(double(marked.size() - 2), 1.4 * double(plain.size()) - 0.5) << text;
     EXPECT_EQ(UiStrings::unmarked(marked), "") << text;
