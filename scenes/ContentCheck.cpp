@@ -42,13 +42,17 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.questions = C::loadQuestions(t.questionsFile);
   t.pictures = C::loadPictures(t.picturesFile);
   t.patterns = C::loadPatterns(t.patternsFile);
+  t.levelsFile = (dataDir / LevelTable::kFileName).string();
+  t.levels = LevelTable::load(t.levelsFile);
   return t;
 }
 
 std::string ContentCheck::check(const Tables& t) {
-  for (const std::string* e : {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error})
+  for (const std::string* e :
+       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error})
     if (!e->empty()) return *e;
-  for (auto part : {&ContentCheck::checkQuests, &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
+  for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkQuests, &ContentCheck::checkDraws,
+                    &ContentCheck::checkPatterns})
     if (std::string e = part(t); !e.empty()) return e;
   return "";
 }
@@ -71,7 +75,7 @@ std::string ContentCheck::checkQuests(const Tables& t) {
 
 std::string ContentCheck::checkDraws(const Tables& t) {
   for (int level = 0; level <= LevelTable::kLastLevel; ++level) {
-    const LevelTable::Draws d = LevelTable::drawsOf(level);
+    const LevelTable::Draws d = t.levels.find(level)->draws;
     if (d.content == Content::None) continue;
     for (int i = d.min; i < std::max(d.min + 1, d.max); ++i) {
       bool ok = true;
@@ -101,6 +105,14 @@ std::string ContentCheck::checkDraws(const Tables& t) {
                " draws " + what + "s " + std::to_string(d.min) + " to " + std::to_string(d.max - 1);
     }
   }
+  return "";
+}
+
+std::string ContentCheck::checkLevels(const Tables& t) {
+  if (t.levels.levels.size() != size_t(LevelTable::kLastLevel) + 1)
+    return t.levelsFile + ": level " + std::to_string(t.levels.levels.size()) + ": " +
+           (t.levels.levels.size() <= size_t(LevelTable::kLastLevel) ? "missing" : "past the last level") +
+           " (the table holds levels 0 to " + std::to_string(LevelTable::kLastLevel) + ")";
   return "";
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "activities/ActivityContent.h"
+#include "director/LevelTable.h"
 #include "director/QuestTable.h"
 
 namespace scenes {
@@ -21,11 +22,12 @@ class ContentCheck {
     game::ActivityContent::QuestionTable questions;
     game::ActivityContent::PictureTable pictures;
     game::ActivityContent::PatternTable patterns;
+    game::LevelTable::Table levels;
     // The files, for the error line.
-    std::string questsFile, questionsFile, picturesFile, patternsFile;
+    std::string questsFile, questionsFile, picturesFile, patternsFile, levelsFile;
   };
 
-  // Loads the four tables from <data>/.
+  // Loads the five tables from <data>/.
   static Tables load(const std::filesystem::path& dataDir);
   // "" when the tables are good; else the first fault.
   static std::string check(const Tables& t);
@@ -34,6 +36,7 @@ class ContentCheck {
   static std::string checkQuests(const Tables& t);
   static std::string checkDraws(const Tables& t);
   static std::string checkPatterns(const Tables& t);
+  static std::string checkLevels(const Tables& t);
 };
 
 }  // namespace scenes

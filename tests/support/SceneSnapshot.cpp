@@ -171,8 +171,16 @@ std::string SceneSnapshot::compare(const std::vector<std::string>& expected, con
   for (size_t i = 0; i < n; ++i) {
     if (expected[i] == actual[i]) continue;
     const std::string want = pathOf(expected[i]), got = pathOf(actual[i]);
-    if (want != got)
-      return "object " + std::to_string(i) + ": expected '" + want + "', found '" + got + "'";
+    if (want != got) {
+      auto holds = [](const std::vector<std::string>& lines, const std::string& path) {
+        for (const std::string& l : lines)
+          if (pathOf(l) == path) return true;
+        return false;
+      };
+      if (!holds(actual, want)) return "object '" + want + "' is missing";
+      if (!holds(expected, got)) return "object '" + got + "' is new";
+      return "object " + std::to_string(i) + ": expected '" + want + "', found '" + got + "' (order differs)";
+    }
     return "object '" + want + "' differs:\n  expected: " + expected[i] + "\n  actual:   " + actual[i];
   }
   if (expected.size() > n) return "object '" + pathOf(expected[n]) + "' is missing";
