@@ -293,6 +293,22 @@ std::vector<std::string> parseLines(const json& lines) {
   return out;
 }
 
+LevelTable::Car parseCar(const json& c) {
+  if (!c.is_object()) throw EntryError{"'car' must be an object"};
+  LevelTable::Car out;
+  auto parks = c.find("parks");
+  if (parks == c.end() || !parks->is_string() || parks->get<std::string>().empty())
+    throw EntryError{"'car': 'parks' must name the vehicle"};
+  out.parks = parks->get<std::string>();
+  for (auto [key, field] : {std::pair{"getsOut", &out.getsOut}, std::pair{"touchCounts", &out.touchCounts}}) {
+    auto v = c.find(key);
+    if (v == c.end()) continue;
+    if (!v->is_boolean()) throw EntryError{std::string("'car': '") + key + "' must be true or false"};
+    *field = v->get<bool>();
+  }
+  return out;
+}
+
 LevelTable::Level parseLevel(const json& row, size_t index) {
   if (!row.is_object()) throw EntryError{"must be an object"};
   auto level = row.find("level");
@@ -327,6 +343,11 @@ LevelTable::Level parseLevel(const json& row, size_t index) {
     out.dialog = d->get<std::string>();
   }
   if (auto s = row.find("success"); s != row.end()) out.success = parseLines(*s);
+  if (auto c = row.find("car"); c != row.end()) out.car = parseCar(*c);
+  if (auto d = row.find("destinationEndsLevel"); d != row.end()) {
+    if (!d->is_boolean()) throw EntryError{"'destinationEndsLevel' must be true or false"};
+    out.destinationEndsLevel = d->get<bool>();
+  }
   // A level played as another one never reaches its own play start or dialog.
   if (out.variant != out.level && (!out.playStart.op.empty() || !out.dialog.empty()))
     throw EntryError{"plays as level " + std::to_string(out.variant) +

@@ -8,7 +8,9 @@
 //                   "draws": { "content": "pictures", "min": 20, "max": 33 },
 //                   "playStart": ["markerAndTable", "TablePoint"],
 //                   "dialog": "Level6Second",
-//                   "success": ["level six success"] }, ... ] }
+//                   "success": ["level six success"],
+//                   "car": { "parks": "MafiaCar", "getsOut": true, "touchCounts": true },
+//                   "destinationEndsLevel": false }, ... ] }
 //
 // getQuest loads the level's quest row, switches its areas and props, places the
 // pupil and then performs the level's row, in order: each entry an operation and its
@@ -49,6 +51,14 @@ class LevelTable {
     std::string name;
     std::vector<float> numbers;
   };
+  // A level's car mission: the vehicle whose arrival at its parking destination wins
+  // (empty: none), whether the pupil then gets out, and whether touching a car and
+  // running out of destinations win too.
+  struct Car {
+    std::string parks;
+    bool getsOut = false;
+    bool touchCounts = false;
+  };
   struct Level {
     int level = 0;
     int variant = 0;
@@ -57,6 +67,8 @@ class LevelTable {
     Step playStart;  // op empty: none
     std::string dialog;
     std::vector<std::string> success;  // the log lines of a won level
+    Car car;
+    bool destinationEndsLevel = false;  // reaching the ride's destination opens the next level
   };
   struct Table {
     std::vector<Level> levels;  // by level number

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "director/LevelTable.h"
+#include "director/UiStrings.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 
 namespace scenes {
@@ -44,15 +45,19 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.patterns = C::loadPatterns(t.patternsFile);
   t.levelsFile = (dataDir / LevelTable::kFileName).string();
   t.levels = LevelTable::load(t.levelsFile);
+  t.dialogsFile = (dataDir / game::TeacherDialogs::kFileName).string();
+  t.dialogs = game::TeacherDialogs::load(t.dialogsFile);
+  t.strings = game::UiStrings::load(dataDir / game::UiStrings::kFileName).byKey;
   return t;
 }
 
 std::string ContentCheck::check(const Tables& t) {
   for (const std::string* e :
-       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error})
+       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error,
+        &t.dialogs.error})
     if (!e->empty()) return *e;
-  for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkQuests, &ContentCheck::checkDraws,
-                    &ContentCheck::checkPatterns})
+  for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkDialogs, &ContentCheck::checkQuests,
+                    &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
     if (std::string e = part(t); !e.empty()) return e;
   return "";
 }
@@ -114,6 +119,13 @@ std::string ContentCheck::checkLevels(const Tables& t) {
            (t.levels.levels.size() <= size_t(LevelTable::kLastLevel) ? "missing" : "past the last level") +
            " (the table holds levels 0 to " + std::to_string(LevelTable::kLastLevel) + ")";
   return "";
+}
+
+// Every line has its words and every dialog a level plays is in the dialog table.
+std::string ContentCheck::checkDialogs(const Tables& t) {
+  std::vector<std::string> played;
+  for (const auto& level : t.levels.levels) played.push_back(level.dialog);
+  return game::TeacherDialogs::check(t.dialogs, t.dialogsFile, t.strings, played);
 }
 
 std::string ContentCheck::checkPatterns(const Tables& t) {
