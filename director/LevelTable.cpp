@@ -32,6 +32,8 @@ using R = SceneRefs;
 using nlohmann::json;
 using Step = LevelTable::Step;
 
+constexpr const char* kRateBox = "rateBox";
+
 // ---------------------------------------------------------------- objects
 
 // The director's objects a row may name, by their field names.
@@ -168,7 +170,7 @@ void startTimer(QuestManager& qm) {
 const std::map<std::string, Operation>& playStartActions() {
   static const std::map<std::string, Operation> kActions{
       // The rhythm lessons ask for a rating first; their dialog follows the rate box.
-      {"rateBox", {Args::None, [](RowRun& r, const Step&) { R::setShown(r.qm.rateBox, true); }}},
+      {kRateBox, {Args::None, [](RowRun& r, const Step&) { R::setShown(r.qm.rateBox, true); }}},
       {"markerAndTable",
        {Args::Text,
         [](RowRun& r, const Step& s) {
@@ -417,6 +419,12 @@ std::string LevelTable::dialogOf(int variant) {
   return l ? l->dialog : "";
 }
 
+bool LevelTable::ratesFirst(int variant) {
+  const Table t = shipped();
+  const Level* l = t.find(variant);
+  return l && l->playStart.op == kRateBox;
+}
+
 std::vector<std::string> LevelTable::successLinesOf(int level) {
   const Table t = shipped();
   const Level* l = t.find(level);
@@ -483,7 +491,7 @@ void LevelTable::playStart(QuestManager& qm, int variant) {
   RowRun run{qm, level->draws};
   if (!level->playStart.op.empty()) {
     playStartActions().at(level->playStart.op).run(run, level->playStart);
-    if (level->playStart.op == "rateBox") return;  // its dialog follows the rate box
+    if (level->playStart.op == kRateBox) return;  // its dialog follows the rate box
   }
   if (!level->dialog.empty()) CutsceneCalls::dialog(qm, level->dialog);
 }

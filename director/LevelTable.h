@@ -89,6 +89,9 @@ class LevelTable {
   // The teacher dialog a level variant plays ("Level6Second" ...), "" for none. The
   // rhythm lessons (3, 8) start theirs when the rate box closes.
   static std::string dialogOf(int variant);
+  // Whether the variant's play start shows the rate box first, its dialog following
+  // when the box closes (the rhythm lessons 3 and 8).
+  static bool ratesFirst(int variant);
   // The lines the log gets when the level is won, in order (most levels have none).
   static std::vector<std::string> successLinesOf(int level);
   // Those lines joined by '\n', "" for none; write successLinesOf one by one to keep

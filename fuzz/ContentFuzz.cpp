@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/ActivityContent.h"
+#include "cutscenes/TeacherDialogs.h"
 #include "director/QuestTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,5 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto patterns = C::parsePatterns(text, "patterns.json");
   for (const auto& p : patterns.rows)
     if (!p.First.empty() && (p.Second.empty() || p.Third.empty() || p.AnimationName.empty())) std::abort();
+
+  auto dialogs = game::TeacherDialogs::parse(text, "dialogs.json");
+  if (!dialogs.ok() && !dialogs.dialogs.empty()) std::abort();
+  for (const auto& d : dialogs.dialogs)
+    if (d.id.empty() || d.lines.empty()) std::abort();
   return 0;
 }

@@ -219,6 +219,8 @@ TEST(LevelTableData, ShippedTableGivesEachLevelItsSuccessLinesVariantAndDialog) 
   EXPECT_EQ(LevelTable::drawsOf(7).content, LevelTable::Content::Questions);
   EXPECT_EQ(LevelTable::drawsOf(7).min, 31);
   EXPECT_EQ(LevelTable::drawsOf(12).content, LevelTable::Content::None);
+  for (int variant = 0; variant <= LevelTable::kLastLevel; ++variant)
+    EXPECT_EQ(LevelTable::ratesFirst(variant), variant == 3 || variant == 8) << variant;
 }
 
 TEST(LevelTableData, ContentCheckStopsAtAShortOrBrokenLevelTable) {
