@@ -7,6 +7,7 @@
 #include "cutscenes/LevelCutScenes.h"
 #include "cutscenes/SpeechBubble.h"
 #include "cutscenes/ThrowActivity.h"
+#include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
 #include "director/UiStrings.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,8 @@ using Steps = CutsceneSteps;
 
 namespace {
 constexpr double kLine = 2;  // every line stays up this long
+
+TeacherDialogs::Table dialogTable() { return TeacherDialogs::load(AssetsRoot::dataFile(TeacherDialogs::kFileName)); }
 }  // namespace
 
 eng::GameObject* LevelCutScenes::teacherCanvas(int teacher) const {
@@ -222,7 +225,7 @@ eng::Sequence LevelCutScenes::ballDialog(Dialog d) {
 // ---- The dialogs ----
 
 bool LevelCutScenes::playDialog(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   if (!table.ok()) {
     log().write(table.error);
     return false;
@@ -253,13 +256,13 @@ void LevelCutScenes::Level19Second() { playDialog("Level19Second"); }
 void LevelCutScenes::Level20Second() { playDialog("Level20Second"); }
 
 int LevelCutScenes::dialogTeacher(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   const Dialog* d = table.find(std::string(name));
   return d ? d->teacher : 0;
 }
 
 bool LevelCutScenes::dialog(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   if (!table.find(std::string(name))) return false;
   log().write("Dialog " + std::string(name));
   return playDialog(name);

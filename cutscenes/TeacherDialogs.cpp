@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "director/AssetsRoot.h"
 #include "engine/core/TextFile.h"
 
 namespace game {
@@ -211,8 +210,6 @@ TeacherDialogs::Table TeacherDialogs::load(const std::filesystem::path& file) {
   }
   return parse(*textIn, file.string());
 }
-
-TeacherDialogs::Table TeacherDialogs::shipped() { return load(AssetsRoot::dataFile(kFileName)); }
 
 std::string TeacherDialogs::check(const Table& t, const std::string& file,
                                   const std::map<std::string, std::string>& strings,

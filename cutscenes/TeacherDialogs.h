@@ -72,7 +72,6 @@ class TeacherDialogs {
 
   static Table parse(const std::string& text, const std::string& source);
   static Table load(const std::filesystem::path& file);
-  static Table shipped();
 
   // The director's clip fields a class may name as its music.
   static const std::vector<std::string>& musicFields();

@@ -61,7 +61,7 @@ TEST_P(DialogTableFaults, AreOneLineNamingFileDialogAndEntry) {
 }
 
 TEST(DialogTable, TheShippedTableHasWordsForEveryLineAndEveryDialogTheLevelsPlay) {
-  const auto t = TeacherDialogs::shipped();
+  const auto t = TeacherDialogs::load(game::AssetsRoot::dataFile(TeacherDialogs::kFileName));
   ASSERT_TRUE(t.ok()) << t.error;
   const auto strings = game::UiStrings::load(game::AssetsRoot::dataFile(game::UiStrings::kFileName));
   ASSERT_TRUE(strings.ok()) << strings.error;
