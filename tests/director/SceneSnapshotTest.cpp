@@ -102,8 +102,20 @@ TEST(SceneSnapshot, ChangesAreWhatDiffersFromTheBaseAndWhatIsGone) {
   const auto changed = SceneSnapshot::changes(base, SceneSnapshot::lines(engine.scene()));
   ASSERT_EQ(changed.size(), 2u);
   EXPECT_EQ(SceneSnapshot::pathOf(changed[0]), "Room/Board/Label");
-  EXPECT_NE(changed[0].find(" off "), std::string::npos) << changed[0];
+  EXPECT_EQ(changed[0], "Room/Board/Label :: off") << "only what changed";
   EXPECT_EQ(changed[1], "gone Room/Chair#1");
+}
+
+TEST(SceneSnapshot, ChangedFieldsNameTheMovedObjectAndTheChangedComponentOnly) {
+  eng::Engine engine;
+  Built b = build(engine.scene());
+  const auto base = SceneSnapshot::lines(engine.scene());
+  b.board->transform().setLocalPosition({1, 3, 0});
+  b.label->getComponent<eng::Text>()->text = "Find the dog";
+  const auto changed = SceneSnapshot::changes(base, SceneSnapshot::lines(engine.scene()));
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(changed[0], "Room/Board :: p=(1.00,3.00,0.00)");
+  EXPECT_EQ(changed[1].rfind("Room/Board/Label :: | eng::Text \"Find the dog\"", 0), 0u) << changed[1];
 }
 
 TEST(SceneSnapshot, TwoBuildsOfOneSceneAgreeAndSurviveAFileRoundTrip) {

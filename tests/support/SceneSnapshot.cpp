@@ -142,11 +142,42 @@ std::vector<std::string> SceneSnapshot::split(const std::string& text) {
 }
 
 std::string SceneSnapshot::pathOf(const std::string& line) {
-  // The path ends at the " on"/" off" that follows it (names may hold spaces).
   if (line.rfind("gone ", 0) == 0) return line;
+  if (size_t at = line.find(kChangeMark); at != std::string::npos) return line.substr(0, at);
+  // The path ends at the " on"/" off" that follows it (names may hold spaces).
   for (const char* mark : {" on tag=", " off tag="})
     if (size_t at = line.find(mark); at != std::string::npos) return line.substr(0, at);
   return line;
+}
+
+namespace {
+
+// A line's fields after its path: the object's own (active, tag, position, rotation,
+// scale), then one per component.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> out;
+  const std::string path = SceneSnapshot::pathOf(line);
+  std::string rest = line.size() > path.size() ? line.substr(path.size() + 1) : "";
+  const size_t bar = rest.find(" | ");
+  std::istringstream own(rest.substr(0, bar));
+  for (std::string f; own >> f;) out.push_back(f);
+  for (size_t at = bar; at != std::string::npos;) {
+    const size_t next = rest.find(" | ", at + 3);
+    out.push_back("| " + rest.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
+    at = next;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SceneSnapshot::changedFields(const std::string& base, const std::string& now) {
+  const std::vector<std::string> was = fieldsOf(base), is = fieldsOf(now);
+  std::string out = pathOf(now) + kChangeMark;
+  for (size_t i = 0; i < is.size(); ++i)
+    if (i >= was.size() || was[i] != is[i]) out += " " + is[i];
+  for (size_t i = is.size(); i < was.size(); ++i) out += " -" + was[i];
+  return out;
 }
 
 std::vector<std::string> SceneSnapshot::changes(const std::vector<std::string>& base,
@@ -159,7 +190,10 @@ std::vector<std::string> SceneSnapshot::changes(const std::vector<std::string>& 
     const std::string path = pathOf(l);
     present[path] = true;
     auto it = before.find(path);
-    if (it == before.end() || *it->second != l) out.push_back(l);
+    if (it == before.end())
+      out.push_back(l);
+    else if (*it->second != l)
+      out.push_back(changedFields(*it->second, l));
   }
   for (const std::string& l : base)
     if (!present.count(pathOf(l))) out.push_back("gone " + pathOf(l));
@@ -177,14 +211,14 @@ std::string SceneSnapshot::compare(const std::vector<std::string>& expected, con
           if (pathOf(l) == path) return true;
         return false;
       };
-      if (!holds(actual, want)) return "object '" + want + "' is missing";
-      if (!holds(expected, got)) return "object '" + got + "' is new";
+      if (!holds(actual, want)) return "object '" + want + "' is missing (expected: " + expected[i] + ")";
+      if (!holds(expected, got)) return "object '" + got + "' is new (" + actual[i] + ")";
       return "object " + std::to_string(i) + ": expected '" + want + "', found '" + got + "' (order differs)";
     }
     return "object '" + want + "' differs:\n  expected: " + expected[i] + "\n  actual:   " + actual[i];
   }
-  if (expected.size() > n) return "object '" + pathOf(expected[n]) + "' is missing";
-  if (actual.size() > n) return "object '" + pathOf(actual[n]) + "' is new";
+  if (expected.size() > n) return "object '" + pathOf(expected[n]) + "' is missing (expected: " + expected[n] + ")";
+  if (actual.size() > n) return "object '" + pathOf(actual[n]) + "' is new (" + actual[n] + ")";
   return "";
 }
 
