@@ -144,6 +144,37 @@ TEST_F(LevelTableTest, OkStartsPlay) {
 
 // ---------------------------------------------------------------- the table as data
 
+// A step of `op` with arguments of the kind it takes (`name` for a name).
+LevelTable::Step stepOf(const std::string& op, LevelTable::Args args, const std::string& name) {
+  using A = LevelTable::Args;
+  LevelTable::Step s{op, "", {}};
+  if (args == A::Whole || args == A::Number) s.numbers = {1};
+  if (args == A::TwoWholes) s.numbers = {2, 1};
+  if (args == A::Text || args == A::Object || args == A::Component) s.name = name;
+  return s;
+}
+
+TEST_F(LevelTableTest, EveryOperationAndNameTheTableAcceptsIsPerformed) {
+  using A = LevelTable::Args;
+  load(5);
+  LevelTable::Level level;
+  level.level = level.variant = 5;
+  for (const auto& [op, args] : LevelTable::rowOperations()) {
+    if (args == A::Object)
+      for (const std::string& o : LevelTable::objectNames()) level.row.push_back(stepOf(op, args, o));
+    else if (args == A::Component)
+      for (const std::string& c : LevelTable::componentNames()) level.row.push_back(stepOf(op, args, c));
+    else
+      level.row.push_back(stepOf(op, args, "Math"));
+  }
+  EXPECT_NO_THROW(LevelTable::performRow(*qm, level));
+  for (const auto& [action, args] : LevelTable::playStartActions()) {
+    level.playStart = stepOf(action, args, args == A::Object ? LevelTable::objectNames().front() : "TablePoint");
+    EXPECT_NO_THROW(LevelTable::performPlayStart(*qm, level)) << action;
+  }
+}
+
+
 // A one-level table around `level0`, the entry for level 0.
 std::string oneLevel(const std::string& level0) { return R"({"levels": [)" + level0 + "]}"; }
 

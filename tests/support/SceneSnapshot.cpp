@@ -36,7 +36,9 @@ std::string num(float v, int decimals) {
   return buf;
 }
 
-std::string vec(eng::Vec3 v, int d = 2) { return "(" + num(v.x, d) + "," + num(v.y, d) + "," + num(v.z, d) + ")"; }
+std::string vec(eng::Vec3 v, int d = 2) {
+  return "(" + num(v.x, d) + "," + num(v.y, d) + "," + num(v.z, d) + ")";
+}
 std::string vec(eng::Vec2 v, int d = 2) { return "(" + num(v.x, d) + "," + num(v.y, d) + ")"; }
 std::string color(eng::Color c) {
   return "rgba(" + num(c.r, 2) + "," + num(c.g, 2) + "," + num(c.b, 2) + "," + num(c.a, 2) + ")";
@@ -84,7 +86,8 @@ std::string stateOf(const eng::Component& c) {
   if (auto* r = dynamic_cast<const eng::RectTransform*>(&c))
     return "anchors=" + vec(r->anchorMin) + "-" + vec(r->anchorMax) + " pivot=" + vec(r->pivot) +
            " pos=" + vec(r->anchoredPosition) + " size=" + vec(r->sizeDelta);
-  if (auto* s = dynamic_cast<const eng::Selectable*>(&c)) return s->interactable ? "interactable" : "not-interactable";
+  if (auto* s = dynamic_cast<const eng::Selectable*>(&c))
+    return s->interactable ? "interactable" : "not-interactable";
   if (auto* a = dynamic_cast<const eng::Animator*>(&c)) return "state=" + a->currentState().name;
   if (auto* a = dynamic_cast<const eng::AudioSource*>(&c))
     return "clip='" + a->clip() + "'" + (a->isPlaying() ? " playing" : "");
@@ -200,7 +203,8 @@ std::vector<std::string> SceneSnapshot::changes(const std::vector<std::string>& 
   return out;
 }
 
-std::string SceneSnapshot::compare(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+std::string SceneSnapshot::compare(const std::vector<std::string>& expected,
+                                   const std::vector<std::string>& actual) {
   const size_t n = std::min(expected.size(), actual.size());
   for (size_t i = 0; i < n; ++i) {
     if (expected[i] == actual[i]) continue;
@@ -217,7 +221,8 @@ std::string SceneSnapshot::compare(const std::vector<std::string>& expected, con
     }
     return "object '" + want + "' differs:\n  expected: " + expected[i] + "\n  actual:   " + actual[i];
   }
-  if (expected.size() > n) return "object '" + pathOf(expected[n]) + "' is missing (expected: " + expected[n] + ")";
+  if (expected.size() > n)
+    return "object '" + pathOf(expected[n]) + "' is missing (expected: " + expected[n] + ")";
   if (actual.size() > n) return "object '" + pathOf(actual[n]) + "' is new (" + actual[n] + ")";
   return "";
 }

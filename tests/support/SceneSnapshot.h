@@ -30,7 +30,8 @@ class SceneSnapshot {
   static std::vector<std::string> split(const std::string& text);
   // "" when both are the same; else the first object that differs (by path), with
   // its expected and actual line, or the first object only one side has.
-  static std::string compare(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+  static std::string compare(const std::vector<std::string>& expected,
+                             const std::vector<std::string>& actual);
 
   // What `now` holds that `base` does not, in now's order: for an object both have
   // but that differs, its path, " ::" and only the fields that changed ("off",
@@ -38,7 +39,8 @@ class SceneSnapshot {
   // object's whole line; then "gone <path>" for each object only base has. A level's
   // set-up, intro and play start are seen as changes to the scene as built, so the
   // comparison is about what they did, not about where the builders put things.
-  static std::vector<std::string> changes(const std::vector<std::string>& base, const std::vector<std::string>& now);
+  static std::vector<std::string> changes(const std::vector<std::string>& base,
+                                          const std::vector<std::string>& now);
   static std::string changedFields(const std::string& base, const std::string& now);
   static constexpr const char* kChangeMark = " ::";
 
