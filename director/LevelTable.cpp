@@ -1,7 +1,13 @@
 #include "director/LevelTable.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "director/AssetsRoot.h"
 #include "director/CutsceneCalls.h"
 #include "director/GuessActivity.h"
 #include "director/PupilControls.h"
@@ -16,93 +22,137 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace game {
 
 namespace {
 
 using R = SceneRefs;
+using nlohmann::json;
+using Step = LevelTable::Step;
 
-// The row operations of the table, each a no-op for a missing object or activity.
-class Row {
- public:
-  Row(QuestManager& qm, int level) : qm_(qm), draws_(LevelTable::drawsOf(level)) {}
+// ---------------------------------------------------------------- objects
 
-  Row& variant(int v) {
-    qm_.levelno = v;
-    return *this;
-  }
-  Row& classesOff() {
-    for (auto* o : {&qm_.Front, &qm_.ChemistryClass, &qm_.MultipleChioceClass, &qm_.OutSide,
-                    &qm_.ExerciseClass, &qm_.DanceClass})
-      R::setShown(*o, false);
-    return *this;
-  }
-  Row& seat() {
-    R::setShown(qm_.MultipleChioceClass, true);
-    if (eng::GameObject* p = qm_.selectedPlayer())
-      if (auto* anim = p->getComponentInChildren<eng::Animator>(true)) anim->setBool("Sit", true);
-    return *this;
-  }
-  Row& prop(int k) {
-    if (eng::GameObject* m = R::at(qm_.LevelCutSceneModels, k)) m->setActive(true);
-    return *this;
-  }
-  Row& show(const QuestManager::ObjectRef& o) {
-    R::setShown(o, true);
-    return *this;
-  }
-  Row& hide(const QuestManager::ObjectRef& o) {
-    R::setShown(o, false);
-    return *this;
-  }
-  Row& timeleft(float seconds) {
-    qm_.Timeleft = seconds;
-    return *this;
-  }
-  Row& log(const std::string& line) {
-    qm_.log().write(line);
-    return *this;
-  }
-  // The activities draw from the level's slice of their content table (drawsOf).
-  Row& guess(int tries, int right) {
-    if (auto* g = qm_.getComponent<GuessActivity>()) g->Setting(tries, right, draws_.min, draws_.max);
-    return *this;
-  }
-  Row& quiz(int tries, int right) {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->Setting(tries, right, draws_.min, draws_.max);
-    return *this;
-  }
-  Row& hints(const std::string& subject) {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->checkingnumberofhint(subject);
-    return *this;
-  }
-  Row& hintoff() {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->hintoff();
-    return *this;
-  }
-  Row& rhythm() {
-    if (auto* r = qm_.getComponent<RhythmActivity>()) r->Setting(draws_.min, draws_.max);
-    return *this;
-  }
-  Row& guitar() {
-    if (auto* r = qm_.getComponent<RhythmActivity>()) r->PlayGuitar();
-    return *this;
-  }
-  Row& intro(int n) {
-    CutsceneCalls::intro(qm_, n);
-    return *this;
-  }
-  // The quiz lessons' shared row.
-  Row& quizBlock(const std::string& subject, int tries, int right) {
-    return classesOff().seat().prop(0).hide(qm_.Bag).quiz(tries, right).hints(subject)
-        .hintoff().intro(1);
-  }
+// The director's objects a row may name, by their field names.
+const std::map<std::string, QuestManager::ObjectRef QuestManager::*>& objectFields() {
+  static const std::map<std::string, QuestManager::ObjectRef QuestManager::*> kFields{
+      {"Bag", &QuestManager::Bag},
+      {"Bikecontrolls", &QuestManager::Bikecontrolls},
+      {"ChemistryClass", &QuestManager::ChemistryClass},
+      {"DanceClass", &QuestManager::DanceClass},
+      {"ExerciseClass", &QuestManager::ExerciseClass},
+      {"FootBallControlls", &QuestManager::FootBallControlls},
+      {"FpsPlayer", &QuestManager::FpsPlayer},
+      {"Front", &QuestManager::Front},
+      {"GuitarModel", &QuestManager::GuitarModel},
+      {"MainCam", &QuestManager::MainCam},
+      {"MultipleChioceClass", &QuestManager::MultipleChioceClass},
+      {"OutSide", &QuestManager::OutSide},
+      {"School", &QuestManager::School},
+      {"TimerBar", &QuestManager::TimerBar},
+      {"rateBox", &QuestManager::rateBox},
+  };
+  return kFields;
+}
 
- private:
-  QuestManager& qm_;
-  LevelTable::Draws draws_;
+// The director's components a row may switch on.
+const std::map<std::string, eng::Ref<eng::Component> QuestManager::*>& componentFields() {
+  static const std::map<std::string, eng::Ref<eng::Component> QuestManager::*> kFields{
+      {"FootBallHitPoint", &QuestManager::FootBallHitPoint},
+  };
+  return kFields;
+}
+
+const QuestManager::ObjectRef& objectOf(QuestManager& qm, const Step& s) {
+  return qm.*(objectFields().at(s.name));
+}
+
+int whole(const Step& s, size_t i) { return int(s.numbers.at(i)); }
+
+// ---------------------------------------------------------------- operations
+
+struct RowRun {
+  QuestManager& qm;
+  LevelTable::Draws draws;
 };
+
+// What an operation takes after its name.
+enum class Args { None, Whole, Number, Text, Object, Component, TwoWholes };
+
+struct Operation {
+  Args args;
+  std::function<void(RowRun&, const Step&)> run;
+};
+
+void classesOff(QuestManager& qm) {
+  for (auto* o : {&qm.Front, &qm.ChemistryClass, &qm.MultipleChioceClass, &qm.OutSide, &qm.ExerciseClass,
+                  &qm.DanceClass})
+    R::setShown(*o, false);
+}
+
+void seat(QuestManager& qm) {
+  R::setShown(qm.MultipleChioceClass, true);
+  if (eng::GameObject* p = qm.selectedPlayer())
+    if (auto* anim = p->getComponentInChildren<eng::Animator>(true)) anim->setBool("Sit", true);
+}
+
+// The row operations, each a no-op for a missing object or activity. The activities
+// draw from the level's slice of their content table.
+const std::map<std::string, Operation>& rowOperations() {
+  static const std::map<std::string, Operation> kOps{
+      {"classesOff", {Args::None, [](RowRun& r, const Step&) { classesOff(r.qm); }}},
+      {"seat", {Args::None, [](RowRun& r, const Step&) { seat(r.qm); }}},
+      {"prop",
+       {Args::Whole,
+        [](RowRun& r, const Step& s) {
+          if (eng::GameObject* m = R::at(r.qm.LevelCutSceneModels, whole(s, 0))) m->setActive(true);
+        }}},
+      {"show", {Args::Object, [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), true); }}},
+      {"hide", {Args::Object, [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), false); }}},
+      {"enable",
+       {Args::Component,
+        [](RowRun& r, const Step& s) {
+          if (auto& c = r.qm.*(componentFields().at(s.name))) c->setEnabled(true);
+        }}},
+      {"timeleft", {Args::Number, [](RowRun& r, const Step& s) { r.qm.Timeleft = s.numbers.at(0); }}},
+      {"log", {Args::Text, [](RowRun& r, const Step& s) { r.qm.log().write(s.name); }}},
+      {"guess",
+       {Args::TwoWholes,
+        [](RowRun& r, const Step& s) {
+          if (auto* g = r.qm.getComponent<GuessActivity>())
+            g->Setting(whole(s, 0), whole(s, 1), r.draws.min, r.draws.max);
+        }}},
+      {"quiz",
+       {Args::TwoWholes,
+        [](RowRun& r, const Step& s) {
+          if (auto* q = r.qm.getComponent<QuizActivity>())
+            q->Setting(whole(s, 0), whole(s, 1), r.draws.min, r.draws.max);
+        }}},
+      {"hints",
+       {Args::Text,
+        [](RowRun& r, const Step& s) {
+          if (auto* q = r.qm.getComponent<QuizActivity>()) q->checkingnumberofhint(s.name);
+        }}},
+      {"hintoff",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          if (auto* q = r.qm.getComponent<QuizActivity>()) q->hintoff();
+        }}},
+      {"rhythm",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          if (auto* a = r.qm.getComponent<RhythmActivity>()) a->Setting(r.draws.min, r.draws.max);
+        }}},
+      {"guitar",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          if (auto* a = r.qm.getComponent<RhythmActivity>()) a->PlayGuitar();
+        }}},
+      {"intro", {Args::Whole, [](RowRun& r, const Step& s) { CutsceneCalls::intro(r.qm, whole(s, 0)); }}},
+  };
+  return kOps;
+}
 
 eng::GameObject* pupilInPlay(QuestManager& qm) {
   auto* controls = qm.getComponent<PupilControls>();
@@ -114,48 +164,272 @@ void startTimer(QuestManager& qm) {
   R::setShown(qm.TimerBar, true);
 }
 
-void setUpShooting(QuestManager& qm, const std::string& sport) {
-  R::setShown(qm.FpsPlayer, true);
-  if (qm.FpsPlayer)
-    if (auto* rig = qm.FpsPlayer->getComponentInChildren<ShootingActivity>(true)) rig->Setting(sport);
-  startTimer(qm);
+// The play-start actions, run when the info box's OK is pressed.
+const std::map<std::string, Operation>& playStartActions() {
+  static const std::map<std::string, Operation> kActions{
+      // The rhythm lessons ask for a rating first; their dialog follows the rate box.
+      {"rateBox", {Args::None, [](RowRun& r, const Step&) { R::setShown(r.qm.rateBox, true); }}},
+      {"markerAndTable",
+       {Args::Text,
+        [](RowRun& r, const Step& s) {
+          if (eng::GameObject* m = CutsceneCalls::marker(r.qm, s.name)) m->setActive(true);
+          R::setTag(r.qm.Table, "Table");
+          r.qm.ControlsOn();
+        }}},
+      {"running",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          if (eng::GameObject* pupil = pupilInPlay(r.qm))
+            if (auto* run = pupil->getComponentInChildren<RunningActivity>(true)) run->Setting();
+        }}},
+      {"swimming",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          if (eng::GameObject* pupil = pupilInPlay(r.qm))
+            if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
+        }}},
+      {"show", {Args::Object, [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), true); }}},
+      {"bike",
+       {Args::None,
+        [](RowRun& r, const Step&) {
+          R::setShown(r.qm.Bikecontrolls, true);
+          startTimer(r.qm);
+        }}},
+      {"shooting",
+       {Args::Text,
+        [](RowRun& r, const Step& s) {
+          R::setShown(r.qm.FpsPlayer, true);
+          if (r.qm.FpsPlayer)
+            if (auto* rig = r.qm.FpsPlayer->getComponentInChildren<ShootingActivity>(true)) rig->Setting(s.name);
+          startTimer(r.qm);
+        }}},
+      {"log", {Args::Text, [](RowRun& r, const Step& s) { r.qm.log().write(s.name); }}},
+      {"countdown", {Args::None, [](RowRun& r, const Step&) { r.qm.CountdowntoStart(); }}},
+  };
+  return kActions;
 }
 
-void showMarkerAndTable(QuestManager& qm, const std::string& marker) {
-  if (eng::GameObject* m = CutsceneCalls::marker(qm, marker)) m->setActive(true);
-  R::setTag(qm.Table, "Table");
-  qm.ControlsOn();
+// ---------------------------------------------------------------- parsing
+
+struct EntryError {
+  std::string what;
+};
+
+std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+// An operation entry: [name, arguments...], checked against what the operation takes.
+Step parseStep(const json& entry, const std::map<std::string, Operation>& ops) {
+  if (!entry.is_array() || entry.empty() || !entry[0].is_string())
+    throw EntryError{"must be a list that starts with an operation's name"};
+  Step s;
+  s.op = entry[0].get<std::string>();
+  auto op = ops.find(s.op);
+  if (op == ops.end()) throw EntryError{"unknown operation " + inQuotes(s.op)};
+  const size_t given = entry.size() - 1;
+  auto wantCount = [&](size_t n) {
+    if (given != n)
+      throw EntryError{inQuotes(s.op) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", not " +
+                       std::to_string(given)};
+  };
+  auto wantName = [&](const std::function<bool(const std::string&)>& known, const char* kind) {
+    wantCount(1);
+    if (!entry[1].is_string()) throw EntryError{inQuotes(s.op) + " takes " + kind};
+    s.name = entry[1].get<std::string>();
+    if (!known(s.name)) throw EntryError{inQuotes(s.op) + ": unknown " + kind + " " + inQuotes(s.name)};
+  };
+  auto wantNumbers = [&](size_t n, bool wholeOnly) {
+    wantCount(n);
+    for (size_t i = 1; i <= n; ++i) {
+      const json& v = entry[i];
+      if (wholeOnly ? !v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 100000
+                    : !v.is_number() || v.get<double>() < 0 || v.get<double>() > 100000)
+        throw EntryError{inQuotes(s.op) + " takes " + (wholeOnly ? "whole numbers" : "a number") + " of 0 or more"};
+      s.numbers.push_back(v.get<float>());
+    }
+  };
+  switch (op->second.args) {
+    case Args::None: wantCount(0); break;
+    case Args::Whole: wantNumbers(1, true); break;
+    case Args::TwoWholes: wantNumbers(2, true); break;
+    case Args::Number: wantNumbers(1, false); break;
+    case Args::Text: wantName([](const std::string& t) { return !t.empty(); }, "text"); break;
+    case Args::Object:
+      wantName([](const std::string& n) { return objectFields().count(n) > 0; }, "object");
+      break;
+    case Args::Component:
+      wantName([](const std::string& n) { return componentFields().count(n) > 0; }, "component");
+      break;
+  }
+  return s;
+}
+
+LevelTable::Draws parseDraws(const json& d) {
+  static const std::map<std::string, LevelTable::Content> kContent{{"questions", LevelTable::Content::Questions},
+                                                                   {"pictures", LevelTable::Content::Pictures},
+                                                                   {"patterns", LevelTable::Content::Patterns}};
+  if (!d.is_object()) throw EntryError{"'draws' must be an object"};
+  auto content = d.find("content");
+  if (content == d.end() || !content->is_string() || !kContent.count(content->get<std::string>()))
+    throw EntryError{"'draws': 'content' must be questions, pictures or patterns"};
+  LevelTable::Draws out;
+  out.content = kContent.at(content->get<std::string>());
+  for (auto [key, field] : {std::pair{"min", &out.min}, std::pair{"max", &out.max}}) {
+    auto v = d.find(key);
+    if (v == d.end() || !v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 100000)
+      throw EntryError{std::string("'draws': '") + key + "' must be a whole number of 0 or more"};
+    *field = v->get<int>();
+  }
+  if (out.max < out.min) throw EntryError{"'draws': 'max' is below 'min'"};
+  return out;
+}
+
+std::vector<std::string> parseLines(const json& lines) {
+  if (!lines.is_array()) throw EntryError{"'success' must be a list of log lines"};
+  std::vector<std::string> out;
+  for (const json& l : lines) {
+    if (!l.is_string() || l.get<std::string>().empty()) throw EntryError{"'success' must be a list of log lines"};
+    out.push_back(l.get<std::string>());
+  }
+  return out;
+}
+
+LevelTable::Car parseCar(const json& c) {
+  if (!c.is_object()) throw EntryError{"'car' must be an object"};
+  LevelTable::Car out;
+  auto parks = c.find("parks");
+  if (parks == c.end() || !parks->is_string() || parks->get<std::string>().empty())
+    throw EntryError{"'car': 'parks' must name the vehicle"};
+  out.parks = parks->get<std::string>();
+  for (auto [key, field] : {std::pair{"getsOut", &out.getsOut}, std::pair{"touchCounts", &out.touchCounts}}) {
+    auto v = c.find(key);
+    if (v == c.end()) continue;
+    if (!v->is_boolean()) throw EntryError{std::string("'car': '") + key + "' must be true or false"};
+    *field = v->get<bool>();
+  }
+  return out;
+}
+
+LevelTable::Level parseLevel(const json& row, size_t index) {
+  if (!row.is_object()) throw EntryError{"must be an object"};
+  auto level = row.find("level");
+  if (level == row.end() || !level->is_number_integer() || level->get<long long>() != static_cast<long long>(index))
+    throw EntryError{"'level' must be " + std::to_string(index) + " (levels are in order)"};
+  LevelTable::Level out;
+  out.level = int(index);
+  auto variant = row.find("variant");
+  if (variant == row.end() || !variant->is_number_integer() || variant->get<long long>() < 0 ||
+      variant->get<long long>() > LevelTable::kLastLevel)
+    throw EntryError{"'variant' must be a level number 0 to " + std::to_string(LevelTable::kLastLevel)};
+  out.variant = variant->get<int>();
+  auto steps = row.find("row");
+  if (steps == row.end() || !steps->is_array()) throw EntryError{"'row' must be a list of operations"};
+  for (size_t i = 0; i < steps->size(); ++i) {
+    try {
+      out.row.push_back(parseStep((*steps)[i], rowOperations()));
+    } catch (const EntryError& e) {
+      throw EntryError{"row entry " + std::to_string(i) + ": " + e.what};
+    }
+  }
+  if (auto d = row.find("draws"); d != row.end()) out.draws = parseDraws(*d);
+  if (auto p = row.find("playStart"); p != row.end()) {
+    try {
+      out.playStart = parseStep(*p, playStartActions());
+    } catch (const EntryError& e) {
+      throw EntryError{"'playStart': " + e.what};
+    }
+  }
+  if (auto d = row.find("dialog"); d != row.end()) {
+    if (!d->is_string() || d->get<std::string>().empty()) throw EntryError{"'dialog' must be a dialog's name"};
+    out.dialog = d->get<std::string>();
+  }
+  if (auto s = row.find("success"); s != row.end()) out.success = parseLines(*s);
+  if (auto c = row.find("car"); c != row.end()) out.car = parseCar(*c);
+  if (auto d = row.find("destinationEndsLevel"); d != row.end()) {
+    if (!d->is_boolean()) throw EntryError{"'destinationEndsLevel' must be true or false"};
+    out.destinationEndsLevel = d->get<bool>();
+  }
+  // A level played as another one never reaches its own play start or dialog.
+  if (out.variant != out.level && (!out.playStart.op.empty() || !out.dialog.empty()))
+    throw EntryError{"plays as level " + std::to_string(out.variant) +
+                     ", whose entry gives the play start and dialog; drop them here"};
+  return out;
 }
 
 }  // namespace
 
-LevelTable::Draws LevelTable::drawsOf(int level) {
-  switch (level) {
-    case 0: return {Content::Pictures, 20, 33};
-    case 1: return {Content::Pictures, 10, 15};
-    case 2: return {Content::Questions, 16, 26};
-    case 3: return {Content::Patterns, 12, 15};
-    case 5: return {Content::Questions, 0, 14};
-    case 6: return {Content::Patterns, 6, 10};
-    case 7: return {Content::Questions, 31, 44};
-    case 8: return {Content::Patterns, 0, 5};
-    case 16: return {Content::Questions, 61, 75};
-    case 17: return {Content::Patterns, 12, 15};
-    case 18: return {Content::Questions, 76, 81};
-    case 19: return {Content::Pictures, 15, 19};
-    case 23: return {Content::Questions, 46, 60};
-    case 24: return {Content::Pictures, 0, 10};
-    case 25: return {Content::Pictures, 20, 29};
-    case 26: return {Content::Questions, 0, 45};
-    default: return {};
+// ---------------------------------------------------------------- the table
+
+const LevelTable::Level* LevelTable::Table::find(int level) const {
+  return level >= 0 && size_t(level) < levels.size() ? &levels[size_t(level)] : nullptr;
+}
+
+LevelTable::Table LevelTable::parse(const std::string& text, const std::string& source) {
+  Table t;
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    t.error = source + ": not valid JSON";
+    return t;
   }
+  auto levels = doc.is_object() ? doc.find("levels") : doc.end();
+  if (!doc.is_object() || levels == doc.end() || !levels->is_array()) {
+    t.error = source + ": expected an object with a \"levels\" list";
+    return t;
+  }
+  for (size_t i = 0; i < levels->size(); ++i) {
+    try {
+      t.levels.push_back(parseLevel((*levels)[i], i));
+    } catch (const EntryError& e) {
+      t.levels.clear();
+      t.error = source + ": level " + std::to_string(i) + ": " + e.what;
+      return t;
+    }
+  }
+  return t;
+}
+
+LevelTable::Table LevelTable::load(const std::filesystem::path& file) {
+  std::optional<std::string> text = eng::readTextFile(file);
+  if (!text) {
+    Table t;
+    t.error = file.string() + ": cannot read the level table";
+    return t;
+  }
+  return parse(*text, file.string());
+}
+
+LevelTable::Table LevelTable::shipped() { return load(AssetsRoot::dataFile(kFileName)); }
+
+LevelTable::Draws LevelTable::drawsOf(int level) {
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->draws : Draws{};
 }
 
 int LevelTable::variantOf(int level) {
-  if (level == 23) return 0;
-  if (level == 24) return 1;
-  return level;
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->variant : level;
 }
+
+std::string LevelTable::dialogOf(int variant) {
+  const Table t = shipped();
+  const Level* l = t.find(variant);
+  return l ? l->dialog : "";
+}
+
+std::vector<std::string> LevelTable::successLinesOf(int level) {
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->success : std::vector<std::string>{};
+}
+
+std::string LevelTable::successLineOf(int level) {
+  std::string out;
+  for (const std::string& line : successLinesOf(level)) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+// ---------------------------------------------------------------- the level's start
 
 void LevelTable::getQuest(QuestManager& qm, int questId) {
   qm.questId = questId;
@@ -188,119 +462,30 @@ void LevelTable::resetContent(QuestManager& qm, int questId) {
   }
 }
 
+// A level past the table has no row: the quest rows decide between play and game complete.
 void LevelTable::applyRow(QuestManager& qm, int questId) {
-  Row row(qm, questId);
-  switch (questId) {
-    case 0:
-      row.variant(0).classesOff().seat().timeleft(120).prop(23).hide(qm.Bag).guess(6, 3)
-          .show(qm.OutSide).hide(qm.MainCam).intro(0);
-      break;
-    case 1: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(5, 3).intro(2); break;
-    case 2:
-      row.variant(2).log("checking for math").classesOff().seat().timeleft(120).prop(0)
-          .quiz(9, 5).intro(4).hintoff().hide(qm.Bag);
-      break;
-    case 3:
-      row.variant(3).show(qm.School).prop(2).rhythm().guitar().intro(3).hide(qm.Bag)
-          .show(qm.GuitarModel);
-      break;
-    case 4: row.variant(4).classesOff().show(qm.ChemistryClass).prop(4).intro(5).hide(qm.Bag); break;
-    case 5: row.variant(5).quizBlock("General", 9, 4); break;
-    case 6: row.variant(6).prop(6).rhythm().intro(7).hide(qm.Bag); break;
-    case 7:
-      row.variant(7).classesOff().hide(qm.Bag).seat().prop(7).quiz(9, 4).hints("Gramer")
-          .hintoff().intro(8).timeleft(120);
-      break;
-    case 8: row.variant(8).prop(8).rhythm().intro(9).hide(qm.Bag).timeleft(120); break;
-    case 9: row.variant(9).hide(qm.School).hide(qm.ChemistryClass).show(qm.Front).prop(9).intro(10); break;
-    case 10:
-      row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
-      break;
-    case 11:
-      row.variant(11).prop(11).intro(12);
-      if (qm.FootBallHitPoint) qm.FootBallHitPoint->setEnabled(true);
-      break;
-    case 12: row.variant(12).timeleft(90).prop(12).intro(13); break;
-    case 13: row.variant(13).classesOff().show(qm.OutSide).timeleft(90).prop(13).intro(14); break;
-    case 14: row.variant(14).classesOff().show(qm.OutSide).timeleft(90).prop(14).intro(15); break;
-    case 15: row.variant(15).classesOff().show(qm.OutSide).timeleft(90).prop(15).intro(16); break;
-    case 16:
-      row.variant(16).classesOff().hide(qm.Bag).seat().prop(16).hints("Math").hintoff()
-          .quiz(9, 6).intro(17).timeleft(120);
-      break;
-    case 17:
-      row.variant(17).show(qm.School).prop(17).rhythm().guitar().intro(18).hide(qm.Bag)
-          .show(qm.GuitarModel);
-      break;
-    case 18: row.variant(18).quizBlock("Physics", 5, 3); break;
-    case 19:
-      row.variant(19).log("Checking").classesOff().seat().prop(19).hide(qm.Bag).guess(5, 3)
-          .intro(20);
-      break;
-    case 20: row.variant(20).timeleft(90).prop(20).intro(21); break;
-    case 21: row.variant(21).classesOff().show(qm.ChemistryClass).prop(21).intro(22).hide(qm.Bag); break;
-    case 22:
-      row.variant(22).hide(qm.School).classesOff().show(qm.OutSide).prop(22).intro(23).timeleft(120);
-      break;
-    case 23: row.variant(0).quizBlock("computer", 9, 4); break;
-    case 24: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(9, 6).intro(2); break;
-    case 25:
-      row.variant(25).classesOff().seat().timeleft(120).prop(5).guess(9, 6).intro(6)
-          .hide(qm.Bag);
-      break;
-    case 26: row.variant(26).quizBlock("All", 20, 10); break;
-    default: break;  // no row: the quest rows decide between play and game complete
+  const Table t = shipped();
+  if (!t.ok()) {
+    qm.log().write(t.error);
+    return;
   }
-}
-
-const char* LevelTable::dialogOf(int variant) {
-  switch (variant) {
-    case 0:
-    case 25:
-    case 26: return "Level6Second";
-    case 1: return "Level2Second";
-    case 2: return "Level4Second";
-    case 3: return "Level3Second";
-    case 5: return "Level1Second";
-    case 6: return "Level7Second";
-    case 7: return "Level8Second";
-    case 8: return "Level9Second";
-    case 9: return "Level10Second";
-    case 16: return "Level17Second";
-    case 17: return "Level18Second";
-    case 18: return "Level19Second";
-    case 19: return "Level20Second";
-    default: return "";
-  }
+  const Level* level = t.find(questId);
+  if (!level) return;
+  qm.levelno = level->variant;
+  RowRun run{qm, level->draws};
+  for (const Step& s : level->row) rowOperations().at(s.op).run(run, s);
 }
 
 void LevelTable::playStart(QuestManager& qm, int variant) {
-  switch (variant) {
-    case 3:
-    case 8: R::setShown(qm.rateBox, true); return;  // its dialog follows the rate box
-    case 4: showMarkerAndTable(qm, "TablePoint"); break;
-    case 10:
-    case 22:
-      if (eng::GameObject* pupil = pupilInPlay(qm))
-        if (auto* run = pupil->getComponentInChildren<RunningActivity>(true)) run->Setting();
-      break;
-    case 11: R::setShown(qm.FootBallControlls, true); break;
-    case 12:
-      R::setShown(qm.Bikecontrolls, true);
-      startTimer(qm);
-      break;
-    case 13: setUpShooting(qm, "Archery"); break;
-    case 14:
-      if (eng::GameObject* pupil = pupilInPlay(qm))
-        if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
-      break;
-    case 15: setUpShooting(qm, "Pellet"); break;
-    case 19: qm.log().write("done"); break;
-    case 20: qm.CountdowntoStart(); break;
-    case 21: showMarkerAndTable(qm, "TablePoint22"); break;
-    default: break;
+  const Table t = shipped();
+  const Level* level = t.find(variant);
+  if (!level) return;
+  RowRun run{qm, level->draws};
+  if (!level->playStart.op.empty()) {
+    playStartActions().at(level->playStart.op).run(run, level->playStart);
+    if (level->playStart.op == "rateBox") return;  // its dialog follows the rate box
   }
-  if (const std::string dialog = dialogOf(variant); !dialog.empty()) CutsceneCalls::dialog(qm, dialog);
+  if (!level->dialog.empty()) CutsceneCalls::dialog(qm, level->dialog);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "scenes/ContentCheck.h"
+#include "director/AssetsRoot.h"
 
 namespace game::test {
 namespace {
@@ -138,6 +140,98 @@ TEST_F(LevelTableTest, OkStartsPlay) {
   EXPECT_DOUBLE_EQ(timeScale(), 1.0);
   EXPECT_EQ(qm->countnum, 13);
   EXPECT_TRUE(engine->log().contains("checking13"));
+}
+
+// ---------------------------------------------------------------- the table as data
+
+// A one-level table around `level0`, the entry for level 0.
+std::string oneLevel(const std::string& level0) { return R"({"levels": [)" + level0 + "]}"; }
+
+struct TableFault {
+  const char* name;
+  std::string text;
+  const char* expect;  // a fragment of the one error line
+};
+
+const TableFault kFaults[] = {
+    {"NotJson", "{levels", "levels.json: not valid JSON"},
+    {"NoList", R"({"rows": []})", "levels.json: expected an object with a \"levels\" list"},
+    {"OutOfOrder", oneLevel(R"({"level": 1, "variant": 1, "row": []})"), "level 0: 'level' must be 0"},
+    {"UnknownOperation", oneLevel(R"({"level": 0, "variant": 0, "row": [["seat"], ["sit"]]})"),
+     "levels.json: level 0: row entry 1: unknown operation 'sit'"},
+    {"UnknownObject", oneLevel(R"({"level": 0, "variant": 0, "row": [["hide", "Bagg"]]})"),
+     "level 0: row entry 0: 'hide': unknown object 'Bagg'"},
+    {"UnknownComponent", oneLevel(R"({"level": 0, "variant": 0, "row": [["enable", "Bag"]]})"),
+     "row entry 0: 'enable': unknown component 'Bag'"},
+    {"MissingArgument", oneLevel(R"({"level": 0, "variant": 0, "row": [["guess", 6]]})"),
+     "row entry 0: 'guess' takes 2 arguments, not 1"},
+    {"ExtraArgument", oneLevel(R"({"level": 0, "variant": 0, "row": [["seat", 1]]})"),
+     "row entry 0: 'seat' takes 0 arguments, not 1"},
+    {"FractionalProp", oneLevel(R"({"level": 0, "variant": 0, "row": [["prop", 1.5]]})"),
+     "row entry 0: 'prop' takes whole numbers"},
+    {"NegativeTime", oneLevel(R"({"level": 0, "variant": 0, "row": [["timeleft", -3]]})"),
+     "row entry 0: 'timeleft' takes a number of 0 or more"},
+    {"EntryNotAList", oneLevel(R"({"level": 0, "variant": 0, "row": ["seat"]})"),
+     "row entry 0: must be a list that starts with an operation's name"},
+    {"UnknownPlayStart", oneLevel(R"({"level": 0, "variant": 0, "row": [], "playStart": ["fly"]})"),
+     "level 0: 'playStart': unknown operation 'fly'"},
+    {"VariantPastTheTable", oneLevel(R"({"level": 0, "variant": 27, "row": []})"),
+     "level 0: 'variant' must be a level number 0 to 26"},
+    {"DrawsBackwards",
+     oneLevel(R"({"level": 0, "variant": 0, "row": [], "draws": {"content": "pictures", "min": 9, "max": 3}})"),
+     "'draws': 'max' is below 'min'"},
+    {"DrawsFromNothing",
+     oneLevel(R"({"level": 0, "variant": 0, "row": [], "draws": {"content": "songs", "min": 0, "max": 3}})"),
+     "'draws': 'content' must be questions, pictures or patterns"},
+    {"EmptySuccessLine", oneLevel(R"({"level": 0, "variant": 0, "row": [], "success": [""]})"),
+     "'success' must be a list of log lines"},
+};
+
+struct LevelTableFaults : ::testing::TestWithParam<TableFault> {};
+
+INSTANTIATE_TEST_SUITE_P(LevelTable, LevelTableFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LevelTableFaults, AreOneLineNamingFileLevelAndEntry) {
+  const auto t = LevelTable::parse(GetParam().text, "levels.json");
+  EXPECT_FALSE(t.ok());
+  EXPECT_TRUE(t.levels.empty());
+  EXPECT_NE(t.error.find(GetParam().expect), std::string::npos) << t.error;
+  EXPECT_EQ(t.error.find('\n'), std::string::npos);
+}
+
+TEST(LevelTableData, AReplayedLevelLeavesPlayStartAndDialogToTheLevelItPlaysAs) {
+  const std::string text = R"({"levels": [{"level": 0, "variant": 0, "row": []},
+      {"level": 1, "variant": 0, "row": [], "dialog": "Level6Second"}]})";
+  const auto t = LevelTable::parse(text, "levels.json");
+  EXPECT_NE(t.error.find("level 1: plays as level 0"), std::string::npos) << t.error;
+}
+
+TEST(LevelTableData, ShippedTableGivesEachLevelItsSuccessLinesVariantAndDialog) {
+  EXPECT_EQ(LevelTable::successLineOf(5), "level one success");
+  EXPECT_EQ(LevelTable::successLinesOf(19), (std::vector<std::string>{"level two success", "ok"}));
+  EXPECT_EQ(LevelTable::successLineOf(1), "level two success\nok");
+  EXPECT_EQ(LevelTable::successLineOf(24), "level 25 success");
+  EXPECT_EQ(LevelTable::successLineOf(11), "");
+  EXPECT_EQ(LevelTable::successLineOf(27), "") << "past the table";
+  EXPECT_EQ(LevelTable::dialogOf(LevelTable::variantOf(23)), "Level6Second");
+  EXPECT_EQ(LevelTable::dialogOf(12), "");
+  EXPECT_EQ(LevelTable::drawsOf(7).content, LevelTable::Content::Questions);
+  EXPECT_EQ(LevelTable::drawsOf(7).min, 31);
+  EXPECT_EQ(LevelTable::drawsOf(12).content, LevelTable::Content::None);
+}
+
+TEST(LevelTableData, ContentCheckStopsAtAShortOrBrokenLevelTable) {
+  auto t = scenes::ContentCheck::load(AssetsRoot::find() / "data");
+  ASSERT_EQ(scenes::ContentCheck::check(t), "");
+  auto shortTable = t;
+  shortTable.levels.levels.resize(20);
+  EXPECT_NE(scenes::ContentCheck::check(shortTable).find("levels.json: level 20: missing"), std::string::npos);
+  auto broken = t;
+  broken.levels = LevelTable::parse(oneLevel(R"({"level": 0, "variant": 0, "row": [["shw", "Bag"]]})"),
+                                    t.levelsFile);
+  EXPECT_NE(scenes::ContentCheck::check(broken).find("levels.json: level 0: row entry 0: unknown operation 'shw'"),
+            std::string::npos);
 }
 
 }  // namespace
