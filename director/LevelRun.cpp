@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "director/LevelTable.h"
 #include "director/QuestManager.h"
 #include "director/Quests.h"
 #include "director/TargetIcons.h"
@@ -42,23 +43,7 @@ void LevelRun::checkTargets() {
 }
 
 void LevelRun::logSuccess() const {
-  auto& log = qm_.log();
-  switch (qm_.questId) {
-    case 5: log.write("level one success"); break;
-    case 1:
-    case 19:
-      log.write("level two success");
-      log.write("ok");
-      break;
-    case 2: log.write("level three success"); break;
-    case 3: log.write("level four success"); break;
-    case 4: log.write("level five success"); break;
-    case 0: log.write("level six success"); break;
-    case 21: log.write("level 21 success"); break;
-    case 23: log.write("level 23 success"); break;
-    case 24: log.write("level 25 success"); break;
-    default: break;
-  }
+  for (const std::string& line : LevelTable::successLinesOf(qm_.questId)) qm_.log().write(line);
 }
 
 void LevelRun::count(const std::string& name) {
