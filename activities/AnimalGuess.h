@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activities/QuizBoard.h"
+#include "activities/QuizRound.h"
 #include "director/GuessActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -84,14 +85,20 @@ class AnimalGuess : public eng::Component, public GuessActivity {
   void update() override;
 
  private:
+  friend class QuizRound<AnimalGuess>;
+  // What the shared round needs to know of this quiz.
+  static constexpr float kAnswerVolume = 0.4f;
+  static constexpr const char* kLogName = "AnimalGuess";
+  static constexpr const char* kItem = "picture";
+
   QuestManager* director() const;
+  static ObjectRef& panel(QuestManager& qm);
   std::vector<eng::Ref<eng::Animator>> teachers() const;
+  void marked() {}
   void selectOption(int button, const std::string& option);
   void writeTries();
 
-  eng::Sequence nextQuestion();
-  eng::Sequence success();
-  eng::Sequence failure();
+  QuizRound<AnimalGuess> round_{*this};
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "activities/QuizBoard.h"
+#include "activities/QuizRound.h"
 #include "director/QuizActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -98,10 +99,18 @@ class MultipleChoice : public eng::Component, public QuizActivity {
   void update() override;
 
  private:
+  friend class QuizRound<MultipleChoice>;
   static constexpr const char* kAll = "All";
+  // What the shared round needs to know of this quiz.
+  static constexpr float kAnswerVolume = 0.5f;
+  static constexpr const char* kLogName = "MultipleChoice";
+  static constexpr const char* kItem = "question";
 
   QuestManager* director() const;
+  static ObjectRef& panel(QuestManager& qm);
   std::vector<eng::Ref<eng::Animator>> teachers() const;
+  // An answer was judged: the next question may take a hint again.
+  void marked() { hintfreeze = true; }
   void selectOption(int button, const std::string& option);
   void writeTries();
   // The stored key of a single subject, or null ("All" and unknown names).
@@ -110,9 +119,7 @@ class MultipleChoice : public eng::Component, public QuizActivity {
   void hideTwoWrong();
   void showHintCount();
 
-  eng::Sequence nextQuestion();
-  eng::Sequence success();
-  eng::Sequence failure();
+  QuizRound<MultipleChoice> round_{*this};
 };
 
 }  // namespace game
