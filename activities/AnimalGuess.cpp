@@ -16,8 +16,10 @@ namespace {
 int triesOfLevel(int level) {
   switch (level) {
     case 0: return 6;
-    case 1: case 19: return 5;
-    case 24: case 25: return 9;
+    case 1:
+    case 19: return 5;
+    case 24:
+    case 25: return 9;
     default: return 0;
   }
 }

@@ -59,7 +59,7 @@ class AnimalGuess : public eng::Component, public GuessActivity {
   int MaxRange = 0;
   int ButtonNo = 0;
   std::array<ObjectRef, 4> CheckImage;
-  std::string Correct = "Correct", Wrong = "Wrong";  // pictures of the marks
+  std::string Correct = "Correct", Wrong = "Wrong";                      // pictures of the marks
   std::string FailedSound, SuccessSound, ApplauseSound, LevelFailSound;  // clips
   eng::Ref<eng::Animator> TeacherAnim1, TeacherAnim2, TeacherAnim3;
   int trydisplaynum = 0;

@@ -1,8 +1,8 @@
 #include "activities/MultipleChoice.h"
 
 #include "director/PrefKeys.h"
-#include "director/SavedNumbers.h"
 #include "director/QuestManager.h"
+#include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefs.h"
@@ -15,13 +15,17 @@ namespace {
 namespace keys = prefkeys;
 
 // The order in which the "All" lesson spends the subjects' hints.
-constexpr const char* kAllOrder[] = {keys::kGeneralKnowledge, keys::kGrammar, keys::kComputer,
-                                     keys::kMath, keys::kPhysics};
+constexpr const char* kAllOrder[] = {keys::kGeneralKnowledge, keys::kGrammar, keys::kComputer, keys::kMath,
+                                     keys::kPhysics};
 
 // Questions a quiz level allows, plus one (the level's MaxTryNumber).
 int triesOfLevel(int level) {
   switch (level) {
-    case 2: case 5: case 7: case 16: case 23: return 9;
+    case 2:
+    case 5:
+    case 7:
+    case 16:
+    case 23: return 9;
     case 18: return 5;
     case 26: return 20;
     default: return 0;
@@ -42,8 +46,7 @@ std::vector<eng::Ref<eng::Animator>> MultipleChoice::teachers() const {
 
 // ---------------------------------------------------------------- set-up
 
-void MultipleChoice::Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1,
-                             int MaxRange1) {
+void MultipleChoice::Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1, int MaxRange1) {
   MaxTryNumber = MaxTryNumber1;
   CorrectAnswerToSuccess = CorrectAnswerToSuccess1;
   MinRange = MinRange1;

@@ -36,8 +36,8 @@ bool QuizRound<Quiz>::ask() {
   if (drawn < 0) return false;
   quiz_.value = drawn;
   if (drawn >= int(quiz_.choice.size()))
-    quiz_.log().write(std::string(Quiz::kLogName) + ": the " + Quiz::kItem +
-                      " table has no question " + std::to_string(drawn));
+    quiz_.log().write(std::string(Quiz::kLogName) + ": the " + Quiz::kItem + " table has no question " +
+                      std::to_string(drawn));
   QuizBoard::write(slots[0], quiz_.current().Ques);
   for (int i = 1; i <= 4; ++i) QuizBoard::write(slots[size_t(i)], "");
   QuizBoard::write(slots[5], std::to_string(quiz_.CorrectAnswer));

@@ -9,12 +9,12 @@
 #include "cutscenes/ThrowActivity.h"
 #include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
-#include "director/UiStrings.h"
-#include "engine/core/Log.h"
 #include "director/RhythmActivity.h"
+#include "director/UiStrings.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/kits/FollowCamera.h"
 #include "engine/ui/Text.h"
 
@@ -25,7 +25,9 @@ using Steps = CutsceneSteps;
 namespace {
 constexpr double kLine = 2;  // every line stays up this long
 
-TeacherDialogs::Table dialogTable() { return TeacherDialogs::load(AssetsRoot::dataFile(TeacherDialogs::kFileName)); }
+TeacherDialogs::Table dialogTable() {
+  return TeacherDialogs::load(AssetsRoot::dataFile(TeacherDialogs::kFileName));
+}
 }  // namespace
 
 eng::GameObject* LevelCutScenes::teacherCanvas(int teacher) const {
@@ -76,8 +78,10 @@ void LevelCutScenes::speak(const std::string& who, eng::GameObject* anchor, floa
   QuestManager* qm = director();
   eng::GameObject* panel = qm ? qm->NotifyPanel.get() : nullptr;
   auto* bubble = panel && panel->activeInHierarchy() ? panel->getComponent<SpeechBubble>() : nullptr;
-  if (bubble) bubble->say(who, anchor, lift, line);
-  else say(line);
+  if (bubble)
+    bubble->say(who, anchor, lift, line);
+  else
+    say(line);
 }
 
 void LevelCutScenes::teacherSays(int bubbleTeacher, int animTeacher, bool showBubble,

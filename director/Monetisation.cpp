@@ -22,8 +22,10 @@ void Monetisation::loadInterstitial() { ads(owner_).loadInterstitial(); }
 void Monetisation::showInterstitial() { ads(owner_).showInterstitial(); }
 
 void Monetisation::showVideoAd() {
-  if (auto* manager = VideoAds::live(owner_.engine())) manager->ShowVideoAd();
-  else ads(owner_).showVideo();
+  if (auto* manager = VideoAds::live(owner_.engine()))
+    manager->ShowVideoAd();
+  else
+    ads(owner_).showVideo();
 }
 
 void Monetisation::sendEvent(const std::string& name) {
@@ -32,8 +34,6 @@ void Monetisation::sendEvent(const std::string& name) {
 
 void Monetisation::openStorePage() { owner_.engine().service<eng::UrlHandler>().openUrl(kStorePage); }
 
-void Monetisation::openPembrickPage() {
-  owner_.engine().service<eng::UrlHandler>().openUrl(kPembrickPage);
-}
+void Monetisation::openPembrickPage() { owner_.engine().service<eng::UrlHandler>().openUrl(kPembrickPage); }
 
 }  // namespace game

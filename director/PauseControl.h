@@ -12,8 +12,7 @@ class QuestManager;
 
 class PauseControl {
  public:
-  PauseControl(QuestManager& qm, HudPanels& hud, Monetisation& money)
-      : qm_(qm), hud_(hud), money_(money) {}
+  PauseControl(QuestManager& qm, HudPanels& hud, Monetisation& money) : qm_(qm), hud_(hud), money_(money) {}
 
   // The Back key, tested every frame while the target check runs.
   void handleBackKey();

@@ -183,9 +183,7 @@ void QuestManager::Resume() { pause_.resume(); }
 
 // ---------------------------------------------------------------- HUD dialogs
 
-void QuestManager::showInfoBox(const std::string& statement, int /*quest*/) {
-  hud_.showInfoBox(statement);
-}
+void QuestManager::showInfoBox(const std::string& statement, int /*quest*/) { hud_.showInfoBox(statement); }
 void QuestManager::OpenInfoPanel() { hud_.openInfoPanel(); }
 void QuestManager::CloseInfoPanel() { hud_.closeInfoPanel(); }
 void QuestManager::NotifyPanelOff() { hud_.notifyPanelOff(); }
@@ -213,9 +211,7 @@ int QuestManager::playerNumber() const { return engine().service<PlayerSelection
 
 eng::GameObject* QuestManager::selectedPlayer() const { return R::at(players, playerNumber()); }
 
-eng::GameObject* QuestManager::selectedPlayerRoot() const {
-  return R::at(playerList, playerNumber());
-}
+eng::GameObject* QuestManager::selectedPlayerRoot() const { return R::at(playerList, playerNumber()); }
 
 eng::GameObject* QuestManager::selectedArrow() const { return R::at(arrow, playerNumber()); }
 

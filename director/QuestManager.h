@@ -101,8 +101,8 @@ class QuestManager : public eng::Component {
   eng::Ref<eng::Canvas> canvas;
 
   // ---- Panels ----
-  ObjectRef pauseWindow, infoBox, infoBoxOk, successBox, gameOver, gameOverPanel, SkipWindow,
-      rateBox, RateUSOnFailed, questInfoPanel, panel;
+  ObjectRef pauseWindow, infoBox, infoBoxOk, successBox, gameOver, gameOverPanel, SkipWindow, rateBox,
+      RateUSOnFailed, questInfoPanel, panel;
   ObjectRef NotifyPanel;
   eng::Ref<eng::Text> NotifyText;
   ObjectRef Eat;
@@ -110,24 +110,22 @@ class QuestManager : public eng::Component {
   eng::Ref<eng::Text> countdownDisplay;
   int countdownTime = 3;
   ObjectRef questiontutorial;
-  ObjectRef MultipleChoicePanel, AnimalGuessPanel, LevelSelectionPanel, FootballTutorial,
-      SwimmingTutorial;
+  ObjectRef MultipleChoicePanel, AnimalGuessPanel, LevelSelectionPanel, FootballTutorial, SwimmingTutorial;
 
   // ---- Sounds ----
   eng::Ref<eng::AudioSource> successSound, failureSound, ButtonSound, backgroundmusic;
   std::string GuitarBgSound, DanceBgSound, ExerciseBgSound;
 
   // ---- Level objects switched by the level table ----
-  ObjectRef Front, School, ChemistryClass, MultipleChioceClass, OutSide, ExerciseClass,
-      DanceClass;
+  ObjectRef Front, School, ChemistryClass, MultipleChioceClass, OutSide, ExerciseClass, DanceClass;
   ObjectRef Bag, GuitarModel, Guitar, MainCam, CutSceneCam, WhiteBoard, Table, DirectionLight;
   ObjectRef Bikecontrolls, FootBallControlls, FpsPlayer, bikecheck;
   eng::Ref<eng::Component> FootBallHitPoint;
   // The main camera's chase behaviour, switched off and on at play start.
   eng::Ref<eng::Component> chaseCamera;
-  ObjectList players, playerList, arrow;  // indexed by the selected player number
+  ObjectList players, playerList, arrow;                       // indexed by the selected player number
   ObjectList ZoneEnimies, zonePositions, LevelCutSceneModels;  // by level number
-  ObjectList animals;                     // target icons, named after their targets
+  ObjectList animals;                                          // target icons, named after their targets
   std::shared_ptr<PupilMaterial> PlayerTextureChange;
   std::vector<std::string> textures{"PupilSportsTexture", "PupilUniformTexture"};
 

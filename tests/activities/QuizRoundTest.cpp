@@ -38,8 +38,10 @@ class QuizRoundTest : public LessonTest, public ::testing::WithParamInterface<Le
 
   void begin() {
     load(lesson().level);
-    if (lesson().board) qm->MultipleChoiceStart();
-    else qm->AnimalGuessStart();
+    if (lesson().board)
+      qm->MultipleChoiceStart();
+    else
+      qm->AnimalGuessStart();
     seconds(1.1);  // the fade, then the first question
   }
   // What the round keeps on the quiz, read the same way from either.

@@ -24,8 +24,7 @@ struct FakeVideoAds : eng::Component, VideoAds {
 
 class MonetisationTest : public ::testing::Test {
  protected:
-  MonetisationTest()
-      : owner(engine.scene().create("Director")), money(*owner->addComponent<FakeVideoAds>()) {
+  MonetisationTest() : owner(engine.scene().create("Director")), money(*owner->addComponent<FakeVideoAds>()) {
     engine.service<eng::Advertising>().setReady(true);
   }
   const std::vector<eng::AdShow>& shows() { return engine.service<eng::Advertising>().shows(); }

@@ -24,8 +24,7 @@ class QuestsTest : public ::testing::Test {
  protected:
   QuestsTest() {
     quests = engine.scene().create("Director")->addComponent<Quests>();
-    quests->allQuests = {questRow({{"Success", 1}}),
-                         questRow({{"Arrow", 2}, {"Success", 1}, {"Arrow", 1}})};
+    quests->allQuests = {questRow({{"Success", 1}}), questRow({{"Arrow", 2}, {"Success", 1}, {"Arrow", 1}})};
   }
   eng::Engine engine;
   Quests* quests = nullptr;
