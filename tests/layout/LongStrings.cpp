@@ -54,7 +54,7 @@ const std::vector<std::string>& contentTexts() {
       if (j.is_structured())
         for (const auto& item : j) gather(item);
     };
-    for (const char* file : {"questions.json", "pictures.json", "formulas.json", "story.json", "speakers.json"})
+    for (const char* file : {"questions.json", "pictures.json", "formulas.json", "story.json", "speakers.json", "quests.json"})
       if (std::optional<std::string> text = eng::readTextFile(game::AssetsRoot::dataFile(file)))
         gather(nlohmann::json::parse(*text, nullptr, false));
     return out;

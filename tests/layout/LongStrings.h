@@ -4,7 +4,7 @@
 // its box at a readable size, stay on screen and clear of other texts and controls
 // (LayoutCheck::textProblems), and each shown text with letters must carry the long
 // form's marks or come from a content table (quiz questions and answers, pictures,
-// formulas, the story, the speakers' names: content a translation carries in those
+// formulas, the story, the speakers' names, the quests' statements: content a translation carries in those
 // tables), or it is a text the strings table lacks.
 
 #include <string>
