@@ -51,7 +51,7 @@ void buildModes(eng::Scene& scene, eng::GameObject* chooser, game::Modes& modes)
   eng::GameObject* lock = UiKit::button(free, "showCnvFreeMode", UiKit::say(chooser, "levels.freeModeLocked"), UiKit::layout(free, "levelSelection", "showCnvFreeMode"),
                                         call(modes, &game::Modes::showCnvFreeMode));
   UiKit::styleButton(lock, "locked");
-  UiKit::icon(lock, "lock", Anchor::Left, {12, 0}, {60, 60});
+  UiKit::iconOn(lock, "lock");
   modes.lockImage = lock->ref();
 
   eng::GameObject* offerCanvas = UiKit::canvas(scene, "FreeModeCanvas", 15);
