@@ -8,6 +8,8 @@
 #include "activities/QuizBoard.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
+#include "director/UiStrings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -31,7 +33,9 @@ int QuizRound<Quiz>::draw(int min, int max) {
 template <class Quiz>
 bool QuizRound<Quiz>::ask() {
   auto& slots = quiz_.DisplayQuestion;
-  QuizBoard::write(quiz_.QuestionNo, "Q\t" + std::to_string(quiz_.NumberofQuestions));
+  const std::string number = std::to_string(quiz_.NumberofQuestions);
+  QuizBoard::write(quiz_.QuestionNo,
+                   quiz_.engine().template service<UiStrings>().format("quiz.questionLabel", {{"number", number}}));
   const int drawn = quiz_.GetRandom(quiz_.MinRange, quiz_.MaxRange);
   if (drawn < 0) return false;
   quiz_.value = drawn;
