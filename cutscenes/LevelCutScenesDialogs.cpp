@@ -7,13 +7,14 @@
 #include "cutscenes/LevelCutScenes.h"
 #include "cutscenes/SpeechBubble.h"
 #include "cutscenes/ThrowActivity.h"
+#include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
-#include "director/UiStrings.h"
-#include "engine/core/Log.h"
 #include "director/RhythmActivity.h"
+#include "director/UiStrings.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/kits/FollowCamera.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,10 @@ using Steps = CutsceneSteps;
 
 namespace {
 constexpr double kLine = 2;  // every line stays up this long
+
+TeacherDialogs::Table dialogTable() {
+  return TeacherDialogs::load(AssetsRoot::dataFile(TeacherDialogs::kFileName));
+}
 }  // namespace
 
 eng::GameObject* LevelCutScenes::teacherCanvas(int teacher) const {
@@ -73,8 +78,10 @@ void LevelCutScenes::speak(const std::string& who, eng::GameObject* anchor, floa
   QuestManager* qm = director();
   eng::GameObject* panel = qm ? qm->NotifyPanel.get() : nullptr;
   auto* bubble = panel && panel->activeInHierarchy() ? panel->getComponent<SpeechBubble>() : nullptr;
-  if (bubble) bubble->say(who, anchor, lift, line);
-  else say(line);
+  if (bubble)
+    bubble->say(who, anchor, lift, line);
+  else
+    say(line);
 }
 
 void LevelCutScenes::teacherSays(int bubbleTeacher, int animTeacher, bool showBubble,
@@ -222,7 +229,7 @@ eng::Sequence LevelCutScenes::ballDialog(Dialog d) {
 // ---- The dialogs ----
 
 bool LevelCutScenes::playDialog(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   if (!table.ok()) {
     log().write(table.error);
     return false;
@@ -253,13 +260,13 @@ void LevelCutScenes::Level19Second() { playDialog("Level19Second"); }
 void LevelCutScenes::Level20Second() { playDialog("Level20Second"); }
 
 int LevelCutScenes::dialogTeacher(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   const Dialog* d = table.find(std::string(name));
   return d ? d->teacher : 0;
 }
 
 bool LevelCutScenes::dialog(std::string_view name) {
-  const TeacherDialogs::Table table = TeacherDialogs::shipped();
+  const TeacherDialogs::Table table = dialogTable();
   if (!table.find(std::string(name))) return false;
   log().write("Dialog " + std::string(name));
   return playDialog(name);

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "director/AssetsRoot.h"
 #include "engine/core/TextFile.h"
 
 namespace game {
@@ -28,7 +27,8 @@ size_t linesOf(TeacherDialogs::Shape s) {
 }
 
 std::string key(const json& v, const char* what) {
-  if (!v.is_string() || v.get<std::string>().empty()) throw EntryError{std::string(what) + " must be a string key"};
+  if (!v.is_string() || v.get<std::string>().empty())
+    throw EntryError{std::string(what) + " must be a string key"};
   return v.get<std::string>();
 }
 
@@ -144,8 +144,8 @@ Dialog parseDialog(const json& d) {
       throw EntryError{"'teacher' " + std::to_string(out.teacher) + " is no teacher of the level scene"};
     auto lines = d.find("lines");
     if (lines == d.end() || !lines->is_array() || lines->size() != linesOf(out.shape))
-      throw EntryError{"'lines' must list " + std::to_string(linesOf(out.shape)) + " string keys for a " + shape +
-                       " dialog"};
+      throw EntryError{"'lines' must list " + std::to_string(linesOf(out.shape)) + " string keys for a " +
+                       shape + " dialog"};
     for (const json& l : *lines) out.lines.push_back(key(l, "each line"));
     switch (out.shape) {
       case TeacherDialogs::Shape::Quiz: parseQuiz(d, out); break;
@@ -212,8 +212,6 @@ TeacherDialogs::Table TeacherDialogs::load(const std::filesystem::path& file) {
   return parse(*textIn, file.string());
 }
 
-TeacherDialogs::Table TeacherDialogs::shipped() { return load(AssetsRoot::dataFile(kFileName)); }
-
 std::string TeacherDialogs::check(const Table& t, const std::string& file,
                                   const std::map<std::string, std::string>& strings,
                                   const std::vector<std::string>& dialogsPlayed) {
@@ -222,10 +220,12 @@ std::string TeacherDialogs::check(const Table& t, const std::string& file,
     for (const auto& [level, change] : d.byLevel)
       if (!change.welcome.empty()) keys.push_back(change.welcome);
     for (const std::string& k : keys)
-      if (!strings.count(k)) return file + ": dialog '" + d.id + "': line '" + k + "' has no words in strings.json";
+      if (!strings.count(k))
+        return file + ": dialog '" + d.id + "': line '" + k + "' has no words in strings.json";
   }
   for (const std::string& name : dialogsPlayed)
-    if (!name.empty() && !t.find(name)) return file + ": dialog '" + name + "' is played by a level but not listed";
+    if (!name.empty() && !t.find(name))
+      return file + ": dialog '" + name + "' is played by a level but not listed";
   return "";
 }
 

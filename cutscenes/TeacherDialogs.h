@@ -72,7 +72,6 @@ class TeacherDialogs {
 
   static Table parse(const std::string& text, const std::string& source);
   static Table load(const std::filesystem::path& file);
-  static Table shipped();
 
   // The director's clip fields a class may name as its music.
   static const std::vector<std::string>& musicFields();
@@ -82,7 +81,8 @@ class TeacherDialogs {
   // Beyond the table on its own: every line key has its words in `strings` (key ->
   // text) and every dialog a level plays is in the table. "" when so, else the
   // first gap as one line naming the file and the entry.
-  static std::string check(const Table& t, const std::string& file, const std::map<std::string, std::string>& strings,
+  static std::string check(const Table& t, const std::string& file,
+                           const std::map<std::string, std::string>& strings,
                            const std::vector<std::string>& dialogsPlayed);
 };
 

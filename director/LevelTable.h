@@ -14,15 +14,15 @@
 //
 // getQuest loads the level's quest row, switches its areas and props, places the
 // pupil and then performs the level's row, in order: each entry an operation and its
-// arguments (the operations are listed in LevelTable.cpp; objects are named as the
-// director's fields). playStart runs the level variant's action when the info box's
-// OK is pressed, then its teacher dialog. A level plays as its variant (23 and 24
-// replay 0 and 1): the variant's own entry gives the play start and dialog.
-// Activities are configured only when their component is on the director's object.
-// A malformed table, an unknown operation or object, gives one error line naming
-// the file, the level and the entry.
+// arguments (the operations are listed in LevelTableRows.cpp and performed in
+// LevelTable.cpp; objects are named as the director's fields). playStart runs the level variant's action when
+// the info box's OK is pressed, then its teacher dialog. A level plays as its variant (23 and 24 replay 0 and
+// 1): the variant's own entry gives the play start and dialog. Activities are configured only when their
+// component is on the director's object. A malformed table, an unknown operation or object, gives one error
+// line naming the file, the level and the entry.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +77,15 @@ class LevelTable {
     const Level* find(int level) const;
   };
 
+  // What an operation takes after its name.
+  enum class Args { None, Whole, Number, Text, Object, Component, TwoWholes };
+  // The operations a row may list, the play-start actions, and the director's objects
+  // and components (by field name) they may name.
+  static const std::map<std::string, Args>& rowOperations();
+  static const std::map<std::string, Args>& playStartActions();
+  static const std::vector<std::string>& objectNames();
+  static const std::vector<std::string>& componentNames();
+
   // `source` names the table in error lines.
   static Table parse(const std::string& text, const std::string& source);
   static Table load(const std::filesystem::path& file);
@@ -89,6 +98,9 @@ class LevelTable {
   // The teacher dialog a level variant plays ("Level6Second" ...), "" for none. The
   // rhythm lessons (3, 8) start theirs when the rate box closes.
   static std::string dialogOf(int variant);
+  // Whether the variant's play start shows the rate box first, its dialog following
+  // when the box closes (the rhythm lessons 3 and 8).
+  static bool ratesFirst(int variant);
   // The lines the log gets when the level is won, in order (most levels have none).
   static std::vector<std::string> successLinesOf(int level);
   // Those lines joined by '\n', "" for none; write successLinesOf one by one to keep
@@ -97,6 +109,9 @@ class LevelTable {
 
   static void getQuest(QuestManager& qm, int questId);
   static void playStart(QuestManager& qm, int variant);
+  // A level's row, or its play start and dialog, as getQuest and playStart run them.
+  static void performRow(QuestManager& qm, const Level& level);
+  static void performPlayStart(QuestManager& qm, const Level& level);
 
  private:
   static void resetContent(QuestManager& qm, int questId);

@@ -3,11 +3,11 @@
 #include "director/LevelTable.h"
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
-#include "director/SceneNames.h"
 
 namespace game {
 

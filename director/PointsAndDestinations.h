@@ -17,7 +17,7 @@ class PointsAndDestinations : public eng::Component {
 
   int questId = 0;
   ObjectRef player;
-  ObjectRef destination;                // not used
+  ObjectRef destination;                 // not used
   std::vector<ObjectRef> successPoints;  // not used
 
   void Action();

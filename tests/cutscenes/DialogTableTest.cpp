@@ -36,7 +36,8 @@ const DialogFault kFaults[] = {
     {"QuizWithoutBoard", oneDialog(R"({"id": "A", "shape": "quiz", "teacher": 1, "lines": ["a", "b", "c"]})"),
      "dialog 'A': missing 'board'"},
     {"UnknownMusic",
-     oneDialog(R"({"id": "A", "shape": "class", "teacher": 3, "lines": ["a", "b", "c", "d"], "music": "Drums"})"),
+     oneDialog(
+         R"({"id": "A", "shape": "class", "teacher": 3, "lines": ["a", "b", "c", "d"], "music": "Drums"})"),
      "dialog 'A': 'music' 'Drums' is no clip field of the director"},
     {"LevelChangeNotALevel",
      oneDialog(R"({"id": "A", "shape": "quiz", "teacher": 1, "lines": ["a", "b", "c"], "board": "B",
@@ -61,7 +62,7 @@ TEST_P(DialogTableFaults, AreOneLineNamingFileDialogAndEntry) {
 }
 
 TEST(DialogTable, TheShippedTableHasWordsForEveryLineAndEveryDialogTheLevelsPlay) {
-  const auto t = TeacherDialogs::shipped();
+  const auto t = TeacherDialogs::load(game::AssetsRoot::dataFile(TeacherDialogs::kFileName));
   ASSERT_TRUE(t.ok()) << t.error;
   const auto strings = game::UiStrings::load(game::AssetsRoot::dataFile(game::UiStrings::kFileName));
   ASSERT_TRUE(strings.ok()) << strings.error;
@@ -74,7 +75,8 @@ TEST(DialogTable, TheShippedTableHasWordsForEveryLineAndEveryDialogTheLevelsPlay
 
 TEST(DialogTable, ALineWithoutWordsOrADialogNobodyListedIsNamed) {
   const auto t = TeacherDialogs::parse(
-      oneDialog(R"({"id": "Level10Second", "shape": "ball", "teacher": 10, "lines": ["dialog.x.0", "dialog.x.1"]})"),
+      oneDialog(
+          R"({"id": "Level10Second", "shape": "ball", "teacher": 10, "lines": ["dialog.x.0", "dialog.x.1"]})"),
       "dialogs.json");
   ASSERT_TRUE(t.ok()) << t.error;
   EXPECT_EQ(TeacherDialogs::check(t, "dialogs.json", {{"dialog.x.0", "Throw"}}, {}),
