@@ -8,7 +8,8 @@
 // CorrectAnswerToSuccess right answers report "Success" to the director at once;
 // MaxTryNumber N allows N - 1 questions, then the director's GameOver follows.
 //
-// Every sound, teacher controller and UI reference is optional.
+// The draw, reveal and answer flow is the QuizRound both quizzes share. Every sound,
+// teacher controller and UI reference is optional.
 
 #include <array>
 #include <string>

@@ -12,7 +12,8 @@
 // subject's stored counter (v stands for v - 1 hints) allows it; the "All" lesson
 // counts the five subjects' counters together.
 //
-// Every sound, teacher controller and UI reference is optional.
+// The draw, reveal and answer flow is the QuizRound both quizzes share. Every sound,
+// teacher controller and UI reference is optional.
 
 #include <array>
 #include <string>

@@ -59,6 +59,7 @@ class QuestManager : public eng::Component {
   static constexpr float kIconStep = 87.36f;
   static constexpr const char* kStorePage = Monetisation::kStorePage;
   static constexpr const char* kPembrickPage = Monetisation::kPembrickPage;
+  // The pause tip as shipped in English; the HUD shows it from the UI strings.
   static constexpr const char* kTip = "Touch the Objects to Perform actions";
 
   QuestManager();
