@@ -27,6 +27,24 @@ class Scene;
 class Time;
 class Transform;
 
+class Component;
+
+// A scene's per-frame hook lists hold, for each component, a function that calls the
+// hook on a run of consecutive components of one concrete type: a direct call the
+// compiler can inline, not a virtual call per component. It returns where the run ended.
+struct HookEntry;
+using HookRun = size_t (*)(std::vector<HookEntry>& list, size_t i, size_t end);
+struct HookEntry {
+  Component* component;
+  HookRun run;
+};
+// The run functions of one concrete type; null for a hook the type does not override.
+struct HookRuns {
+  HookRun update = nullptr;
+  HookRun fixedUpdate = nullptr;
+  HookRun lateUpdate = nullptr;
+};
+
 class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
@@ -37,7 +55,7 @@ class Component : public std::enable_shared_from_this<Component> {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const { return *transform_; }
   Scene& scene() const;
-  Engine& engine() const { return *engine_; }
+  Engine& engine() const;
   Time& time() const { return *time_; }
   Log& log() const;
   Prefs& prefs() const;
@@ -47,6 +65,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void setEnabled(bool on);
   // The object is switched on in the hierarchy and this component is enabled.
   bool isActiveAndEnabled() const { return live_; }
+  // Its frame hooks run: on, enabled and past start.
+  bool runsFrameHooks() const { return live_ && started_; }
   bool isDestroyed() const { return destroyed_; }
 
   template <class T>
@@ -94,21 +114,17 @@ class Component : public std::enable_shared_from_this<Component> {
   // old scene's systems are gone); engine components re-register with the new ones.
   virtual void onAdopted() {}
 
-  // Engine side.
-  const std::vector<SequenceId>& sequenceIds() const { return sequenceIds_; }
-  void rememberSequence(SequenceId id) { sequenceIds_.push_back(id); }
-  void forgetSequence(SequenceId id);
-
  private:
   friend class GameObject;
   friend class Scene;
+  friend class Scheduler;
+  friend BlockPool* poolOf(const Component& owner);
 
   static Sequence delayedCall(double delay, double rate, std::function<void()> fn);
   Scheduler& scheduler() const;
 
-  GameObject* owner_ = nullptr;
-  Transform* transform_ = nullptr;  // cached: read on every update of most components
-  Engine* engine_ = nullptr;
+  // Read on every update: first, so they share a cache line with the vtable pointer.
+  Transform* transform_ = nullptr;
   Time* time_ = nullptr;
   bool enabled_ = true;
   bool live_ = false;       // active and enabled, as last told by onEnable/onDisable
@@ -116,8 +132,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool destroyed_ = false;
   bool queuedForStart_ = false;
-  uint8_t hooks_ = 0;       // which per-frame hooks the concrete type overrides
-  std::vector<SequenceId> sequenceIds_;
+  const HookRuns* runs_ = nullptr;  // the per-frame hooks the concrete type overrides
+  GameObject* owner_ = nullptr;
+  SequenceState* sequences_ = nullptr;  // the running sequences it owns, linked
 };
 
 }  // namespace eng

@@ -11,12 +11,14 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() { unloadAll(); }
 
 GameObject* Scene::create(std::string name, GameObject* parent) {
-  auto obj = std::make_shared<GameObject>(*this, std::move(name), nextId_++);
+  BlockPool& pool = engine_->pool();
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool,
+                                              std::move(name), nextId_++);
   GameObject* raw = obj.get();
   objects_.push_back(std::move(obj));
   if (parent) {
     raw->parent_ = parent;
-    raw->transform_.parent_ = &parent->transform_;
+    raw->transform_->setParentTransform(parent->transform_);
     parent->children_.push_back(raw);
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
   }
@@ -24,10 +26,15 @@ GameObject* Scene::create(std::string name, GameObject* parent) {
 }
 
 void Scene::componentAdded(Component& c) {
-  if (c.hooks_ & kHookUpdate) updates_.push_back(&c);
-  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(&c);
-  if (c.hooks_ & kHookLateUpdate) lateUpdates_.push_back(&c);
+  addToHookLists(c);
   refreshComponent(c);
+}
+
+void Scene::addToHookLists(Component& c) {
+  const HookRuns& runs = *c.runs_;
+  if (runs.update) updates_.push_back({&c, runs.update});
+  if (runs.fixedUpdate) fixedUpdates_.push_back({&c, runs.fixedUpdate});
+  if (runs.lateUpdate) lateUpdates_.push_back({&c, runs.lateUpdate});
 }
 
 void Scene::refreshComponent(Component& c) {
@@ -185,19 +192,12 @@ GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat ro
   return obj;
 }
 
-template <class Call>
-void Scene::runHookList(std::vector<Component*>& list, Call call) {
-  const size_t n = list.size();  // components added during the walk wait a frame
-  Component* const* items = list.data();
-  for (size_t i = 0; i < n; ++i) {
-    // Hooks may add components, which can move the list: re-read it when it grew.
-    if (list.data() != items) items = list.data();
-    Component* c = items[i];
-    if (c->live_ && c->started_) call(c);
-  }
+void Scene::runHookList(std::vector<HookEntry>& list) {
+  const size_t end = list.size();  // components added during the walk wait a frame
+  for (size_t i = 0; i < end;) i = list[i].run(list, i, end);
 }
 
-void Scene::runFixedUpdate() { runHookList(fixedUpdates_, [](Component* c) { c->fixedUpdate(); }); }
+void Scene::runFixedUpdate() { runHookList(fixedUpdates_); }
 
 void Scene::runSystemsFixedStep(double dt) {
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(dt);
@@ -215,11 +215,11 @@ void Scene::runStartsAndUpdates() {
       }
     }
   }
-  runHookList(updates_, [](Component* c) { c->update(); });
+  runHookList(updates_);
 }
 
 void Scene::runLateUpdate() {
-  runHookList(lateUpdates_, [](Component* c) { c->lateUpdate(); });
+  runHookList(lateUpdates_);
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateFrame();
 }
 
@@ -238,9 +238,10 @@ void Scene::endOfFrame() {
 }
 
 void Scene::compactLists() {
-  auto gone = [](Component* c) { return c->destroyed_; };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &pendingStart_})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  auto gone = [](const HookEntry& e) { return e.component->destroyed_; };
+  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
+    std::erase_if(*list, gone);
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }
 
 void Scene::freeDestroyed() {
@@ -268,6 +269,7 @@ void Scene::freeDestroyed() {
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+      o->transform_->setParentTransform(nullptr);
     }
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
@@ -287,9 +289,9 @@ std::vector<std::shared_ptr<GameObject>> Scene::releaseSurvivors() {
   auto leaving = [&](GameObject* g) {
     return std::any_of(out.begin(), out.end(), [&](auto& s) { return s.get() == g; });
   };
-  auto compOut = [&](Component* c) { return leaving(c->owner_); };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &pendingStart_})
-    list->erase(std::remove_if(list->begin(), list->end(), compOut), list->end());
+  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
+    std::erase_if(*list, [&](const HookEntry& e) { return leaving(e.component->owner_); });
+  std::erase_if(pendingStart_, [&](Component* c) { return leaving(c->owner_); });
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [&](const std::shared_ptr<GameObject>& o) { return leaving(o.get()); }),
                  objects_.end());
@@ -301,9 +303,7 @@ void Scene::adopt(std::vector<std::shared_ptr<GameObject>> survivors) {
   for (auto& o : survivors) {
     o->scene_ = this;
     for (auto& c : o->components_) {
-      if (c->hooks_ & kHookUpdate) updates_.push_back(c.get());
-      if (c->hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(c.get());
-      if (c->hooks_ & kHookLateUpdate) lateUpdates_.push_back(c.get());
+      addToHookLists(*c);
       if (c->queuedForStart_) pendingStart_.push_back(c.get());
       if (c->live_) live.push_back(c.get());
     }

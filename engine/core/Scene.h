@@ -106,8 +106,8 @@ class Scene {
   void markDestroyed(GameObject& obj);
   void freeDestroyed();
   void compactLists();
-  template <class Call>
-  static void runHookList(std::vector<Component*>& list, Call call);
+  static void runHookList(std::vector<HookEntry>& list);
+  void addToHookLists(Component& c);
   bool matchesPath(const GameObject& obj, std::string_view path) const;
 
   Engine* engine_;
@@ -115,7 +115,8 @@ class Scene {
   uint64_t nextId_ = 1;
   int building_ = 0;
   std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_;
+  std::vector<HookEntry> updates_, fixedUpdates_, lateUpdates_;  // creation order
+  std::vector<Component*> pendingStart_;
   std::vector<Ref<Component>> pendingRefresh_;
   bool listsDirty_ = false;
   bool anyDestroyed_ = false;
