@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HookList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Sequence.h"
@@ -26,24 +27,6 @@ class Random;
 class Scene;
 class Time;
 class Transform;
-
-class Component;
-
-// A scene's per-frame hook lists hold, for each component, a function that calls the
-// hook on a run of consecutive components of one concrete type: a direct call the
-// compiler can inline, not a virtual call per component. It returns where the run ended.
-struct HookEntry;
-using HookRun = size_t (*)(std::vector<HookEntry>& list, size_t i, size_t end);
-struct HookEntry {
-  Component* component;
-  HookRun run;
-};
-// The run functions of one concrete type; null for a hook the type does not override.
-struct HookRuns {
-  HookRun update = nullptr;
-  HookRun fixedUpdate = nullptr;
-  HookRun lateUpdate = nullptr;
-};
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -67,6 +50,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool isActiveAndEnabled() const { return live_; }
   // Its frame hooks run: on, enabled and past start.
   bool runsFrameHooks() const { return live_ && started_; }
+  // Engine side: the frame-hook functions of its concrete type.
+  const HookRuns* hookRuns() const { return runs_; }
   bool isDestroyed() const { return destroyed_; }
 
   template <class T>
@@ -126,12 +111,13 @@ class Component : public std::enable_shared_from_this<Component> {
   // Read on every update: first, so they share a cache line with the vtable pointer.
   Transform* transform_ = nullptr;
   Time* time_ = nullptr;
-  bool enabled_ = true;
-  bool live_ = false;       // active and enabled, as last told by onEnable/onDisable
-  bool awoken_ = false;
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool queuedForStart_ = false;
+  bool enabled_ : 1 = true;
+  bool live_ : 1 = false;   // active and enabled, as last told by onEnable/onDisable
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool destroyed_ : 1 = false;
+  bool queuedForStart_ : 1 = false;
+  uint32_t rank_ = 0;       // creation order in its scene: the order its hooks run in
   const HookRuns* runs_ = nullptr;  // the per-frame hooks the concrete type overrides
   GameObject* owner_ = nullptr;
   SequenceState* sequences_ = nullptr;  // the running sequences it owns, linked

@@ -107,14 +107,18 @@ void callHook(T& t) {
 }
 
 template <class T, HookKind K>
-size_t runHooks(std::vector<HookEntry>& list, size_t i, size_t end) {
+void runHooks(HookWalk& walk) {
   constexpr HookRun self = &runHooks<T, K>;
-  // Index reads: a hook may add components, which can move the list.
+  constexpr HookRun HookRuns::*kind = K == HookKind::Update        ? &HookRuns::update
+                                      : K == HookKind::FixedUpdate ? &HookRuns::fixedUpdate
+                                                                   : &HookRuns::lateUpdate;
+  // Index reads: a hook may start or add components, which can move the list.
+  std::vector<HookEntry>& list = *walk.entries;
   do {
-    Component* c = list[i].component;
+    Component* c = list[walk.i].component;
     if (c->runsFrameHooks()) callHook<T, K>(*static_cast<T*>(c));
-  } while (++i < end && list[i].run == self);
-  return i;
+  } while (++walk.i < walk.end && list[walk.i].component &&
+           list[walk.i].component->hookRuns()->*kind == self);
 }
 
 template <class T, HookKind K>

@@ -26,15 +26,16 @@ GameObject* Scene::create(std::string name, GameObject* parent) {
 }
 
 void Scene::componentAdded(Component& c) {
-  addToHookLists(c);
+  c.rank_ = nextRank_++;
   refreshComponent(c);
 }
 
-void Scene::addToHookLists(Component& c) {
-  const HookRuns& runs = *c.runs_;
-  if (runs.update) updates_.push_back({&c, runs.update});
-  if (runs.fixedUpdate) fixedUpdates_.push_back({&c, runs.fixedUpdate});
-  if (runs.lateUpdate) lateUpdates_.push_back({&c, runs.lateUpdate});
+void Scene::setRunning(Component& c, bool on) {
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    if (!list->wants(*c.runs_)) continue;
+    if (on) list->started(c, c.rank_);
+    else list->stopped(c, c.rank_);
+  }
 }
 
 void Scene::refreshComponent(Component& c) {
@@ -52,6 +53,7 @@ void Scene::refreshComponent(Component& c) {
   bool want = objectOn && c.enabled_;
   if (want && !c.live_) {
     c.live_ = true;
+    if (c.started_) setRunning(c, true);
     if (!c.started_ && !c.queuedForStart_) {
       c.queuedForStart_ = true;
       pendingStart_.push_back(&c);
@@ -59,6 +61,7 @@ void Scene::refreshComponent(Component& c) {
     c.onEnable();
   } else if (!want && c.live_) {
     c.live_ = false;
+    if (c.started_) setRunning(c, false);
     c.onDisable();
   }
   // Sequences belong to the object being on, not to the component's enabled flag.
@@ -110,6 +113,7 @@ void Scene::markDestroyed(GameObject& obj) {
     c.stopAllSequences();
     if (c.live_) {
       c.live_ = false;
+      if (c.started_) setRunning(c, false);
       c.onDisable();
     }
     c.destroyed_ = true;
@@ -192,12 +196,7 @@ GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat ro
   return obj;
 }
 
-void Scene::runHookList(std::vector<HookEntry>& list) {
-  const size_t end = list.size();  // components added during the walk wait a frame
-  for (size_t i = 0; i < end;) i = list[i].run(list, i, end);
-}
-
-void Scene::runFixedUpdate() { runHookList(fixedUpdates_); }
+void Scene::runFixedUpdate() { fixedUpdates_.walk(); }
 
 void Scene::runSystemsFixedStep(double dt) {
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(dt);
@@ -211,15 +210,16 @@ void Scene::runStartsAndUpdates() {
       c->queuedForStart_ = false;
       if (c->live_ && !c->started_ && !c->destroyed_) {
         c->started_ = true;
+        setRunning(*c, true);
         c->start();
       }
     }
   }
-  runHookList(updates_);
+  updates_.walk();
 }
 
 void Scene::runLateUpdate() {
-  runHookList(lateUpdates_);
+  lateUpdates_.walk();
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateFrame();
 }
 
@@ -238,9 +238,8 @@ void Scene::endOfFrame() {
 }
 
 void Scene::compactLists() {
-  auto gone = [](const HookEntry& e) { return e.component->destroyed_; };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
-    std::erase_if(*list, gone);
+  auto gone = [](const Component* c) { return c->destroyed_; };
+  for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_}) list->removeIf(gone);
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }
 
@@ -289,8 +288,8 @@ std::vector<std::shared_ptr<GameObject>> Scene::releaseSurvivors() {
   auto leaving = [&](GameObject* g) {
     return std::any_of(out.begin(), out.end(), [&](auto& s) { return s.get() == g; });
   };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
-    std::erase_if(*list, [&](const HookEntry& e) { return leaving(e.component->owner_); });
+  for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_})
+    list->removeIf([&](const Component* c) { return leaving(c->owner_); });
   std::erase_if(pendingStart_, [&](Component* c) { return leaving(c->owner_); });
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [&](const std::shared_ptr<GameObject>& o) { return leaving(o.get()); }),
@@ -303,7 +302,8 @@ void Scene::adopt(std::vector<std::shared_ptr<GameObject>> survivors) {
   for (auto& o : survivors) {
     o->scene_ = this;
     for (auto& c : o->components_) {
-      addToHookLists(*c);
+      c->rank_ = nextRank_++;
+      if (c->live_ && c->started_) setRunning(*c, true);
       if (c->queuedForStart_) pendingStart_.push_back(c.get());
       if (c->live_) live.push_back(c.get());
     }

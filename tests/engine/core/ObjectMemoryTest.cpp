@@ -269,3 +269,106 @@ TEST(TransformCache, AChildWhoseParentIsDestroyedLeavesNoStaleLink) {
   keep->transform().setPosition({3, 0, 0});
   EXPECT_TRUE(nearlyEqual(fresh->transform().position(), {3, 0, 0}));
 }
+
+TEST(HookLists, SwitchedBackOnMidWalkRunsIfItsTurnIsStillAhead) {
+  // The toggler sits between "behind" and "ahead": both are switched off and on again
+  // during its update. "ahead" still gets this frame's update; "behind" had its turn.
+  Engine engine;
+  Scene& s = engine.scene();
+  std::vector<std::string> log;
+  auto add = [&](const std::string& label) {
+    auto* t = s.create(label)->addComponent<Tagged>();
+    t->out = &log;
+    t->label = label;
+    return t;
+  };
+  Tagged* behind = add("behind");
+  struct Toggler : Component {
+    std::vector<Component*> targets;
+    std::vector<Component*> enable;
+    bool armed = false;
+    void update() override {
+      for (Component* t : enable) t->setEnabled(true);
+      enable.clear();
+      if (!armed) return;
+      for (Component* t : targets) t->gameObject().setActive(false);
+      for (Component* t : targets) t->gameObject().setActive(true);
+      armed = false;
+    }
+  };
+  auto* toggler = s.create("toggler")->addComponent<Toggler>();
+  Tagged* ahead = add("ahead");
+  toggler->targets = {behind, ahead};
+  engine.frame(kDt);
+  log.clear();
+  toggler->armed = true;
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"behind", "ahead"}));
+  log.clear();
+  // Switched off before the frame and back on during the walk: "ahead" joins this walk,
+  // "behind" waits for the next, and nobody is called twice or missed.
+  behind->setEnabled(false);
+  ahead->setEnabled(false);
+  toggler->enable = {behind, ahead};
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"ahead"}));
+  log.clear();
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"behind", "ahead"}));
+  log.clear();
+  // Off during the walk and left off: skipped at once, and gone from later frames.
+  struct Switcher : Component {
+    Component* target = nullptr;
+    void update() override {
+      if (target) target->setEnabled(false);
+      target = nullptr;
+    }
+  };
+  auto* switcher = s.create("switcher")->addComponent<Switcher>();
+  Tagged* last = add("last");
+  engine.frame(kDt);  // "last" starts and runs once before it is switched off
+  log.clear();
+  switcher->target = last;
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"behind", "ahead"}));
+  log.clear();
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"behind", "ahead"}));
+}
+
+TEST(HookLists, CreationOrderSurvivesAnyPatternOfSwitching) {
+  Engine engine;
+  Scene& s = engine.scene();
+  std::vector<std::string> log;
+  std::vector<Tagged*> all;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* o = s.create("o");
+    Tagged* t = i % 3 == 0 ? static_cast<Tagged*>(o->addComponent<Other>()) : o->addComponent<Tagged>();
+    t->out = &log;
+    t->label = std::to_string(i);
+    all.push_back(t);
+  }
+  engine.frame(kDt);
+  std::vector<bool> on(all.size(), true);
+  for (int round = 0; round < 30; ++round) {
+    // A different mix each round: components and whole objects, switched off and on.
+    for (size_t i = 0; i < all.size(); ++i) {
+      if ((i * 7 + size_t(round) * 3) % 5 == 0) {
+        on[i] = !on[i];
+        if (round % 2) {
+          all[i]->gameObject().setActive(true);
+          all[i]->setEnabled(on[i]);
+        } else {
+          all[i]->setEnabled(true);
+          all[i]->gameObject().setActive(on[i]);
+        }
+      }
+    }
+    log.clear();
+    engine.frame(kDt);
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < all.size(); ++i)
+      if (on[i]) expected.push_back(all[i]->label + (i % 3 == 0 ? "*" : ""));
+    ASSERT_EQ(log, expected) << "round " << round;
+  }
+}
