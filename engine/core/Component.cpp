@@ -1,7 +1,5 @@
 #include "engine/core/Component.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +7,10 @@
 namespace eng {
 
 Scene& Component::scene() const { return owner_->scene(); }
+Engine& Component::engine() const { return owner_->engine(); }
+BlockPool* poolOf(const Component& owner) {
+  return owner.owner_ ? &owner.engine().pool() : nullptr;
+}
 Log& Component::log() const { return engine().log(); }
 Prefs& Component::prefs() const { return engine().prefs(); }
 Random& Component::random() const { return engine().random(); }
@@ -26,23 +28,15 @@ SequenceId Component::startSequence(Sequence seq, std::string name) {
   return scheduler().start(this, std::move(seq), std::move(name));
 }
 
-void Component::stopSequence(SequenceId id) {
-  if (std::find(sequenceIds_.begin(), sequenceIds_.end(), id) != sequenceIds_.end())
-    scheduler().stop(id);
-}
+void Component::stopSequence(SequenceId id) { scheduler().stopOwnedOne(this, id); }
 
 void Component::stopSequences(const std::string& name) { scheduler().stopNamed(this, name); }
 
 void Component::stopAllSequences() {
-  if (!sequenceIds_.empty()) scheduler().stopOwned(this);
+  if (sequences_) scheduler().stopOwned(this);
 }
 
 bool Component::isSequenceRunning(SequenceId id) const { return scheduler().isRunning(id); }
-
-void Component::forgetSequence(SequenceId id) {
-  auto it = std::find(sequenceIds_.begin(), sequenceIds_.end(), id);
-  if (it != sequenceIds_.end()) sequenceIds_.erase(it);
-}
 
 Sequence Component::delayedCall(double delay, double rate, std::function<void()> fn) {
   co_await wait(delay);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HookList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Sequence.h"
@@ -37,7 +38,7 @@ class Component : public std::enable_shared_from_this<Component> {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const { return *transform_; }
   Scene& scene() const;
-  Engine& engine() const { return *engine_; }
+  Engine& engine() const;
   Time& time() const { return *time_; }
   Log& log() const;
   Prefs& prefs() const;
@@ -47,6 +48,10 @@ class Component : public std::enable_shared_from_this<Component> {
   void setEnabled(bool on);
   // The object is switched on in the hierarchy and this component is enabled.
   bool isActiveAndEnabled() const { return live_; }
+  // Its frame hooks run: on, enabled and past start.
+  bool runsFrameHooks() const { return live_ && started_; }
+  // Engine side: the frame-hook functions of its concrete type.
+  const HookRuns* hookRuns() const { return runs_; }
   bool isDestroyed() const { return destroyed_; }
 
   template <class T>
@@ -94,30 +99,28 @@ class Component : public std::enable_shared_from_this<Component> {
   // old scene's systems are gone); engine components re-register with the new ones.
   virtual void onAdopted() {}
 
-  // Engine side.
-  const std::vector<SequenceId>& sequenceIds() const { return sequenceIds_; }
-  void rememberSequence(SequenceId id) { sequenceIds_.push_back(id); }
-  void forgetSequence(SequenceId id);
-
  private:
   friend class GameObject;
   friend class Scene;
+  friend class Scheduler;
+  friend BlockPool* poolOf(const Component& owner);
 
   static Sequence delayedCall(double delay, double rate, std::function<void()> fn);
   Scheduler& scheduler() const;
 
-  GameObject* owner_ = nullptr;
-  Transform* transform_ = nullptr;  // cached: read on every update of most components
-  Engine* engine_ = nullptr;
+  // Read on every update: first, so they share a cache line with the vtable pointer.
+  Transform* transform_ = nullptr;
   Time* time_ = nullptr;
-  bool enabled_ = true;
-  bool live_ = false;       // active and enabled, as last told by onEnable/onDisable
-  bool awoken_ = false;
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool queuedForStart_ = false;
-  uint8_t hooks_ = 0;       // which per-frame hooks the concrete type overrides
-  std::vector<SequenceId> sequenceIds_;
+  bool enabled_ : 1 = true;
+  bool live_ : 1 = false;   // active and enabled, as last told by onEnable/onDisable
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool destroyed_ : 1 = false;
+  bool queuedForStart_ : 1 = false;
+  uint32_t rank_ = 0;       // creation order in its scene: the order its hooks run in
+  const HookRuns* runs_ = nullptr;  // the per-frame hooks the concrete type overrides
+  GameObject* owner_ = nullptr;
+  SequenceState* sequences_ = nullptr;  // the running sequences it owns, linked
 };
 
 }  // namespace eng

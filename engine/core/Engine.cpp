@@ -1,15 +1,26 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Scene.h"
 
 namespace eng {
 
+size_t nextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Engine::putService(size_t slot, void* s) {
+  if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+  services_[slot] = s;
+}
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      scheduler_(time_),
+      scheduler_(time_, *pool_),
       screenWidth_(config_.screenWidth),
       screenHeight_(config_.screenHeight),
       scenes_(*this) {
@@ -37,7 +48,7 @@ Engine::~Engine() {
   while (!serviceOrder_.empty()) {
     std::shared_ptr<void> last = std::move(serviceOrder_.back());
     serviceOrder_.pop_back();
-    std::erase_if(services_, [&](const auto& entry) { return entry.second == last.get(); });
+    std::replace(services_.begin(), services_.end(), last.get(), static_cast<void*>(nullptr));
     last.reset();  // out of both lists first: its teardown may still reach the others
   }
   hooks_.clear();

@@ -9,10 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -23,6 +22,15 @@
 namespace eng {
 
 class Scene;
+
+// Each service type gets a small number of its own on first use, so finding a
+// service is an array read. The numbers are shared by every engine in the process.
+size_t nextServiceSlot();
+template <class T>
+size_t serviceSlot() {
+  static const size_t slot = nextServiceSlot();
+  return slot;
+}
 
 // A service that takes part in the frame (input snapshot, UI events, drawing).
 class FrameHook {
@@ -65,6 +73,8 @@ class Engine {
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
   SceneManager& scenes() { return scenes_; }
+  // Memory for scene objects, transforms, components and sequences.
+  BlockPool& pool() { return *pool_; }
   Scene& scene() { return scenes_.active(); }
 
   int screenWidth() const { return screenWidth_; }
@@ -98,15 +108,20 @@ class Engine {
   void runFixedSteps();
 
   EngineConfig config_;
+  // First: released last, after everything that hands blocks back to it.
+  BlockPool::Owner pool_ = BlockPool::make();
   Time time_;
   Log log_;
   std::unique_ptr<Prefs> prefs_;
   Random random_;
   Scheduler scheduler_;
+  void* serviceAt(size_t slot) const { return slot < services_.size() ? services_[slot] : nullptr; }
+  void putService(size_t slot, void* s);
+
   // Services in creation order (torn down in reverse: a service made later may use
-  // one made earlier until it goes); the map finds them by type.
+  // one made earlier until it goes); services_ finds them by their type's slot.
   std::vector<std::shared_ptr<void>> serviceOrder_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;
   struct HookEntry {
     int priority;
     FrameHook* hook;
@@ -120,39 +135,36 @@ class Engine {
 
 template <class T>
 T& Engine::service() {
-  auto key = std::type_index(typeid(T));
-  auto it = services_.find(key);
-  if (it != services_.end()) return *static_cast<T*>(it->second);
-  auto s = std::make_shared<T>(*this);
+  const size_t slot = serviceSlot<T>();
+  if (void* found = serviceAt(slot)) return *static_cast<T*>(found);
+  auto s = std::make_shared<T>(*this);  // may create the services it uses
   T& ref = *s;
-  services_.emplace(key, s.get());
+  putService(slot, s.get());
   serviceOrder_.push_back(std::move(s));
   return ref;
 }
 
 template <class T>
 T* Engine::findService() const {
-  auto it = services_.find(std::type_index(typeid(T)));
-  return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  return static_cast<T*>(serviceAt(serviceSlot<T>()));
 }
 
 template <class T>
 void Engine::setService(std::unique_ptr<T> s) {
-  auto key = std::type_index(typeid(T));
+  const size_t slot = serviceSlot<T>();
   std::shared_ptr<void> fresh = std::shared_ptr<T>(std::move(s));
-  auto it = services_.find(key);
-  if (it != services_.end()) {
+  if (void* old = serviceAt(slot)) {
     // The replacement takes the old one's place in the teardown order; the old one
     // goes once both lists hold the new one.
     for (auto& held : serviceOrder_)
-      if (held.get() == it->second) {
-        it->second = fresh.get();
+      if (held.get() == old) {
+        putService(slot, fresh.get());
         held.swap(fresh);
         fresh.reset();
         return;
       }
   }
-  services_[key] = fresh.get();
+  putService(slot, fresh.get());
   serviceOrder_.push_back(std::move(fresh));
 }
 

@@ -7,10 +7,17 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
-    : scene_(&scene), name_(std::move(name)), id_(id), transform_(*this) {}
+GameObject::GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id)
+    : scene_(&scene),
+      pool_(&pool),
+      transform_(new (pool.allocate(sizeof(Transform), alignof(Transform))) Transform(*this)),
+      name_(std::move(name)),
+      id_(id) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  transform_->~Transform();
+  pool_->deallocate(transform_, sizeof(Transform), alignof(Transform));
+}
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
@@ -22,18 +29,18 @@ void GameObject::setActive(bool on) {
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
-  Vec3 pos = transform_.position();
-  Quat rot = transform_.rotation();
+  Vec3 pos = transform_->position();
+  Quat rot = transform_->rotation();
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  transform_->setParentTransform(parent ? parent->transform_ : nullptr);
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
-    transform_.setPosition(pos);
-    transform_.setRotation(rot);
+    transform_->setPosition(pos);
+    transform_->setRotation(rot);
   }
   scene_->hierarchyChanged(*this);
 }
@@ -68,12 +75,11 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::attach(std::shared_ptr<Component> c, uint8_t hooks) {
+void GameObject::attach(std::shared_ptr<Component> c, const HookRuns* runs) {
   c->owner_ = this;
-  c->transform_ = &transform_;
-  c->engine_ = &scene_->engine();
-  c->time_ = &c->engine_->time();
-  c->hooks_ = hooks;
+  c->transform_ = transform_;
+  c->time_ = &scene_->engine().time();
+  c->runs_ = runs;
   Component& ref = *c;
   components_.push_back(std::move(c));
   scene_->componentAdded(ref);

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, transform, parent and children,
 // and the components placed on it. Owned by its scene; hold a Ref across frames.
+// Objects, their transforms and their components live in the engine's block pool.
 
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -17,11 +19,10 @@ namespace eng {
 class Engine;
 class Scene;
 
-enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
-  GameObject(Scene& scene, std::string name, uint64_t id);
+  GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
@@ -44,8 +45,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool survivesLoads() const { return survivesLoads_; }
   void setSurvivesLoads(bool on) { survivesLoads_ = on; }
 
-  Transform& transform() { return transform_; }
-  const Transform& transform() const { return transform_; }
+  Transform& transform() { return *transform_; }
+  const Transform& transform() const { return *transform_; }
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   void setParent(GameObject* parent, bool worldPositionStays = true);
@@ -75,9 +76,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class Scene;
-  void attach(std::shared_ptr<Component> c, uint8_t hooks);
+  void attach(std::shared_ptr<Component> c, const HookRuns* runs);
+  BlockPool& pool() const { return *pool_; }
 
   Scene* scene_;
+  BlockPool* pool_;
+  Transform* transform_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -86,29 +90,61 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool survivesLoads_ = false;
-  Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };
 
-template <class T>
-constexpr uint8_t hookBitsOf() {
-  uint8_t bits = 0;
-  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) bits |= kHookUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
-    bits |= kHookFixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
-    bits |= kHookLateUpdate;
-  return bits;
+enum class HookKind { Update, FixedUpdate, LateUpdate };
+
+template <class T, HookKind K>
+void callHook(T& t) {
+  // The object was made as exactly T, so the qualified call is the one a virtual call
+  // would reach.
+  if constexpr (K == HookKind::Update) t.T::update();
+  else if constexpr (K == HookKind::FixedUpdate) t.T::fixedUpdate();
+  else t.T::lateUpdate();
 }
+
+template <class T, HookKind K>
+void runHooks(HookWalk& walk) {
+  constexpr HookRun self = &runHooks<T, K>;
+  constexpr HookRun HookRuns::*kind = K == HookKind::Update        ? &HookRuns::update
+                                      : K == HookKind::FixedUpdate ? &HookRuns::fixedUpdate
+                                                                   : &HookRuns::lateUpdate;
+  // Index reads: a hook may start or add components, which can move the list.
+  std::vector<HookEntry>& list = *walk.entries;
+  do {
+    Component* c = list[walk.i].component;
+    if (c->runsFrameHooks()) callHook<T, K>(*static_cast<T*>(c));
+  } while (++walk.i < walk.end && list[walk.i].component &&
+           list[walk.i].component->hookRuns()->*kind == self);
+}
+
+template <class T, HookKind K>
+constexpr HookRun hookRunOf() {
+  bool overridden;
+  if constexpr (K == HookKind::Update)
+    overridden = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+  else if constexpr (K == HookKind::FixedUpdate)
+    overridden = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+  else
+    overridden = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+  return overridden ? &runHooks<T, K> : nullptr;
+}
+
+// Checked at compile time: hooks a type does not override are never called.
+template <class T>
+inline constexpr HookRuns kHookRunsOf{hookRunOf<T, HookKind::Update>(),
+                                      hookRunOf<T, HookKind::FixedUpdate>(),
+                                      hookRunOf<T, HookKind::LateUpdate>()};
 
 template <class T, class... Args>
 T* GameObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  auto c = std::make_shared<T>(std::forward<Args>(args)...);
+  auto c = std::allocate_shared<T>(PoolAllocator<T>(pool()), std::forward<Args>(args)...);
   T* raw = c.get();
-  attach(std::move(c), hookBitsOf<T>());
+  attach(std::move(c), &kHookRunsOf<T>);
   return raw;
 }
 

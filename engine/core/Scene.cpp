@@ -11,12 +11,14 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() { unloadAll(); }
 
 GameObject* Scene::create(std::string name, GameObject* parent) {
-  auto obj = std::make_shared<GameObject>(*this, std::move(name), nextId_++);
+  BlockPool& pool = engine_->pool();
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool,
+                                              std::move(name), nextId_++);
   GameObject* raw = obj.get();
   objects_.push_back(std::move(obj));
   if (parent) {
     raw->parent_ = parent;
-    raw->transform_.parent_ = &parent->transform_;
+    raw->transform_->setParentTransform(parent->transform_);
     parent->children_.push_back(raw);
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
   }
@@ -24,10 +26,16 @@ GameObject* Scene::create(std::string name, GameObject* parent) {
 }
 
 void Scene::componentAdded(Component& c) {
-  if (c.hooks_ & kHookUpdate) updates_.push_back(&c);
-  if (c.hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(&c);
-  if (c.hooks_ & kHookLateUpdate) lateUpdates_.push_back(&c);
+  c.rank_ = nextRank_++;
   refreshComponent(c);
+}
+
+void Scene::setRunning(Component& c, bool on) {
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    if (!list->wants(*c.runs_)) continue;
+    if (on) list->started(c, c.rank_);
+    else list->stopped(c, c.rank_);
+  }
 }
 
 void Scene::refreshComponent(Component& c) {
@@ -45,6 +53,7 @@ void Scene::refreshComponent(Component& c) {
   bool want = objectOn && c.enabled_;
   if (want && !c.live_) {
     c.live_ = true;
+    if (c.started_) setRunning(c, true);
     if (!c.started_ && !c.queuedForStart_) {
       c.queuedForStart_ = true;
       pendingStart_.push_back(&c);
@@ -52,6 +61,7 @@ void Scene::refreshComponent(Component& c) {
     c.onEnable();
   } else if (!want && c.live_) {
     c.live_ = false;
+    if (c.started_) setRunning(c, false);
     c.onDisable();
   }
   // Sequences belong to the object being on, not to the component's enabled flag.
@@ -103,6 +113,7 @@ void Scene::markDestroyed(GameObject& obj) {
     c.stopAllSequences();
     if (c.live_) {
       c.live_ = false;
+      if (c.started_) setRunning(c, false);
       c.onDisable();
     }
     c.destroyed_ = true;
@@ -185,19 +196,7 @@ GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat ro
   return obj;
 }
 
-template <class Call>
-void Scene::runHookList(std::vector<Component*>& list, Call call) {
-  const size_t n = list.size();  // components added during the walk wait a frame
-  Component* const* items = list.data();
-  for (size_t i = 0; i < n; ++i) {
-    // Hooks may add components, which can move the list: re-read it when it grew.
-    if (list.data() != items) items = list.data();
-    Component* c = items[i];
-    if (c->live_ && c->started_) call(c);
-  }
-}
-
-void Scene::runFixedUpdate() { runHookList(fixedUpdates_, [](Component* c) { c->fixedUpdate(); }); }
+void Scene::runFixedUpdate() { fixedUpdates_.walk(); }
 
 void Scene::runSystemsFixedStep(double dt) {
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(dt);
@@ -211,15 +210,16 @@ void Scene::runStartsAndUpdates() {
       c->queuedForStart_ = false;
       if (c->live_ && !c->started_ && !c->destroyed_) {
         c->started_ = true;
+        setRunning(*c, true);
         c->start();
       }
     }
   }
-  runHookList(updates_, [](Component* c) { c->update(); });
+  updates_.walk();
 }
 
 void Scene::runLateUpdate() {
-  runHookList(lateUpdates_, [](Component* c) { c->lateUpdate(); });
+  lateUpdates_.walk();
   for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateFrame();
 }
 
@@ -238,9 +238,9 @@ void Scene::endOfFrame() {
 }
 
 void Scene::compactLists() {
-  auto gone = [](Component* c) { return c->destroyed_; };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &pendingStart_})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  auto gone = [](const Component* c) { return c->destroyed_; };
+  for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_}) list->removeIf(gone);
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
 }
 
 void Scene::freeDestroyed() {
@@ -268,6 +268,7 @@ void Scene::freeDestroyed() {
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
+      o->transform_->setParentTransform(nullptr);
     }
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
@@ -287,9 +288,9 @@ std::vector<std::shared_ptr<GameObject>> Scene::releaseSurvivors() {
   auto leaving = [&](GameObject* g) {
     return std::any_of(out.begin(), out.end(), [&](auto& s) { return s.get() == g; });
   };
-  auto compOut = [&](Component* c) { return leaving(c->owner_); };
-  for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_, &pendingStart_})
-    list->erase(std::remove_if(list->begin(), list->end(), compOut), list->end());
+  for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_})
+    list->removeIf([&](const Component* c) { return leaving(c->owner_); });
+  std::erase_if(pendingStart_, [&](Component* c) { return leaving(c->owner_); });
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [&](const std::shared_ptr<GameObject>& o) { return leaving(o.get()); }),
                  objects_.end());
@@ -301,9 +302,8 @@ void Scene::adopt(std::vector<std::shared_ptr<GameObject>> survivors) {
   for (auto& o : survivors) {
     o->scene_ = this;
     for (auto& c : o->components_) {
-      if (c->hooks_ & kHookUpdate) updates_.push_back(c.get());
-      if (c->hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(c.get());
-      if (c->hooks_ & kHookLateUpdate) lateUpdates_.push_back(c.get());
+      c->rank_ = nextRank_++;
+      if (c->live_ && c->started_) setRunning(*c, true);
       if (c->queuedForStart_) pendingStart_.push_back(c.get());
       if (c->live_) live.push_back(c.get());
     }

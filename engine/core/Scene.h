@@ -106,8 +106,8 @@ class Scene {
   void markDestroyed(GameObject& obj);
   void freeDestroyed();
   void compactLists();
-  template <class Call>
-  static void runHookList(std::vector<Component*>& list, Call call);
+  // The component starts or stops running its frame hooks.
+  void setRunning(Component& c, bool on);
   bool matchesPath(const GameObject& obj, std::string_view path) const;
 
   Engine* engine_;
@@ -115,7 +115,11 @@ class Scene {
   uint64_t nextId_ = 1;
   int building_ = 0;
   std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, pendingStart_;
+  uint32_t nextRank_ = 0;
+  HookList updates_{&HookRuns::update};
+  HookList fixedUpdates_{&HookRuns::fixedUpdate};
+  HookList lateUpdates_{&HookRuns::lateUpdate};
+  std::vector<Component*> pendingStart_;
   std::vector<Ref<Component>> pendingRefresh_;
   bool listsDirty_ = false;
   bool anyDestroyed_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -8,20 +9,51 @@
 namespace eng {
 
 namespace {
-// Float sums of frame times land a hair short of exact targets; never make a
-// wait one frame late because of it.
-constexpr double kTimeEpsilon = 1e-7;
+struct PooledState {
+  void operator()(SequenceState* s, BlockPool& pool) const {
+    s->~SequenceState();
+    pool.deallocate(s, sizeof(SequenceState), alignof(SequenceState));
+  }
+};
 }  // namespace
 
 Scheduler::~Scheduler() {
-  for (auto& s : slots_)
-    if (s && s->owner) s->owner->forgetSequence(s->id);
+  // Index loop: a coroutine's destructors may still start or stop sequences.
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    SequenceState* s = std::exchange(slots_[i], nullptr);
+    if (!s) continue;
+    if (s->owner) unlink(s->owner, *s);
+    PooledState{}(s, pool_);
+  }
+}
+
+void Scheduler::link(Component* owner, SequenceState& s) {
+  if (!owner->sequences_) {
+    owner->sequences_ = &s;
+    return;
+  }
+  SequenceState* last = owner->sequences_;
+  while (last->nextOwned) last = last->nextOwned;
+  last->nextOwned = &s;
+  s.prevOwned = last;
+}
+
+void Scheduler::unlink(Component* owner, SequenceState& s) {
+  (s.prevOwned ? s.prevOwned->nextOwned : owner->sequences_) = s.nextOwned;
+  if (s.nextOwned) s.nextOwned->prevOwned = s.prevOwned;
+  s.prevOwned = s.nextOwned = nullptr;
+}
+
+std::vector<SequenceId> Scheduler::ownedIds(const Component* owner) const {
+  std::vector<SequenceId> ids;
+  for (SequenceState* s = owner->sequences_; s; s = s->nextOwned) ids.push_back(s->id);
+  return ids;
 }
 
 SequenceState* Scheduler::lookup(SequenceId id) const {
   uint32_t slot = uint32_t(id & 0xffffffffu);
   if (slot >= slots_.size()) return nullptr;
-  SequenceState* s = slots_[slot].get();
+  SequenceState* s = slots_[slot];
   return s && s->id == id ? s : nullptr;
 }
 
@@ -36,8 +68,8 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
     slots_.emplace_back();
     generations_.push_back(0);
   }
-  auto state = std::make_unique<SequenceState>();
-  SequenceState& s = *state;
+  SequenceState& s =
+      *new (pool_.allocate(sizeof(SequenceState), alignof(SequenceState))) SequenceState();
   s.id = (uint64_t(++generations_[slot]) << 32) | slot;
   s.order = nextOrder_++;
   s.owner = owner;
@@ -46,9 +78,9 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   s.scheduler = this;
   s.current = s.root.handle();
   s.root.handle().promise().state = &s;
-  slots_[slot] = std::move(state);
+  slots_[slot] = &s;
   ++live_;
-  if (owner) owner->rememberSequence(s.id);
+  if (owner) link(owner, s);
   SequenceId id = s.id;
   resume(s);
   return id;
@@ -72,10 +104,12 @@ void Scheduler::finish(SequenceId id) {
   uint32_t slot = uint32_t(id & 0xffffffffu);
   // Move out first: destroying the coroutine may run destructors that start or stop
   // other sequences.
-  std::unique_ptr<SequenceState> s = std::move(slots_[slot]);
+  SequenceState* s = slots_[slot];
+  slots_[slot] = nullptr;
   freeSlots_.push_back(slot);
   --live_;
-  if (s->owner) s->owner->forgetSequence(id);
+  if (s->owner) unlink(s->owner, *s);
+  PooledState{}(s, pool_);
 }
 
 void Scheduler::stop(SequenceId id) {
@@ -89,13 +123,16 @@ void Scheduler::stop(SequenceId id) {
 }
 
 void Scheduler::stopOwned(Component* owner) {
-  std::vector<SequenceId> ids = owner->sequenceIds();
-  for (SequenceId id : ids) stop(id);
+  for (SequenceId id : ownedIds(owner)) stop(id);
+}
+
+void Scheduler::stopOwnedOne(Component* owner, SequenceId id) {
+  SequenceState* s = lookup(id);
+  if (s && s->owner == owner) stop(id);
 }
 
 void Scheduler::stopNamed(Component* owner, const std::string& name) {
-  std::vector<SequenceId> ids = owner->sequenceIds();
-  for (SequenceId id : ids) {
+  for (SequenceId id : ownedIds(owner)) {
     SequenceState* s = lookup(id);
     if (s && s->name == name) stop(id);
   }
@@ -107,10 +144,8 @@ bool Scheduler::isRunning(SequenceId id) const {
 }
 
 bool Scheduler::isRunningNamed(const Component* owner, const std::string& name) const {
-  for (SequenceId id : owner->sequenceIds()) {
-    SequenceState* s = lookup(id);
-    if (s && !s->stopRequested && s->name == name) return true;
-  }
+  for (SequenceState* s = owner->sequences_; s; s = s->nextOwned)
+    if (!s->stopRequested && s->name == name) return true;
   return false;
 }
 
@@ -120,12 +155,10 @@ void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter
   ++s.waitToken;
   switch (kind) {
     case WaitAwaiter::Kind::Scaled:
-      scaled_.push_back({time_.time() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
-      std::push_heap(scaled_.begin(), scaled_.end(), Later{});
+      scaled_.add({time_.time() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
       break;
     case WaitAwaiter::Kind::Realtime:
-      realtime_.push_back({time_.unscaledTime() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
-      std::push_heap(realtime_.begin(), realtime_.end(), Later{});
+      realtime_.add({time_.unscaledTime() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
       break;
     case WaitAwaiter::Kind::Frame:
       frame_.push_back({0, s.order, s.id, s.waitToken, time_.frameCount()});
@@ -133,39 +166,29 @@ void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter
   }
 }
 
-void Scheduler::popDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
-  deferred_.clear();
-  while (!heap.empty() && heap.front().wakeAt <= now + kTimeEpsilon) {
-    std::pop_heap(heap.begin(), heap.end(), Later{});
-    if (heap.back().frame < time_.frameCount()) out.push_back(heap.back());
-    else deferred_.push_back(heap.back());
-    heap.pop_back();
-  }
-  for (const Entry& e : deferred_) {
-    heap.push_back(e);
-    std::push_heap(heap.begin(), heap.end(), Later{});
-  }
-}
-
 void Scheduler::resumeDue() {
+  const uint64_t frame = time_.frameCount();
   due_.clear();
-  popDue(scaled_, time_.time(), due_);
-  popDue(realtime_, time_.unscaledTime(), due_);
-  std::vector<Entry> thisFrame;
-  for (const Entry& e : frame_) (e.frame < time_.frameCount() ? due_ : thisFrame).push_back(e);
-  frame_.swap(thisFrame);
-  std::sort(due_.begin(), due_.end(),
-            [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  // Waits made while resuming go to the heaps, not to due_, so they wait a frame.
-  std::vector<Entry> batch;
-  batch.swap(due_);
-  for (const Entry& e : batch) {
+  scaled_.popDue(time_.time(), frame, due_);
+  realtime_.popDue(time_.unscaledTime(), frame, due_);
+  size_t kept = 0;
+  for (const Entry& e : frame_) {
+    if (e.frame < frame) due_.push_back(e);
+    else frame_[kept++] = e;
+  }
+  frame_.resize(kept);
+  // Waits that fall due together were mostly made together: often already in order.
+  auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+  if (!std::is_sorted(due_.begin(), due_.end(), byOrder))
+    std::sort(due_.begin(), due_.end(), byOrder);
+  // Waits made while resuming go to the wheels, not to this batch, so they wait a frame.
+  batch_.swap(due_);
+  for (const Entry& e : batch_) {
     SequenceState* s = lookup(e.id);
     if (!s || s->waitToken != e.token || s->stopRequested) continue;
     resume(*s);
   }
-  batch.clear();
-  due_.swap(batch);
+  batch_.clear();
 }
 
 }  // namespace eng

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/WaitWheel.h"
 
 namespace eng {
 
@@ -30,16 +32,21 @@ struct SequenceState {
   uint64_t waitToken = 0;
   bool running = false;
   bool stopRequested = false;
+  // The owner's other sequences, in start order.
+  SequenceState* prevOwned = nullptr;
+  SequenceState* nextOwned = nullptr;
 };
 
 class Scheduler {
  public:
-  explicit Scheduler(const Time& time) : time_(time) {}
+  Scheduler(const Time& time, BlockPool& pool) : time_(time), pool_(pool) {}
   ~Scheduler();
 
   SequenceId start(Component* owner, Sequence seq, std::string name);
   void stop(SequenceId id);
   void stopOwned(Component* owner);
+  // Stops `id` if `owner` owns it.
+  void stopOwnedOne(Component* owner, SequenceId id);
   void stopNamed(Component* owner, const std::string& name);
   bool isRunning(SequenceId id) const;
   bool isRunningNamed(const Component* owner, const std::string& name) const;
@@ -51,35 +58,27 @@ class Scheduler {
   void resumeDue();
 
  private:
-  struct Entry {
-    double wakeAt;
-    uint64_t order;
-    SequenceId id;
-    uint64_t token;
-    uint64_t frame;  // a wait never ends in the frame it began
-  };
-  struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.wakeAt != b.wakeAt ? a.wakeAt > b.wakeAt : a.order > b.order;
-    }
-  };
+  using Entry = WaitEntry;
 
   void resume(SequenceState& s);
   void finish(SequenceId id);
   SequenceState* lookup(SequenceId id) const;
-  void popDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out);
-  std::vector<Entry> deferred_;
+  static void link(Component* owner, SequenceState& s);
+  static void unlink(Component* owner, SequenceState& s);
+  std::vector<SequenceId> ownedIds(const Component* owner) const;
 
   const Time& time_;
+  BlockPool& pool_;
   uint64_t nextOrder_ = 1;
   // Slot table: an id is (generation << 32) | slot, so lookups need no hashing and a
   // stale id never matches a reused slot.
-  std::vector<std::unique_ptr<SequenceState>> slots_;
+  std::vector<SequenceState*> slots_;  // from the pool
   std::vector<uint32_t> generations_;
   std::vector<uint32_t> freeSlots_;
   size_t live_ = 0;
-  std::vector<Entry> scaled_, realtime_, frame_;
-  std::vector<Entry> due_;
+  WaitWheel scaled_, realtime_;
+  std::vector<Entry> frame_;
+  std::vector<Entry> due_, batch_;
 };
 
 }  // namespace eng

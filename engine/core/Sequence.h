@@ -16,12 +16,24 @@
 // values.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
 
+class BlockPool;
+class Component;
 struct SequenceState;
+
+// Coroutine frames of sequences written as a component's member functions come from
+// the engine's pool (sequences of free functions from the system's allocator). A
+// small header in front of the frame says which, for freeing it.
+void* allocateFrame(size_t bytes, BlockPool* pool);
+void freeFrame(void* frame, size_t bytes);
+// Null while the component is not yet on an object.
+BlockPool* poolOf(const Component& owner);
 
 class Sequence {
  public:
@@ -44,6 +56,14 @@ class Sequence {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    template <class Owner, class... Args>
+      requires std::is_base_of_v<Component, Owner>
+    static void* operator new(size_t bytes, Owner& owner, Args&...) {
+      return allocateFrame(bytes, poolOf(owner));
+    }
+    static void* operator new(size_t bytes) { return allocateFrame(bytes, nullptr); }
+    static void operator delete(void* frame, size_t bytes) { freeFrame(frame, bytes); }
   };
 
   Sequence() = default;

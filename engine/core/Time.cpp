@@ -12,6 +12,7 @@ void Time::beginFrame(double realDt) {
   time_ += deltaTime_;
   accumulator_ += deltaTime_;
   ++frameCount_;
+  deltaTimeNow_ = inFixedStep_ ? float(kFixedStep) : float(deltaTime_);
 }
 
 int Time::takeFixedSteps() {
@@ -28,6 +29,7 @@ int Time::takeFixedSteps() {
 void Time::setInFixedStep(bool on) {
   inFixedStep_ = on;
   if (on) fixedTime_ += kFixedStep;
+  deltaTimeNow_ = on ? float(kFixedStep) : float(deltaTime_);
 }
 
 }  // namespace eng

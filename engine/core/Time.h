@@ -15,7 +15,7 @@ class Time {
   void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
 
   // Scaled frame time; inside a fixed step, the fixed step length.
-  float deltaTime() const { return inFixedStep_ ? float(kFixedStep) : float(deltaTime_); }
+  float deltaTime() const { return deltaTimeNow_; }
   float unscaledDeltaTime() const { return float(unscaledDeltaTime_); }
   float fixedDeltaTime() const { return float(kFixedStep); }
   // Scaled game time since start.
@@ -42,6 +42,7 @@ class Time {
   double accumulator_ = 0;
   uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  float deltaTimeNow_ = 0;  // what deltaTime() reads, kept ready: many read it each frame
 };
 
 }  // namespace eng

@@ -4,22 +4,49 @@
 
 namespace eng {
 
-void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++changeCount_; }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++changeCount_; }
+static_assert(sizeof(Transform) == 128, "a transform is two cache lines; keep the hot one first");
 
-Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+void Transform::setLocalRotation(Quat q) {
+  localRotation_ = q.normalized();
+  changed();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  changed();
+}
+
+void Transform::staleChildren() {
+  for (GameObject* child : owner_->children()) {
+    Transform& t = child->transform();
+    // A stale transform's subtree is stale already: a child is only refreshed after
+    // its parent.
+    if (t.stale_) continue;
+    t.stale_ = true;
+    if (t.childCount_ > 0) t.staleChildren();
+  }
+}
+
+void Transform::setParentTransform(Transform* parent) {
+  if (parent_) --parent_->childCount_;
+  parent_ = parent;
+  if (parent_) ++parent_->childCount_;
+  stale_ = true;
+  if (childCount_ > 0) staleChildren();
+}
+
+void Transform::refresh() const {
+  const Transform& p = *parent_;
+  Vec3 parentScale = p.lossyScale();
+  world_.position = p.position() + p.rotation() * scale(parentScale, localPosition_);
+  world_.rotation = (p.rotation() * localRotation_).normalized();
+  world_.scale = scale(parentScale, localScale_);
+  stale_ = false;
 }
 
 void Transform::setRotation(Quat world) {
   const Transform* p = parent();
   setLocalRotation(p ? p->rotation().inverse() * world : world);
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? scale(p->lossyScale(), localScale_) : localScale_;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

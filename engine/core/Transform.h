@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its
-// parent. World values are derived from the parent chain on every read.
+// parent. The world values of an object with a parent are cached and worked out again
+// only after something up its chain changed (a change marks the whole subtree stale).
 
 #include <cstdint>
 
@@ -12,7 +13,8 @@ class GameObject;
 
 enum class Space { Self, World };
 
-class Transform {
+// Two cache lines, the first holding all a root object's code reads and writes.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
   Transform(const Transform&) = delete;
@@ -24,7 +26,7 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    ++changeCount_;
+    changed();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
@@ -33,16 +35,16 @@ class Transform {
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
-  Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+  Vec3 position() const { return parent_ ? world().position : localPosition_; }
   void setPosition(Vec3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
   }
-  Quat rotation() const;
+  Quat rotation() const { return parent_ ? world().rotation : localRotation_; }
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
   // Product of the scales down the parent chain (exact for unrotated chains).
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? world().scale : localScale_; }
 
   Vec3 forward() const { return rotation() * Vec3::forward(); }
   Vec3 right() const { return rotation() * Vec3::right(); }
@@ -69,12 +71,37 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
-  GameObject* owner_;
-  Transform* parent_ = nullptr;  // mirrors the owner's parent object
+  struct World {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+  };
+
+  void changed() {
+    ++changeCount_;
+    stale_ = true;
+    if (childCount_ > 0) staleChildren();
+  }
+  // Marks every descendant's cached world values stale.
+  void staleChildren();
+  void setParentTransform(Transform* parent);
+  const World& world() const {
+    if (stale_) refresh();
+    return world_;
+  }
+  void refresh() const;
+
+  // Local values first: a root object's reads and writes touch only this line.
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  uint32_t childCount_ = 0;      // mirrors the owner's children
+  mutable bool stale_ = true;    // world_ needs working out again
   uint64_t changeCount_ = 0;
+  Transform* parent_ = nullptr;  // mirrors the owner's parent object
+  GameObject* owner_;
+  // World values of an object with a parent, valid while not stale.
+  mutable World world_;
 };
 
 }  // namespace eng

@@ -1,0 +1,91 @@
+#include "engine/core/HookList.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+namespace {
+bool byRank(const HookEntry& a, const HookEntry& b) { return a.rank < b.rank; }
+}  // namespace
+
+size_t HookList::find(uint32_t rank) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), HookEntry{nullptr, rank}, byRank);
+  return size_t(it - entries_.begin());
+}
+
+void HookList::started(Component& c, uint32_t rank) {
+  const size_t pos = find(rank);
+  if (pos < entries_.size() && entries_[pos].rank == rank) {
+    // Its own place: a hole it left, or still held (stopped and started in one walk).
+    if (!entries_[pos].component) {
+      entries_[pos].component = &c;
+      --holes_;
+    }
+    return;
+  }
+  if (!walk_) {
+    pending_.push_back({&c, rank});
+    return;
+  }
+  entries_.insert(entries_.begin() + ptrdiff_t(pos), HookEntry{&c, rank});
+  // Only components that existed before the walk can start running during it (a new
+  // one starts in the next frame's start phase), so every insertion is within the walk.
+  for (HookWalk* w = walk_; w; w = w->outer) {
+    if (pos <= w->i) ++w->i;  // behind the walk: its turn has passed this time
+    ++w->end;
+  }
+}
+
+void HookList::stopped(Component& c, uint32_t rank) {
+  const size_t pos = find(rank);
+  if (holds(pos, &c)) {
+    entries_[pos].component = nullptr;
+    ++holes_;
+  }
+  // A pending entry is checked when it is merged in.
+}
+
+void HookList::settle() {
+  if (holes_ > 0 && !walk_) {
+    std::erase_if(entries_, [](const HookEntry& e) { return !e.component; });
+    holes_ = 0;
+  }
+  if (pending_.empty()) return;
+  std::erase_if(pending_, [](const HookEntry& e) { return !e.component->runsFrameHooks(); });
+  std::sort(pending_.begin(), pending_.end(), byRank);
+  const size_t mid = entries_.size();
+  entries_.insert(entries_.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  std::inplace_merge(entries_.begin(), entries_.begin() + ptrdiff_t(mid), entries_.end(), byRank);
+  // Started again before its earlier start was merged in: side by side, keep one (the
+  // live one, should the other be a hole).
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const HookEntry& e = entries_[i];
+    if (kept > 0 && entries_[kept - 1].rank == e.rank) {
+      if (!entries_[kept - 1].component) entries_[kept - 1] = e;
+      continue;
+    }
+    entries_[kept++] = e;
+  }
+  entries_.resize(kept);
+}
+
+void HookList::walk() {
+  settle();
+  HookWalk w{&entries_, 0, entries_.size(), walk_};
+  walk_ = &w;
+  struct Restore {
+    HookList& list;
+    HookWalk& w;
+    ~Restore() { list.walk_ = w.outer; }
+  } restore{*this, w};
+  while (w.i < w.end) {
+    if (Component* c = entries_[w.i].component) (c->hookRuns()->*kind_)(w);
+    else ++w.i;
+  }
+}
+
+}  // namespace eng

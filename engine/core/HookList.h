@@ -1,0 +1,87 @@
+#pragma once
+// One per-frame hook (update, fixed update or late update) of a scene: the components
+// that run it, in creation order. Only running components are held (on, enabled and
+// started), so a frame never touches switched-off ones. A run of consecutive components
+// of one concrete type is called by one function of that type, without a virtual call.
+//
+// A component that stops leaves a hole at its place (found by its creation rank), so
+// stopping costs no shifting and a walk under way skips it at once; holes are swept out
+// before the next walk. One that starts again takes its old place back, or is put in
+// its place: during a walk it is called in that walk if its place is still ahead, as if
+// it had been there all along. Components added during a walk wait for the next frame,
+// as they have not started.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Component;
+struct HookRuns;
+
+struct HookEntry {
+  Component* component;  // null: a hole left by a component that stopped
+  uint32_t rank;         // creation order within the scene
+};
+
+// Where a walk is: the entry being called and the end of what it will call.
+struct HookWalk {
+  std::vector<HookEntry>* entries;
+  size_t i;
+  size_t end;
+  HookWalk* outer;  // a walk of the same list begun inside a hook (unusual)
+};
+
+using HookRun = void (*)(HookWalk& walk);
+
+// The run functions of one concrete type; null for a hook the type does not override.
+// Its address also names the type: consecutive entries with the same table form a run.
+struct HookRuns {
+  HookRun update = nullptr;
+  HookRun fixedUpdate = nullptr;
+  HookRun lateUpdate = nullptr;
+};
+
+class HookList {
+ public:
+  explicit HookList(HookRun HookRuns::*kind) : kind_(kind) {}
+
+  // Whether components of this type are held here at all.
+  bool wants(const HookRuns& runs) const { return runs.*kind_ != nullptr; }
+  // `c` (of rank `rank`) runs its frame hooks from now on.
+  void started(Component& c, uint32_t rank);
+  // `c` no longer does.
+  void stopped(Component& c, uint32_t rank);
+  // Calls the hook on every running component, in creation order.
+  void walk();
+  // Drops the entries of components `gone` says are going (freed at the end of a frame,
+  // or leaving with a scene load).
+  template <class Gone>
+  void removeIf(Gone gone);
+  size_t size() const { return entries_.size() + pending_.size(); }
+
+ private:
+  void settle();
+  size_t find(uint32_t rank) const;
+  bool holds(size_t pos, const Component* c) const {
+    return pos < entries_.size() && entries_[pos].component == c;
+  }
+
+  HookRun HookRuns::*kind_;
+  std::vector<HookEntry> entries_;
+  std::vector<HookEntry> pending_;  // started outside a walk, merged in before the next
+  size_t holes_ = 0;
+  HookWalk* walk_ = nullptr;
+};
+
+template <class Gone>
+void HookList::removeIf(Gone gone) {
+  // Between walks only (the end of a frame), so no walk's places move.
+  auto drop = [&](const HookEntry& e) { return gone(e.component); };
+  std::erase_if(entries_, [&](const HookEntry& e) { return !e.component || drop(e); });
+  holes_ = 0;
+  std::erase_if(pending_, drop);
+}
+
+}  // namespace eng
