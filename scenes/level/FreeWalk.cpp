@@ -1,0 +1,75 @@
+#include "scenes/level/FreeWalk.h"
+
+#include "director/QuestManager.h"
+#include "director/Quests.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "player/TPSCameraC.h"
+
+namespace scenes::level {
+
+namespace {
+
+void show(const eng::Ref<eng::GameObject>& o) {
+  if (o && !o->activeSelf()) o->setActive(true);
+}
+
+}  // namespace
+
+bool FreeWalk::gameComplete() const {
+  const game::Quests* quests = director ? director->quests() : nullptr;
+  return quests && director->questId >= int(quests->allQuests.size());
+}
+
+void FreeWalk::update() {
+  if (walking_ || !gameComplete()) return;
+  waited_ += time().deltaTime();
+  if (waited_ >= kStartAfter) begin();
+}
+
+void FreeWalk::begin() {
+  walking_ = true;
+  eng::GameObject* pupil = director->selectedPlayer();
+  if (!pupil) return;
+  if (eng::GameObject* root = director->selectedPlayerRoot()) root->setActive(true);
+  placePupil(*pupil);
+  show(controls);
+  show(director->MainCam);
+  if (camera) {
+    camera->setEnabled(true);
+    camera->setTarget(pupil);
+    camera->distance = walkView.distance;
+    camera->height = walkView.height;
+    camera->angle = walkView.angle;
+    camera->yaw = walkView.yaw;
+    camera->snap();
+  }
+  // Dragging over the world turns the pupil, and the camera with them.
+  if (look) look->target = pupil->ref();
+  greet();
+}
+
+void FreeWalk::placePupil(eng::GameObject& pupil) const {
+  if (auto* anim = pupil.getComponent<eng::Animator>()) anim->setBool("Sit", false);
+  if (!start) return;
+  // A little above the ground: the motor lets the pupil settle on it.
+  pupil.transform().setPosition(start->transform().position() + eng::Vec3{0, 1, 0});
+  pupil.transform().setRotation(start->transform().rotation());
+}
+
+void FreeWalk::greet() const {
+  if (!director->NotifyText) return;
+  director->NotifyText->text = kHello;
+  show(director->NotifyPanel);
+  director->NotifyPanelOff();
+}
+
+void FreeWalk::lateUpdate() {
+  if (!walking_ || !director || time().timeScale() <= 0) return;
+  show(director->Healthbar);
+  show(director->Scorebar);
+}
+
+}  // namespace scenes::level

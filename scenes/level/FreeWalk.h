@@ -1,0 +1,51 @@
+#pragma once
+// The free walk that follows the last level: once the game-complete notice has
+// closed (a stored level past the last quest row), the pupil stands in the school
+// yard with the walking controls, the health bar and the following camera, and may
+// wander the school as long as they like. Footprints and the endless ground follow
+// the pupil as everywhere. It keeps the health bar up while walking, since the
+// director's ControlsOn hides it whenever a panel closes.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/kits/FollowCamera.h"
+
+namespace game {
+class QuestManager;
+class TPSCameraC;
+}  // namespace game
+
+namespace scenes::level {
+
+class FreeWalk : public eng::Component {
+ public:
+  // The game-complete notice: 3 s, 2 s and the 2 s close.
+  static constexpr double kStartAfter = 7;
+  static constexpr const char* kHello = "Free walk! Explore the school.";
+
+  eng::Ref<game::QuestManager> director;
+  eng::Ref<eng::GameObject> controls;  // the pupil's on-screen controls
+  eng::Ref<eng::FollowCamera> camera;
+  eng::Ref<game::TPSCameraC> look;
+  eng::Ref<eng::GameObject> start;  // where the walk begins
+  // Behind and a little above the pupil, looking down on the path ahead.
+  eng::FollowView walkView{4.5f, 2.4f, 16, 0};
+
+  bool walking() const { return walking_; }
+
+  void update() override;
+  void lateUpdate() override;
+
+ private:
+  bool gameComplete() const;
+  void begin();
+  void placePupil(eng::GameObject& pupil) const;
+  void greet() const;
+
+  bool walking_ = false;
+  double waited_ = 0;
+};
+
+}  // namespace scenes::level

@@ -1,0 +1,28 @@
+#include "scenes/level/LevelWalk.h"
+
+#include "director/QuestManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/kits/FollowCamera.h"
+#include "engine/ui/Canvas.h"
+#include "player/TPSCameraC.h"
+#include "scenes/level/FreeWalk.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelLayout.h"
+#include "scenes/level/player/PupilRig.h"
+
+namespace scenes::level {
+
+void LevelWalk::build(LevelBuild& b) {
+  eng::GameObject* obj = b.group(kName, nullptr);
+  auto* walk = obj->addComponent<FreeWalk>();
+  walk->director = b.qm.ref<game::QuestManager>();
+  if (b.qm.canvas) walk->controls = b.ref(b.qm.canvas->gameObject().findChild(PupilRig::kControls));
+  if (eng::GameObject* cam = b.qm.MainCam.get()) {
+    if (auto* follow = cam->getComponent<eng::FollowCamera>()) walk->camera = follow->ref<eng::FollowCamera>();
+    if (auto* look = cam->getComponent<game::TPSCameraC>()) walk->look = look->ref<game::TPSCameraC>();
+  }
+  // In the yard before the school's front, facing the building.
+  walk->start = b.ref(b.group("FreeWalkStart", obj, LevelLayout::kFront + eng::Vec3{0, 0, -6}));
+}
+
+}  // namespace scenes::level
