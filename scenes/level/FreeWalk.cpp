@@ -12,8 +12,8 @@ namespace scenes::level {
 
 namespace {
 
-void show(const eng::Ref<eng::GameObject>& o) {
-  if (o && !o->activeSelf()) o->setActive(true);
+void show(const eng::Ref<eng::GameObject>& o, bool shown = true) {
+  if (o && o->activeSelf() != shown) o->setActive(shown);
 }
 
 }  // namespace
@@ -34,6 +34,8 @@ void FreeWalk::begin() {
   eng::GameObject* pupil = director->selectedPlayer();
   if (!pupil) return;
   if (eng::GameObject* root = director->selectedPlayerRoot()) root->setActive(true);
+  openSchool();
+  tidyHud();
   placePupil(*pupil);
   show(controls);
   show(director->MainCam);
@@ -51,6 +53,19 @@ void FreeWalk::begin() {
   greet();
 }
 
+// The yard, the school and the grounds around it, with grass underfoot all round.
+void FreeWalk::openSchool() const {
+  for (const auto* area : {&director->Front, &director->School, &director->OutSide}) show(*area);
+  show(ground);
+}
+
+// The notice and the level's timer and stick placeholder have no part in a walk.
+void FreeWalk::tidyHud() const {
+  show(director->gameOverPanel, false);
+  show(director->Joystick, false);
+  if (director->TimerText) director->TimerText->gameObject().setActive(false);
+}
+
 void FreeWalk::placePupil(eng::GameObject& pupil) const {
   if (auto* anim = pupil.getComponent<eng::Animator>()) anim->setBool("Sit", false);
   if (!start) return;
@@ -59,17 +74,28 @@ void FreeWalk::placePupil(eng::GameObject& pupil) const {
   pupil.transform().setRotation(start->transform().rotation());
 }
 
-void FreeWalk::greet() const {
+void FreeWalk::greet() {
   if (!director->NotifyText) return;
   director->NotifyText->text = kHello;
   show(director->NotifyPanel);
-  director->NotifyPanelOff();
+  // Up long enough to read before the strip's own 2 s close.
+  eng::Ref<game::QuestManager> qm = director;
+  invoke("greeted", kGreeting, [qm] {
+    if (qm) qm->NotifyPanelOff();
+  });
 }
 
 void FreeWalk::lateUpdate() {
   if (!walking_ || !director || time().timeScale() <= 0) return;
   show(director->Healthbar);
   show(director->Scorebar);
+  // Flat grass, so keeping it under the pupil is ground wherever they go.
+  eng::GameObject* pupil = director->selectedPlayer();
+  if (ground && pupil) {
+    const eng::Vec3 at = pupil->transform().position();
+    const eng::Vec3 g = ground->transform().position();
+    ground->transform().setPosition({at.x, g.y, at.z});
+  }
 }
 
 }  // namespace scenes::level

@@ -24,12 +24,14 @@ class FreeWalk : public eng::Component {
   // The game-complete notice: 3 s, 2 s and the 2 s close.
   static constexpr double kStartAfter = 7;
   static constexpr const char* kHello = "Free walk! Explore the school.";
+  static constexpr double kGreeting = 3;
 
   eng::Ref<game::QuestManager> director;
   eng::Ref<eng::GameObject> controls;  // the pupil's on-screen controls
   eng::Ref<eng::FollowCamera> camera;
   eng::Ref<game::TPSCameraC> look;
-  eng::Ref<eng::GameObject> start;  // where the walk begins
+  eng::Ref<eng::GameObject> start;   // where the walk begins
+  eng::Ref<eng::GameObject> ground;  // the grass to walk on beyond the areas' floors
   // Behind and a little above the pupil, looking down on the path ahead.
   eng::FollowView walkView{4.5f, 2.4f, 16, 0};
 
@@ -41,8 +43,10 @@ class FreeWalk : public eng::Component {
  private:
   bool gameComplete() const;
   void begin();
+  void openSchool() const;
+  void tidyHud() const;
   void placePupil(eng::GameObject& pupil) const;
-  void greet() const;
+  void greet();
 
   bool walking_ = false;
   double waited_ = 0;

@@ -8,9 +8,15 @@
 #include "scenes/level/FreeWalk.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
+#include "scenes/level/LevelWorld.h"
 #include "scenes/level/player/PupilRig.h"
 
 namespace scenes::level {
+
+namespace {
+constexpr float kGroundSide = 400;  // it stays centred under the pupil
+constexpr float kGroundDepth = 1;
+}  // namespace
 
 void LevelWalk::build(LevelBuild& b) {
   eng::GameObject* obj = b.group(kName, nullptr);
@@ -23,6 +29,11 @@ void LevelWalk::build(LevelBuild& b) {
   }
   // In the yard before the school's front, facing the building.
   walk->start = b.ref(b.group("FreeWalkStart", obj, LevelLayout::kFront + eng::Vec3{0, 0, -6}));
+  // Solid grass for the walk only, so no other level's ball or racer meets it.
+  eng::GameObject* grass = b.collider("WalkGround", obj, {0, LevelWorld::kGroundY - kGroundDepth / 2, 0},
+                                      {kGroundSide, kGroundDepth, kGroundSide});
+  grass->setActive(false);
+  walk->ground = b.ref(grass);
 }
 
 }  // namespace scenes::level
