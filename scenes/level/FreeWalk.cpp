@@ -2,11 +2,13 @@
 
 #include "director/QuestManager.h"
 #include "director/Quests.h"
+#include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "player/TPSCameraC.h"
+#include "scenes/level/LevelPowers.h"
 
 namespace scenes::level {
 
@@ -50,6 +52,7 @@ void FreeWalk::begin() {
   }
   // Dragging over the world turns the pupil, and the camera with them.
   if (look) look->target = pupil->ref();
+  LevelPowers::equip(*pupil, director->MainCam.get(), powerButtons.get());
   greet();
 }
 
@@ -59,9 +62,8 @@ void FreeWalk::openSchool() const {
   show(ground);
 }
 
-// The notice and the level's timer and stick placeholder have no part in a walk.
+// The level's timer and stick placeholder have no part in a walk.
 void FreeWalk::tidyHud() const {
-  show(director->gameOverPanel, false);
   show(director->Joystick, false);
   if (director->TimerText) director->TimerText->gameObject().setActive(false);
 }
@@ -74,14 +76,15 @@ void FreeWalk::placePupil(eng::GameObject& pupil) const {
   pupil.transform().setRotation(start->transform().rotation());
 }
 
+// In the game-complete notice's place, clear of the controls.
 void FreeWalk::greet() {
-  if (!director->NotifyText) return;
-  director->NotifyText->text = kHello;
-  show(director->NotifyPanel);
-  // Up long enough to read before the strip's own 2 s close.
-  eng::Ref<game::QuestManager> qm = director;
-  invoke("greeted", kGreeting, [qm] {
-    if (qm) qm->NotifyPanelOff();
+  eng::GameObject* notice = director->gameOverPanel.get();
+  if (!notice) return;
+  game::SceneRefs::writeText(notice, kHello);
+  notice->setActive(true);
+  eng::Ref<eng::GameObject> ref = notice->ref();
+  invoke("greeted", kGreeting, [ref] {
+    if (ref) ref->setActive(false);
   });
 }
 

@@ -3,7 +3,7 @@
 // closed (a stored level past the last quest row), the pupil stands in the school
 // yard with the walking controls, the health bar and the following camera, and may
 // wander the school as long as they like. Footprints and the endless ground follow
-// the pupil as everywhere. It keeps the health bar up while walking, since the
+// the pupil as everywhere, and the pupil has its special powers. It keeps the health bar up while walking, since the
 // director's ControlsOn hides it whenever a panel closes.
 
 #include <string>
@@ -24,7 +24,7 @@ class FreeWalk : public eng::Component {
   // The game-complete notice: 3 s, 2 s and the 2 s close.
   static constexpr double kStartAfter = 7;
   static constexpr const char* kHello = "Free walk! Explore the school.";
-  static constexpr double kGreeting = 3;
+  static constexpr double kGreeting = 4;
 
   eng::Ref<game::QuestManager> director;
   eng::Ref<eng::GameObject> controls;  // the pupil's on-screen controls
@@ -32,6 +32,7 @@ class FreeWalk : public eng::Component {
   eng::Ref<game::TPSCameraC> look;
   eng::Ref<eng::GameObject> start;   // where the walk begins
   eng::Ref<eng::GameObject> ground;  // the grass to walk on beyond the areas' floors
+  eng::Ref<eng::GameObject> powerButtons;
   // Behind and a little above the pupil, looking down on the path ahead.
   eng::FollowView walkView{4.5f, 2.4f, 16, 0};
 

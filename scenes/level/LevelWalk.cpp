@@ -8,6 +8,7 @@
 #include "scenes/level/FreeWalk.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelLayout.h"
+#include "scenes/level/LevelPowers.h"
 #include "scenes/level/LevelWorld.h"
 #include "scenes/level/player/PupilRig.h"
 
@@ -27,13 +28,15 @@ void LevelWalk::build(LevelBuild& b) {
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) walk->camera = follow->ref<eng::FollowCamera>();
     if (auto* look = cam->getComponent<game::TPSCameraC>()) walk->look = look->ref<game::TPSCameraC>();
   }
-  // In the yard before the school's front, facing the building.
-  walk->start = b.ref(b.group("FreeWalkStart", obj, LevelLayout::kFront + eng::Vec3{0, 0, -6}));
+  // In the yard inside the gate, facing the school across it.
+  walk->start = b.ref(b.group("FreeWalkStart", obj, LevelLayout::kFront + eng::Vec3{0, 0, -2}));
   // Solid grass for the walk only, so no other level's ball or racer meets it.
   eng::GameObject* grass = b.collider("WalkGround", obj, {0, LevelWorld::kGroundY - kGroundDepth / 2, 0},
                                       {kGroundSide, kGroundDepth, kGroundSide});
   grass->setActive(false);
   walk->ground = b.ref(grass);
+  LevelPowers::build(b);
+  if (walk->controls) walk->powerButtons = b.ref(walk->controls->findChild(LevelPowers::kButtons));
 }
 
 }  // namespace scenes::level

@@ -1,0 +1,228 @@
+#include "scenes/level/LevelPowers.h"
+
+#include <string>
+
+#include "director/QuestManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/kits/AiFollow.h"
+#include "engine/kits/CharacterStatus.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TouchControl.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "player/BulletShotC.h"
+#include "player/Gernade.h"
+#include "player/PlayerFireBall.h"
+#include "player/PlayeraddForce.h"
+#include "player/Projectile.h"
+#include "player/ShootWater.h"
+#include "player/Shrink.h"
+#include "player/SmashEffect.h"
+#include "player/SpawnPetC.h"
+#include "player/playerattackEffect.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/UiKit.h"
+#include "scenes/level/player/PupilRig.h"
+#include "world/DestroyObjectC.h"
+
+namespace scenes::level {
+
+namespace {
+
+using eng::MeshShape;
+constexpr eng::Color kWater{0.35f, 0.7f, 1, 0.9f};
+constexpr eng::Color kBalloon{1, 0.45f, 0.7f, 1};
+constexpr eng::Color kPuppy{1, 0.65f, 0.25f, 1};
+constexpr eng::Color kPuppyDark{0.45f, 0.3f, 0.2f, 1};
+constexpr eng::Color kEye{0.1f, 0.1f, 0.15f, 1};
+constexpr eng::Vec2 kButton{100, 100};
+
+void mesh(eng::GameObject& parent, const std::string& name, MeshShape shape, eng::Color colour, eng::Vec3 at,
+          eng::Vec3 size) {
+  eng::GameObject* o = parent.scene().create(name, &parent);
+  o->transform().setLocalPosition(at);
+  o->addComponent<eng::MeshRenderer>(shape, colour, size);
+}
+
+void button(eng::GameObject* parent, const std::string& name, const std::string& input, const std::string& label,
+            eng::Vec2 anchor, eng::Vec2 at) {
+  eng::GameObject* obj = parent->scene().create(name, parent);
+  obj->addComponent<eng::RectTransform>()->place(anchor, at, kButton);
+  obj->addComponent<eng::TouchControl>(eng::TouchControlKind::Button, input, LevelPowers::kZone, label);
+}
+
+void lasts(eng::GameObject& o, float seconds) { o.addComponent<game::DestroyObjectC>()->duration = seconds; }
+
+// A squirt of water that flies ahead, trailing drops.
+void waterJet(eng::GameObject& o) {
+  o.addComponent<game::Projectile>()->damage = 5;
+  auto* hit = o.addComponent<eng::SphereCollider>();
+  hit->radius = 0.3f;
+  hit->isTrigger = true;
+  auto* fly = o.addComponent<game::BulletShotC>();
+  fly->Speed = 12;
+  fly->duration = 1.2f;
+  mesh(o, "Drop", MeshShape::Sphere, kWater, {}, {0.35f, 0.35f, 0.5f});
+  auto* drops = o.addComponent<eng::ParticleEmitter>();
+  drops->makeSplash();
+  drops->colorStart = kWater;
+  drops->rate = 60;
+  drops->emitting = true;
+}
+
+// The smash's shock ring: a short-lived wide hit, with stars flying out.
+void smashWave(eng::GameObject& o) {
+  auto* shot = o.addComponent<game::Projectile>();
+  shot->damage = 20;
+  shot->pierce = true;
+  auto* hit = o.addComponent<eng::SphereCollider>();
+  hit->radius = 2.5f;
+  hit->isTrigger = true;
+  auto* stars = o.addComponent<eng::ParticleEmitter>();
+  stars->makeStars();
+  stars->palette = {{1, 0.9f, 0.3f, 1}, {1, 0.5f, 0.75f, 1}, {0.45f, 0.85f, 1, 1}};
+  stars->sizeStart = 0.32f;
+  stars->speed = 5;
+  stars->burstOnStart = 40;
+  lasts(o, 1.2f);
+}
+
+// Spawned where the pupil stands: the puff rises from the feet.
+void smashDust(eng::GameObject& o) {
+  eng::GameObject* feet = o.scene().create("SmashFeet", &o);
+  feet->transform().setLocalPosition({0, -0.8f, 0});
+  auto* dust = feet->addComponent<eng::ParticleEmitter>();
+  dust->makeDust();
+  dust->colorStart = {0.8f, 0.7f, 0.55f, 0.85f};
+  dust->sizeEnd = 0.6f;
+  dust->radius = 1.2f;
+  dust->speed = 2;
+  dust->burstOnStart = 50;
+  lasts(o, 1.5f);
+}
+
+// A water balloon: thrown 8 units ahead on an arc, it bursts in a splash where it
+// lands (its fuse and flight take about 2.8 s).
+void balloon(eng::GameObject& o) {
+  o.addComponent<game::Projectile>();
+  eng::GameObject* ball = o.scene().create("Balloon", &o);
+  ball->addComponent<eng::MeshRenderer>(MeshShape::Sphere, kBalloon, eng::Vec3{0.45f, 0.55f, 0.45f});
+  auto* sparkle = ball->addComponent<eng::ParticleEmitter>();
+  sparkle->makeStars();
+  sparkle->rate = 25;
+  sparkle->emitting = true;
+  auto* pop = ball->addComponent<game::DestroyObjectC>();
+  pop->duration = 2.8f;
+  pop->Effect = "BalloonSplash";
+  eng::GameObject* aim = o.scene().create("BalloonAim", &o);
+  aim->transform().setLocalPosition({0, -1, 8});
+  auto* arc = o.addComponent<game::Gernade>();
+  arc->Projectile = ball->ref();
+  arc->Target = aim->ref();
+  lasts(o, 3);
+}
+
+void balloonSplash(eng::GameObject& o) {
+  auto* splash = o.addComponent<eng::ParticleEmitter>();
+  splash->makeSplash();
+  splash->colorStart = kWater;
+  splash->speed = 4;
+  splash->spread = 1;
+  splash->burstOnStart = 60;
+  lasts(o, 1.5f);
+}
+
+// A round robot puppy that trots after its master.
+void puppy(eng::GameObject& o) {
+  o.transform().setLocalScale(eng::Vec3::one() * 0.8f);
+  o.addComponent<eng::CharacterStatus>();
+  auto* follow = o.addComponent<eng::AiFollow>();
+  follow->speed = 5;
+  follow->stopDistance = 1.6f;
+  // It trots at its master's height: the model hangs from there to the ground.
+  eng::GameObject& m = *o.scene().create("PuppyModel", &o);
+  m.transform().setLocalPosition({0, -1.05f, 0});
+  mesh(m, "Body", MeshShape::Sphere, kPuppy, {0, 0.35f, 0}, {0.6f, 0.5f, 0.8f});
+  mesh(m, "Head", MeshShape::Sphere, kPuppy, {0, 0.7f, 0.35f}, {0.5f, 0.45f, 0.45f});
+  for (float side : {-1.f, 1.f}) {
+    mesh(m, "Ear", MeshShape::Sphere, kPuppyDark, {side * 0.2f, 0.92f, 0.3f}, {0.14f, 0.25f, 0.1f});
+    mesh(m, "Eye", MeshShape::Sphere, kEye, {side * 0.1f, 0.76f, 0.57f}, {0.09f, 0.11f, 0.05f});
+    mesh(m, "Paw", MeshShape::Sphere, kPuppyDark, {side * 0.18f, 0.08f, 0.2f}, {0.16f, 0.14f, 0.2f});
+  }
+  mesh(m, "Nose", MeshShape::Sphere, kEye, {0, 0.68f, 0.6f}, {0.08f, 0.07f, 0.06f});
+  mesh(m, "Antenna", MeshShape::Sphere, eng::Color{1, 0.9f, 0.3f, 1}, {0, 1.02f, 0.3f}, {0.1f, 0.1f, 0.1f});
+  auto* hello = o.addComponent<eng::ParticleEmitter>();
+  hello->makeStars();
+  hello->burstOnStart = 30;
+}
+
+void petSummon(eng::GameObject& o) {
+  o.addComponent<game::Projectile>();
+  o.addComponent<game::SpawnPetC>()->petPrefab = "RoboPuppy";
+}
+
+}  // namespace
+
+void LevelPowers::build(LevelBuild& b) {
+  eng::Scene& s = b.scene;
+  s.registerTemplate("WaterJet", waterJet);
+  s.registerTemplate("SmashWave", smashWave);
+  s.registerTemplate("SmashDust", smashDust);
+  s.registerTemplate("WaterBalloon", balloon);
+  s.registerTemplate("BalloonSplash", balloonSplash);
+  s.registerTemplate("RoboPuppy", puppy);
+  s.registerTemplate("PetSummon", petSummon);
+  eng::GameObject* controls = b.qm.canvas ? b.qm.canvas->gameObject().findChild(PupilRig::kControls) : nullptr;
+  if (!controls) return;
+  eng::GameObject* row = s.create(kButtons, controls);
+  row->addComponent<eng::RectTransform>()->stretch();
+  // Along the bottom between the stick and the run button, and the sizes above the stick.
+  button(row, "WaterShotButton", game::ShootWater::kButton, "Water", Anchor::Bottom, {-171, -30});
+  button(row, "SmashButton", game::SmashEffect::kButton, "Smash", Anchor::Bottom, {-57, -30});
+  button(row, "BalloonButton", game::PlayerFireBall::kButton, "Balloon", Anchor::Bottom, {57, -30});
+  button(row, "PetButton", game::playerattackEffect::kButton, "Pet", Anchor::Bottom, {171, -30});
+  button(row, "ShrinkButton", "Fire10", "Small", Anchor::BottomLeft, {50, -300});
+  button(row, "GrowButton", "Fire11", "Big", Anchor::BottomLeft, {170, -300});
+  row->setActive(false);
+}
+
+void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject* mainCam, eng::GameObject* buttons) {
+  eng::Scene& s = pupil.scene();
+  eng::GameObject* hands = s.create("PowerPoint", &pupil);
+  hands->transform().setLocalPosition({0, 0.2f, 0.7f});
+  auto* water = pupil.addComponent<game::ShootWater>();
+  water->Hero = pupil.ref();
+  water->SkillPrefab = "WaterJet";
+  water->attackPoint = {hands->ref()};
+  if (eng::GameObject* root = pupil.parent()) water->controls = LevelBuild::ref(root->findChild("MovementJoystick"));
+  auto* smash = pupil.addComponent<game::SmashEffect>();
+  smash->Hero = pupil.ref();
+  smash->SkillPrefab = "SmashWave";
+  smash->SmashParticles = "SmashDust";
+  smash->attackPoint = hands->ref();
+  pupil.addComponent<game::PlayeraddForce>();
+  auto* balloon = pupil.addComponent<game::PlayerFireBall>();
+  balloon->Hero = pupil.ref();
+  balloon->SkillPrefab = "WaterBalloon";
+  balloon->attackPoint = hands->ref();
+  auto* pet = pupil.addComponent<game::playerattackEffect>();
+  pet->Hero = pupil.ref();
+  pet->SkillPrefab = "PetSummon";
+  pet->attackPoint = hands->ref();
+  // The size power rides on its own object; sizes in proportion to the pupil.
+  auto* size = s.create("SizePower")->addComponent<game::Shrink>();
+  const float normal = pupil.transform().localScale().x;
+  size->Hero = pupil.ref();
+  size->MainCam = LevelBuild::ref(mainCam);
+  size->normalScale = normal;
+  size->smallScale = normal * 0.4f;
+  size->step = normal * 0.02f;
+  size->smallView = {3, 1.2f, 12, 0};
+  size->normalView = {4.5f, 2.4f, 16, 0};
+  if (buttons) buttons->setActive(true);
+}
+
+}  // namespace scenes::level
