@@ -33,7 +33,7 @@ class Powers : public PupilTest {
   eng::FollowCamera* follow() const { return qm->MainCam->getComponent<eng::FollowCamera>(); }
 };
 
-class Flight : public Powers {
+class FlyingPower : public Powers {
  protected:
   void SetUp() override {
     Powers::SetUp();
@@ -52,7 +52,7 @@ class Flight : public Powers {
   float ground = 0;
 };
 
-TEST_F(Flight, TakingOffLiftsAUnitAndSwitchesTheWalkOff) {
+TEST_F(FlyingPower, TakingOffLiftsAUnitAndSwitchesTheWalkOff) {
   EXPECT_FALSE(fly->btn_flyin->activeSelf()) << "every flight button starts hidden";
   fly->flyingin();
   EXPECT_NEAR(height(), ground + flying::kLift, 0.01f);
@@ -74,7 +74,7 @@ TEST_F(Flight, TakingOffLiftsAUnitAndSwitchesTheWalkOff) {
   EXPECT_TRUE(fly->Flying());
 }
 
-TEST_F(Flight, ClimbsAndSinksTenUnitsASecondAndLandsOnTouchingGround) {
+TEST_F(FlyingPower, ClimbsAndSinksTenUnitsASecondAndLandsOnTouchingGround) {
   fly->flyingin();
   fly->ups();
   seconds(0.5);
@@ -100,7 +100,7 @@ TEST_F(Flight, ClimbsAndSinksTenUnitsASecondAndLandsOnTouchingGround) {
   EXPECT_EQ(fly->attackPoint.get(), fly->AttackPointGround.get());
 }
 
-TEST_F(Flight, LandingBreaksTheFollowCameraForATenthOfASecond) {
+TEST_F(FlyingPower, LandingBreaksTheFollowCameraForATenthOfASecond) {
   fly->flyingin();
   fly->flyingout();
   EXPECT_FALSE(follow()->enabled());
@@ -110,7 +110,7 @@ TEST_F(Flight, LandingBreaksTheFollowCameraForATenthOfASecond) {
   EXPECT_TRUE(follow()->enabled());
 }
 
-TEST_F(Flight, TheMountsReadTheFlightAndHideTheWalkingZones) {
+TEST_F(FlyingPower, TheMountsReadTheFlightAndHideTheWalkingZones) {
   fly->flyingin();
   frames(1);
   EXPECT_FALSE(zone(6)) << "the mount buttons' zone";
@@ -121,7 +121,7 @@ TEST_F(Flight, TheMountsReadTheFlightAndHideTheWalkingZones) {
   EXPECT_TRUE(zone(0));
 }
 
-TEST_F(Flight, TakingOffPutsTheGunInHandAndLandingTheSwords) {
+TEST_F(FlyingPower, TakingOffPutsTheGunInHandAndLandingTheSwords) {
   auto* weapons = pupil()->addComponent<WeaponChange>();
   weapons->HandGun = {engine->scene().create("HandGun")->ref()};
   weapons->HandLSword = {engine->scene().create("HandLSword")->ref()};

@@ -1,0 +1,112 @@
+// [system][walk] The free walk after the last level in the real level scene: the
+// game-complete notice, then the pupil in the yard with the walking controls, the
+// health bar, the following camera, footprints and the powers, which no level before
+// it carries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "director/QuestManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/kits/FollowCamera.h"
+#include "engine/ui/UiSystem.h"
+#include "director/SceneNames.h"
+#include "player/ShootWater.h"
+#include "player/SmashEffect.h"
+#include "player/TPSCameraC.h"
+#include "scenes/Registry.h"
+#include "scenes/level/FreeWalk.h"
+#include "scenes/level/LevelPowers.h"
+
+namespace {
+
+using scenes::level::FreeWalk;
+
+class FreeWalkRun : public ::testing::Test {
+ protected:
+  FreeWalkRun() {
+    engine.service<eng::UiSystem>();
+    scenes::registerGameScenes(engine);
+  }
+  void load(int level) {
+    engine.prefs().setInt("Quest", level);
+    ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
+    qm = engine.scene().findObjectOfType<game::QuestManager>();
+    walk = engine.scene().findObjectOfType<FreeWalk>();
+    ASSERT_NE(qm, nullptr);
+    ASSERT_NE(walk, nullptr);
+  }
+  eng::GameObject* pupil() { return qm->selectedPlayer(); }
+  bool shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
+  int count(const std::string& name) {
+    int n = 0;
+    for (eng::GameObject* o : engine.scene().allObjects()) n += o->name() == name;
+    return n;
+  }
+  eng::GameObject* find(const std::string& name) {
+    for (eng::GameObject* o : engine.scene().allObjects())
+      if (o->name() == name) return o;
+    return nullptr;
+  }
+
+  eng::Engine engine;
+  game::QuestManager* qm = nullptr;
+  FreeWalk* walk = nullptr;
+};
+
+TEST_F(FreeWalkRun, AfterTheLastLevelThePupilWalksTheYardWithTheHealthBarAndFollowingCamera) {
+  load(27);
+  engine.runSeconds(FreeWalk::kStartAfter - 1);
+  EXPECT_FALSE(walk->walking()) << "the game-complete notice first";
+  EXPECT_TRUE(engine.log().contains("No further quests are added !"));
+  engine.runSeconds(1.5);
+  ASSERT_TRUE(walk->walking());
+  EXPECT_TRUE(shown(qm->Healthbar));
+  EXPECT_TRUE(shown(qm->MainCam));
+  EXPECT_FALSE(shown(qm->Joystick)) << "the stick placeholder would sit under the real stick";
+  EXPECT_TRUE(find(scenes::level::LevelPowers::kButtons)->activeInHierarchy());
+  auto* follow = qm->MainCam->getComponent<eng::FollowCamera>();
+  EXPECT_EQ(follow->getTarget(), pupil());
+  EXPECT_EQ(qm->MainCam->getComponent<game::TPSCameraC>()->target.get(), pupil());
+  EXPECT_NE(pupil()->getComponent<game::ShootWater>(), nullptr);
+
+  const eng::Vec3 start = pupil()->transform().position();
+  engine.service<eng::Input>().setJoystick("Move_Turn_Joystick1", {0, 1}, 3);
+  int mostPrints = 0;
+  for (int i = 0; i < 6; ++i) {
+    engine.runSeconds(0.5);
+    mostPrints = std::max(mostPrints, count("Footprint(Clone)"));
+    const float behind = (qm->MainCam->transform().position() - pupil()->transform().position()).length();
+    EXPECT_LT(behind, 7) << "the camera keeps up";
+  }
+  const eng::Vec3 end = pupil()->transform().position();
+  EXPECT_GT((end - start).length(), 20) << "walked across the yard";
+  EXPECT_NEAR(end.y, start.y, 1.5f) << "on the ground, not fallen through it";
+  EXPECT_GE(mostPrints, 4);
+}
+
+TEST_F(FreeWalkRun, APanelClosingDoesNotTakeTheHealthBarAway) {
+  load(27);
+  engine.runSeconds(FreeWalk::kStartAfter + 0.5);
+  qm->ControlsOn();  // what closing the pause window or the info panel does
+  engine.runFrames(1);
+  EXPECT_TRUE(shown(qm->Healthbar));
+}
+
+TEST_F(FreeWalkRun, NoLevelStartsTheWalkOrCarriesThePowers) {
+  for (int level : {0, 13, 26}) {
+    SCOPED_TRACE(level);
+    load(level);
+    engine.runSeconds(FreeWalk::kStartAfter + 2);
+    EXPECT_FALSE(walk->walking());
+    EXPECT_EQ(pupil()->getComponent<game::SmashEffect>(), nullptr) << "J would set it off";
+    EXPECT_FALSE(find(scenes::level::LevelPowers::kButtons)->activeInHierarchy());
+  }
+}
+
+}  // namespace
