@@ -4,9 +4,13 @@
 #include "director/Quests.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "player/LockMouseC.h"
 #include "player/TPSCameraC.h"
 #include "scenes/level/LevelPowers.h"
 
@@ -26,7 +30,11 @@ bool FreeWalk::gameComplete() const {
 }
 
 void FreeWalk::update() {
-  if (walking_ || !gameComplete()) return;
+  if (walking_) {
+    lockForLook();
+    return;
+  }
+  if (!gameComplete()) return;
   waited_ += time().deltaTime();
   if (waited_ >= kStartAfter) begin();
 }
@@ -86,6 +94,23 @@ void FreeWalk::greet() {
   invoke("greeted", kGreeting, [ref] {
     if (ref) ref->setActive(false);
   });
+}
+
+// Presses on the on-screen controls never reach the game, so a mouse held and moving
+// here is a look over the world.
+void FreeWalk::lockForLook() {
+  eng::Input& in = engine().service<eng::Input>();
+  const bool held = in.getMouseButton(0);
+  if (held && !mouseLook_ && in.mouseDelta().length() > 0) {
+    eng::GameObject* o = scene().create("MouseLook", &gameObject());
+    o->addComponent<game::LockMouseC>();
+    mouseLook_ = o->ref();
+  }
+  if (!held && mouseLook_) {
+    scene().destroy(mouseLook_.get());
+    mouseLook_ = {};
+    in.setCursorLocked(false);
+  }
 }
 
 void FreeWalk::lateUpdate() {

@@ -3,7 +3,9 @@
 // closed (a stored level past the last quest row), the pupil stands in the school
 // yard with the walking controls, the health bar and the following camera, and may
 // wander the school as long as they like. Footprints and the endless ground follow
-// the pupil as everywhere, and the pupil has its special powers. It keeps the health bar up while walking, since the
+// the pupil as everywhere, and the pupil has its special powers. A desktop player
+// dragging the mouse over the world to look round has the cursor locked for the
+// drag (LockMouseC on a look object that lives as long as the drag). It keeps the health bar up while walking, since the
 // director's ControlsOn hides it whenever a panel closes.
 
 #include <string>
@@ -48,7 +50,9 @@ class FreeWalk : public eng::Component {
   void tidyHud() const;
   void placePupil(eng::GameObject& pupil) const;
   void greet();
+  void lockForLook();
 
+  eng::Ref<eng::GameObject> mouseLook_;
   bool walking_ = false;
   double waited_ = 0;
 };

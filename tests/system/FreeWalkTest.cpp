@@ -98,6 +98,25 @@ TEST_F(FreeWalkRun, APanelClosingDoesNotTakeTheHealthBarAway) {
   EXPECT_TRUE(shown(qm->Healthbar));
 }
 
+TEST_F(FreeWalkRun, DraggingToLookLocksTheCursorForTheDragOnly) {
+  load(27);
+  engine.runSeconds(FreeWalk::kStartAfter + 0.5);
+  eng::Input& in = engine.service<eng::Input>();
+  const float yaw = pupil()->transform().eulerAngles().y;
+  in.pointerMove(0, {640, 300}, eng::PointerKind::Mouse);
+  engine.runFrames(1);
+  in.pointerDown(0, {640, 300}, eng::PointerKind::Mouse);
+  engine.runFrames(1);
+  EXPECT_FALSE(in.cursorLocked()) << "a click is not a look";
+  in.pointerMove(0, {700, 300}, eng::PointerKind::Mouse);
+  engine.runFrames(2);  // the look object starts on the frame after the move
+  EXPECT_TRUE(in.cursorLocked());
+  EXPECT_NE(pupil()->transform().eulerAngles().y, yaw) << "the drag turned the pupil";
+  in.pointerUp(0, {700, 300}, eng::PointerKind::Mouse);
+  engine.runFrames(2);
+  EXPECT_FALSE(in.cursorLocked());
+}
+
 TEST_F(FreeWalkRun, NoLevelStartsTheWalkOrCarriesThePowers) {
   for (int level : {0, 13, 26}) {
     SCOPED_TRACE(level);
