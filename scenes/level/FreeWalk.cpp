@@ -68,6 +68,7 @@ void FreeWalk::begin() {
 void FreeWalk::openSchool() const {
   for (const auto* area : {&director->Front, &director->School, &director->OutSide}) show(*area);
   show(ground);
+  show(school);
 }
 
 // The level's timer and stick placeholder have no part in a walk.

@@ -34,6 +34,7 @@ class FreeWalk : public eng::Component {
   eng::Ref<game::TPSCameraC> look;
   eng::Ref<eng::GameObject> start;   // where the walk begins
   eng::Ref<eng::GameObject> ground;  // the grass to walk on beyond the areas' floors
+  eng::Ref<eng::GameObject> school;  // the building's solid block, walked round
   eng::Ref<eng::GameObject> powerButtons;
   // Behind and a little above the pupil, looking down on the path ahead.
   eng::FollowView walkView{4.5f, 2.4f, 16, 0};

@@ -17,6 +17,10 @@ namespace scenes::level {
 namespace {
 constexpr float kGroundSide = 400;  // it stays centred under the pupil
 constexpr float kGroundDepth = 1;
+// From the school's face across the yard back past the dance class, the music class on
+// one side and the lab on the other.
+constexpr eng::Vec3 kSchoolCentre{0, 6, 6};
+constexpr eng::Vec3 kSchoolSize{76, 12, 52};
 }  // namespace
 
 void LevelWalk::build(LevelBuild& b) {
@@ -35,6 +39,11 @@ void LevelWalk::build(LevelBuild& b) {
                                       {kGroundSide, kGroundDepth, kGroundSide});
   grass->setActive(false);
   walk->ground = b.ref(grass);
+  // The school's rooms are built to be seen from inside, from their seats: in the walk
+  // the building is one solid block, walked round, never through.
+  eng::GameObject* block = b.collider("SchoolBlock", obj, kSchoolCentre, kSchoolSize);
+  block->setActive(false);
+  walk->school = b.ref(block);
   LevelPowers::build(b);
   if (walk->controls) walk->powerButtons = b.ref(walk->controls->findChild(LevelPowers::kButtons));
 }

@@ -1,7 +1,7 @@
 // [system][walk] The free walk after the last level in the real level scene: the
 // game-complete notice, then the pupil in the yard with the walking controls, the
 // health bar, the following camera, footprints and the powers, which no level before
-// it carries.
+// it carries. The school building is walked round, never through.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,8 @@ TEST_F(FreeWalkRun, AfterTheLastLevelThePupilWalksTheYardWithTheHealthBarAndFoll
     EXPECT_LT(behind, 7) << "the camera keeps up";
   }
   const eng::Vec3 end = pupil()->transform().position();
-  EXPECT_GT((end - start).length(), 20) << "walked across the yard";
+  EXPECT_GT((end - start).length(), 10) << "walked across the yard";
+  EXPECT_LT(end.z, -19.5f) << "up to the school's face, not into the building";
   EXPECT_NEAR(end.y, start.y, 1.5f) << "on the ground, not fallen through it";
   EXPECT_GE(mostPrints, 4);
 }
