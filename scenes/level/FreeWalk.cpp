@@ -32,6 +32,7 @@ bool FreeWalk::gameComplete() const {
 void FreeWalk::update() {
   if (walking_) {
     lockForLook();
+    if (eng::GameObject* pupil = director ? director->selectedPlayer() : nullptr) LevelPowers::steerFlight(*pupil);
     return;
   }
   if (!gameComplete()) return;
@@ -60,7 +61,12 @@ void FreeWalk::begin() {
   }
   // Dragging over the world turns the pupil, and the camera with them.
   if (look) look->target = pupil->ref();
-  LevelPowers::equip(*pupil, director->MainCam.get(), powerButtons.get());
+  LevelPowers::equip(*pupil, director->gameObject(), powerButtons.get());
+  // The flight power hides its buttons when it starts; then take-off is offered.
+  eng::Ref<eng::GameObject> flier = pupil->ref();
+  invoke("offerFlight", kOfferFlight, [flier] {
+    if (flier) LevelPowers::offerFlight(*flier);
+  });
   greet();
 }
 

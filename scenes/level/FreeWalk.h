@@ -27,6 +27,7 @@ class FreeWalk : public eng::Component {
   static constexpr double kStartAfter = 7;
   static constexpr const char* kHello = "Free walk! Explore the school.";
   static constexpr double kGreeting = 4;
+  static constexpr double kOfferFlight = 0.1;
 
   eng::Ref<game::QuestManager> director;
   eng::Ref<eng::GameObject> controls;  // the pupil's on-screen controls

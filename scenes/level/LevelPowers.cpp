@@ -1,10 +1,13 @@
 #include "scenes/level/LevelPowers.h"
 
+#include <functional>
 #include <string>
 
 #include "director/QuestManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/kits/AiFollow.h"
 #include "engine/kits/CharacterStatus.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,6 +22,7 @@
 #include "player/PlayeraddForce.h"
 #include "player/Projectile.h"
 #include "player/ShootWater.h"
+#include "player/flying.h"
 #include "player/Shrink.h"
 #include "player/SmashEffect.h"
 #include "player/SpawnPetC.h"
@@ -52,6 +56,16 @@ void button(eng::GameObject* parent, const std::string& name, const std::string&
   eng::GameObject* obj = parent->scene().create(name, parent);
   obj->addComponent<eng::RectTransform>()->place(anchor, at, kButton);
   obj->addComponent<eng::TouchControl>(eng::TouchControlKind::Button, input, LevelPowers::kZone, label);
+}
+
+// The flight buttons call the pupil's flight power, found when pressed.
+std::function<void()> onFlight(eng::GameObject* row, void (game::flying::*op)()) {
+  eng::Ref<eng::GameObject> r = row->ref();
+  return [r, op] {
+    if (!r) return;
+    for (eng::GameObject* o : r->scene().findAllWithTag("Player"))
+      if (auto* f = o->getComponent<game::flying>()) (f->*op)();
+  };
 }
 
 void lasts(eng::GameObject& o, float seconds) { o.addComponent<game::DestroyObjectC>()->duration = seconds; }
@@ -186,11 +200,20 @@ void LevelPowers::build(LevelBuild& b) {
   button(row, "PetButton", game::playerattackEffect::kButton, "Pet", Anchor::Bottom, {171, -30});
   button(row, "ShrinkButton", "Fire10", "Small", Anchor::BottomLeft, {50, -300});
   button(row, "GrowButton", "Fire11", "Big", Anchor::BottomLeft, {170, -300});
+  // Flying, above them: take off (then land in its place), climb and sink.
+  UiKit::button(row, "btn_flyin", "Take off", Anchor::BottomLeft, {50, -410}, kButton,
+                onFlight(row, &game::flying::flyingin));
+  UiKit::button(row, "btn_flyout", "Land", Anchor::BottomLeft, {50, -410}, kButton,
+                onFlight(row, &game::flying::flyingout));
+  button(row, "btn_up", LevelPowers::kClimb, "Up", Anchor::BottomLeft, {170, -410});
+  button(row, "btn_down", LevelPowers::kSink, "Down", Anchor::BottomLeft, {290, -410});
   row->setActive(false);
 }
 
-void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject* mainCam, eng::GameObject* buttons) {
+void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject& director, eng::GameObject* buttons) {
   eng::Scene& s = pupil.scene();
+  auto* qm = director.getComponent<game::QuestManager>();
+  eng::GameObject* mainCam = qm ? qm->MainCam.get() : nullptr;
   eng::GameObject* hands = s.create("PowerPoint", &pupil);
   hands->transform().setLocalPosition({0, 0.2f, 0.7f});
   auto* water = pupil.addComponent<game::ShootWater>();
@@ -222,7 +245,32 @@ void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject* mainCam, eng::G
   size->step = normal * 0.02f;
   size->smallView = {3, 1.2f, 12, 0};
   size->normalView = {4.5f, 2.4f, 16, 0};
-  if (buttons) buttons->setActive(true);
+  auto* fly = pupil.addComponent<game::flying>();
+  fly->Questmanager = director.ref();
+  fly->Cameraobj = LevelBuild::ref(mainCam);
+  fly->AttackPointGround = fly->AttackPointFly = hands->ref();
+  if (buttons) {
+    fly->Cfpp = LevelBuild::ref(buttons->parent());
+    fly->btn_flyin = LevelBuild::ref(buttons->findChild("btn_flyin"));
+    fly->btn_flyout = LevelBuild::ref(buttons->findChild("btn_flyout"));
+    fly->btn_up = LevelBuild::ref(buttons->findChild("btn_up"));
+    fly->btn_down = LevelBuild::ref(buttons->findChild("btn_down"));
+    buttons->setActive(true);
+  }
+}
+
+void LevelPowers::offerFlight(eng::GameObject& pupil) {
+  if (auto* fly = pupil.getComponent<game::flying>())
+    if (fly->btn_flyin && !fly->Flying()) fly->btn_flyin->setActive(true);
+}
+
+void LevelPowers::steerFlight(eng::GameObject& pupil) {
+  auto* fly = pupil.getComponent<game::flying>();
+  if (!fly || !fly->Flying()) return;
+  const eng::Input& in = pupil.engine().service<eng::Input>();
+  if (in.getButtonDown(kClimb)) fly->ups();
+  if (in.getButtonDown(kSink)) fly->dows();
+  if (in.getButtonUp(kClimb) || in.getButtonUp(kSink)) fly->stop();
 }
 
 }  // namespace scenes::level

@@ -1,6 +1,7 @@
 #pragma once
 // The pupil's special powers in the free walk: a row of power buttons (water, smash,
-// water balloon, pet, small and big) kept hidden until the walk hands them over, and
+// water balloon, pet, small and big, and taking off to fly with up, down and land)
+// kept hidden until the walk hands them over, and
 // the friendly effects they make: a water jet, a ground smash of dust and stars, a
 // balloon thrown on an arc that bursts in a splash, and a round robot puppy that
 // follows the pupil. The powers go on the pupil only when the walk begins, so the
@@ -18,11 +19,17 @@ class LevelPowers {
  public:
   static constexpr const char* kButtons = "PowerButtons";
   static constexpr int kZone = 13;  // the power buttons' zone of the touch controls
+  static constexpr const char* kClimb = "FlyUp";
+  static constexpr const char* kSink = "FlyDown";
 
   // The buttons (under the pupil's controls, hidden) and the effect templates.
   static void build(LevelBuild& b);
   // Gives `pupil` the powers and shows their buttons.
-  static void equip(eng::GameObject& pupil, eng::GameObject* mainCam, eng::GameObject* buttons);
+  static void equip(eng::GameObject& pupil, eng::GameObject& director, eng::GameObject* buttons);
+  // While flying, holding the climb or sink button climbs or sinks; letting go hovers.
+  static void steerFlight(eng::GameObject& pupil);
+  // The take-off button, once the flight power has set its buttons up.
+  static void offerFlight(eng::GameObject& pupil);
 };
 
 }  // namespace scenes::level

@@ -14,11 +14,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/kits/FollowCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "director/SceneNames.h"
 #include "player/ShootWater.h"
 #include "player/SmashEffect.h"
 #include "player/TPSCameraC.h"
+#include "player/flying.h"
 #include "scenes/Registry.h"
 #include "scenes/level/FreeWalk.h"
 #include "scenes/level/LevelPowers.h"
@@ -116,6 +118,33 @@ TEST_F(FreeWalkRun, DraggingToLookLocksTheCursorForTheDragOnly) {
   in.pointerUp(0, {700, 300}, eng::PointerKind::Mouse);
   engine.runFrames(2);
   EXPECT_FALSE(in.cursorLocked());
+}
+
+TEST_F(FreeWalkRun, TheButtonsTakeOffClimbSinkAndLandByTouchingGround) {
+  load(27);
+  engine.runSeconds(FreeWalk::kStartAfter + 0.5);
+  eng::GameObject* takeOff = find("btn_flyin");
+  ASSERT_TRUE(takeOff && takeOff->activeInHierarchy()) << "take-off is offered in the walk";
+  const float ground = pupil()->transform().position().y;
+  takeOff->getComponent<eng::Button>()->onClick.invoke();
+  auto* fly = pupil()->getComponent<game::flying>();
+  EXPECT_TRUE(fly->Flying());
+  EXPECT_TRUE(find("btn_flyout")->activeInHierarchy());
+  eng::Input& in = engine.service<eng::Input>();
+  in.setVirtualButton(scenes::level::LevelPowers::kClimb, true);
+  engine.runSeconds(0.5);
+  in.setVirtualButton(scenes::level::LevelPowers::kClimb, false);
+  engine.runSeconds(0.5);
+  const float high = pupil()->transform().position().y;
+  EXPECT_NEAR(high, ground + 1 + 5, 0.5f) << "a one-unit hop, then 10 units a second";
+  in.setVirtualButton(scenes::level::LevelPowers::kSink, true);
+  engine.runSeconds(0.3);
+  EXPECT_LT(pupil()->transform().position().y, high - 2);
+  engine.runSeconds(1);
+  in.setVirtualButton(scenes::level::LevelPowers::kSink, false);
+  EXPECT_FALSE(fly->Flying()) << "landed on touching the ground";
+  EXPECT_TRUE(engine.log().contains("grounded"));
+  EXPECT_TRUE(takeOff->activeInHierarchy());
 }
 
 TEST_F(FreeWalkRun, NoLevelStartsTheWalkOrCarriesThePowers) {
