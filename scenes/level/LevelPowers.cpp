@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "director/QuestManager.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "player/Shrink.h"
 #include "player/SmashEffect.h"
 #include "player/SpawnPetC.h"
+#include "player/WeaponChange.h"
 #include "player/playerattackEffect.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
@@ -43,6 +45,10 @@ constexpr eng::Color kPuppy{1, 0.65f, 0.25f, 1};
 constexpr eng::Color kPuppyDark{0.45f, 0.3f, 0.2f, 1};
 constexpr eng::Color kEye{0.1f, 0.1f, 0.15f, 1};
 constexpr eng::Vec2 kButton{100, 100};
+constexpr eng::Color kPistol{0.2f, 0.55f, 1, 1};
+constexpr eng::Color kPistolTank{1, 0.6f, 0.15f, 1};
+constexpr eng::Color kFoam{0.45f, 0.9f, 0.35f, 1};
+constexpr eng::Color kHilt{1, 0.85f, 0.2f, 1};
 
 void mesh(eng::GameObject& parent, const std::string& name, MeshShape shape, eng::Color colour, eng::Vec3 at,
           eng::Vec3 size) {
@@ -173,6 +179,38 @@ void puppy(eng::GameObject& o) {
   hello->burstOnStart = 30;
 }
 
+// A toy water pistol, its barrel along +z.
+eng::GameObject* pistol(eng::GameObject& on, const std::string& name, eng::Vec3 at, eng::Vec3 turn) {
+  eng::GameObject* g = on.scene().create(name, &on);
+  g->transform().setLocalPosition(at);
+  g->transform().setLocalEulerAngles(turn);
+  mesh(*g, "Grip", MeshShape::Box, kPistol, {0, -0.06f, -0.04f}, {0.06f, 0.14f, 0.07f});
+  mesh(*g, "Body", MeshShape::Box, kPistol, {0, 0.02f, 0.05f}, {0.07f, 0.08f, 0.22f});
+  mesh(*g, "Tank", MeshShape::Sphere, kPistolTank, {0, 0.09f, 0.02f}, {0.1f, 0.1f, 0.1f});
+  return g;
+}
+
+// A soft foam sword, its blade along +z.
+eng::GameObject* foamSword(eng::GameObject& on, const std::string& name, eng::Vec3 at, eng::Vec3 turn) {
+  eng::GameObject* sw = on.scene().create(name, &on);
+  sw->transform().setLocalPosition(at);
+  sw->transform().setLocalEulerAngles(turn);
+  mesh(*sw, "Hilt", MeshShape::Box, kHilt, {0, 0, -0.05f}, {0.16f, 0.05f, 0.05f});
+  mesh(*sw, "Blade", MeshShape::Box, kFoam, {0, 0, 0.25f}, {0.07f, 0.03f, 0.55f});
+  return sw;
+}
+
+// The swap's two sets: in the hands, and on the back when the other set is in use.
+void giveWeapons(eng::GameObject& pupil, game::WeaponChange& w) {
+  auto ref = [](eng::GameObject* o) { return std::vector<eng::Ref<eng::GameObject>>{o->ref()}; };
+  w.HandGun = ref(pistol(pupil, "HandGun", {0.3f, 0.05f, 0.3f}, {}));
+  w.BackGun = ref(pistol(pupil, "BackGun", {0.12f, 0.25f, -0.22f}, {-90, 0, 0}));
+  w.HandLSword = ref(foamSword(pupil, "HandLSword", {-0.32f, 0.02f, 0.25f}, {-20, 0, 0}));
+  w.HandRSword = ref(foamSword(pupil, "HandRSword", {0.32f, 0.02f, 0.25f}, {-20, 0, 0}));
+  w.BackLSword = ref(foamSword(pupil, "BackLSword", {-0.08f, 0.25f, -0.22f}, {-70, 0, 25}));
+  w.BackRSword = ref(foamSword(pupil, "BackRSword", {0.08f, 0.25f, -0.22f}, {-70, 0, -25}));
+}
+
 void petSummon(eng::GameObject& o) {
   o.addComponent<game::Projectile>();
   o.addComponent<game::SpawnPetC>()->petPrefab = "RoboPuppy";
@@ -193,13 +231,16 @@ void LevelPowers::build(LevelBuild& b) {
   if (!controls) return;
   eng::GameObject* row = s.create(kButtons, controls);
   row->addComponent<eng::RectTransform>()->stretch();
-  // Along the bottom between the stick and the run button, and the sizes above the stick.
-  button(row, "WaterShotButton", game::ShootWater::kButton, "Water", Anchor::Bottom, {-171, -30});
-  button(row, "SmashButton", game::SmashEffect::kButton, "Smash", Anchor::Bottom, {-57, -30});
-  button(row, "BalloonButton", game::PlayerFireBall::kButton, "Balloon", Anchor::Bottom, {57, -30});
-  button(row, "PetButton", game::playerattackEffect::kButton, "Pet", Anchor::Bottom, {171, -30});
+  // Along the top between the coins and the pause button (the walk has no timer there),
+  // clear of the stick and the run button on the narrowest screens; the sizes and the
+  // swap above the stick.
+  button(row, "WaterShotButton", game::ShootWater::kButton, "Water", Anchor::Top, {-171, 24});
+  button(row, "SmashButton", game::SmashEffect::kButton, "Smash", Anchor::Top, {-57, 24});
+  button(row, "BalloonButton", game::PlayerFireBall::kButton, "Balloon", Anchor::Top, {57, 24});
+  button(row, "PetButton", game::playerattackEffect::kButton, "Pet", Anchor::Top, {171, 24});
   button(row, "ShrinkButton", "Fire10", "Small", Anchor::BottomLeft, {50, -300});
   button(row, "GrowButton", "Fire11", "Big", Anchor::BottomLeft, {170, -300});
+  button(row, "SwapButton", "Fire1", "Swap", Anchor::BottomLeft, {290, -300});
   // Flying, above them: take off (then land in its place), climb and sink.
   UiKit::button(row, "btn_flyin", "Take off", Anchor::BottomLeft, {50, -410}, kButton,
                 onFlight(row, &game::flying::flyingin));
@@ -245,6 +286,11 @@ void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject& director, eng::
   size->step = normal * 0.02f;
   size->smallView = {3, 1.2f, 12, 0};
   size->normalView = {4.5f, 2.4f, 16, 0};
+  // Before the flight, which puts the pistol in hand to take off.
+  auto* weapons = pupil.addComponent<game::WeaponChange>();
+  weapons->Hero = pupil.ref();
+  weapons->Cfpp = buttons ? LevelBuild::ref(buttons->parent()) : eng::Ref<eng::GameObject>();
+  giveWeapons(pupil, *weapons);
   auto* fly = pupil.addComponent<game::flying>();
   fly->Questmanager = director.ref();
   fly->Cameraobj = LevelBuild::ref(mainCam);

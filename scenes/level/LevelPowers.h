@@ -1,6 +1,7 @@
 #pragma once
 // The pupil's special powers in the free walk: a row of power buttons (water, smash,
-// water balloon, pet, small and big, and taking off to fly with up, down and land)
+// water balloon, pet, small and big, the swap between a water pistol and two foam
+// swords, and taking off to fly with up, down and land)
 // kept hidden until the walk hands them over, and
 // the friendly effects they make: a water jet, a ground smash of dust and stars, a
 // balloon thrown on an arc that bursts in a splash, and a round robot puppy that
