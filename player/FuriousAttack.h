@@ -25,10 +25,10 @@ class FuriousAttack : public eng::Component {
   using ObjectRef = eng::Ref<eng::GameObject>;
 
   static constexpr float kReach = 3;
-  static constexpr float kLungeSpeed = 14;     // units per second
-  static constexpr float kOrbitSpeed = 70;     // degrees per second
+  static constexpr float kLungeSpeed = 14;  // units per second
+  static constexpr float kOrbitSpeed = 70;  // degrees per second
   static constexpr double kSlowMotion = 0.5;
-  static constexpr float kBiteView = 22;       // field of view, degrees
+  static constexpr float kBiteView = 22;  // field of view, degrees
   static constexpr float kNormalView = 31;
   static constexpr double kBiteGap = 0.2, kBiteEnd = 0.4;
   static constexpr double kBiteShown = 1;

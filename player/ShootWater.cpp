@@ -16,7 +16,8 @@ void ShootWater::update() {
 
 void ShootWater::setStick(float turn, float move) const {
   eng::GameObject* stickObj = controls.get();
-  if (auto* stick = stickObj ? stickObj->getComponent<eng::MovementJoystick>() : nullptr) stick->setSpeeds(turn, move);
+  if (auto* stick = stickObj ? stickObj->getComponent<eng::MovementJoystick>() : nullptr)
+    stick->setSpeeds(turn, move);
 }
 
 eng::Sequence ShootWater::shot() {

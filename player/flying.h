@@ -27,8 +27,8 @@ class flying : public eng::Component, public FlightState {
   static constexpr float kLift = 1;          // the take-off hop
   static constexpr float kWalkGravity = 30;  // the motor's gravity after landing
   static constexpr double kCameraBreak = 0.1;
-  static constexpr int kWalkZone = 0;        // the movement joystick's zone
-  static constexpr int kFlightLayer = 1;     // the main model's flying-pose layer
+  static constexpr int kWalkZone = 0;     // the movement joystick's zone
+  static constexpr int kFlightLayer = 1;  // the main model's flying-pose layer
 
   ObjectRef btn_flyin, btn_flyout, btn_up, btn_down;
   bool up = false, down = false;
@@ -36,8 +36,8 @@ class flying : public eng::Component, public FlightState {
   ObjectRef Questmanager;  // the director's object; its dogsactive names the pupil in play
   ObjectRef Cameraobj;     // carries the follow camera
   ObjectRef AttackPointGround, AttackPointFly;
-  ObjectRef attackPoint;   // the one in use, read by the attacks
-  ObjectRef Cfpp;          // the touch-controls kit's controller object
+  ObjectRef attackPoint;  // the one in use, read by the attacks
+  ObjectRef Cfpp;         // the touch-controls kit's controller object
   float pos_y = 0;
 
   bool Flying() const override { return flying_; }

@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "player/LockMouseC.h"
 #include "player/TPSCameraC.h"
@@ -32,7 +32,8 @@ bool FreeWalk::gameComplete() const {
 void FreeWalk::update() {
   if (walking_) {
     lockForLook();
-    if (eng::GameObject* pupil = director ? director->selectedPlayer() : nullptr) LevelPowers::steerFlight(*pupil);
+    if (eng::GameObject* pupil = director ? director->selectedPlayer() : nullptr)
+      LevelPowers::steerFlight(*pupil);
     return;
   }
   if (!gameComplete()) return;

@@ -5,8 +5,8 @@
 // wander the school as long as they like. Footprints and the endless ground follow
 // the pupil as everywhere, and the pupil has its special powers. A desktop player
 // dragging the mouse over the world to look round has the cursor locked for the
-// drag (LockMouseC on a look object that lives as long as the drag). It keeps the health bar up while walking, since the
-// director's ControlsOn hides it whenever a panel closes.
+// drag (LockMouseC on a look object that lives as long as the drag). It keeps the health bar up while
+// walking, since the director's ControlsOn hides it whenever a panel closes.
 
 #include <string>
 

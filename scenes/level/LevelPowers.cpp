@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "director/QuestManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/kits/AiFollow.h"
@@ -23,11 +23,11 @@
 #include "player/PlayeraddForce.h"
 #include "player/Projectile.h"
 #include "player/ShootWater.h"
-#include "player/flying.h"
 #include "player/Shrink.h"
 #include "player/SmashEffect.h"
 #include "player/SpawnPetC.h"
 #include "player/WeaponChange.h"
+#include "player/flying.h"
 #include "player/playerattackEffect.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
@@ -57,8 +57,8 @@ void mesh(eng::GameObject& parent, const std::string& name, MeshShape shape, eng
   o->addComponent<eng::MeshRenderer>(shape, colour, size);
 }
 
-void button(eng::GameObject* parent, const std::string& name, const std::string& input, const std::string& label,
-            eng::Vec2 anchor, eng::Vec2 at) {
+void button(eng::GameObject* parent, const std::string& name, const std::string& input,
+            const std::string& label, eng::Vec2 anchor, eng::Vec2 at) {
   eng::GameObject* obj = parent->scene().create(name, parent);
   obj->addComponent<eng::RectTransform>()->place(anchor, at, kButton);
   obj->addComponent<eng::TouchControl>(eng::TouchControlKind::Button, input, LevelPowers::kZone, label);
@@ -227,7 +227,8 @@ void LevelPowers::build(LevelBuild& b) {
   s.registerTemplate("BalloonSplash", balloonSplash);
   s.registerTemplate("RoboPuppy", puppy);
   s.registerTemplate("PetSummon", petSummon);
-  eng::GameObject* controls = b.qm.canvas ? b.qm.canvas->gameObject().findChild(PupilRig::kControls) : nullptr;
+  eng::GameObject* controls =
+      b.qm.canvas ? b.qm.canvas->gameObject().findChild(PupilRig::kControls) : nullptr;
   if (!controls) return;
   eng::GameObject* row = s.create(kButtons, controls);
   row->addComponent<eng::RectTransform>()->stretch();
@@ -261,7 +262,8 @@ void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject& director, eng::
   water->Hero = pupil.ref();
   water->SkillPrefab = "WaterJet";
   water->attackPoint = {hands->ref()};
-  if (eng::GameObject* root = pupil.parent()) water->controls = LevelBuild::ref(root->findChild("MovementJoystick"));
+  if (eng::GameObject* root = pupil.parent())
+    water->controls = LevelBuild::ref(root->findChild("MovementJoystick"));
   auto* smash = pupil.addComponent<game::SmashEffect>();
   smash->Hero = pupil.ref();
   smash->SkillPrefab = "SmashWave";

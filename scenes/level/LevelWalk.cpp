@@ -29,7 +29,8 @@ void LevelWalk::build(LevelBuild& b) {
   walk->director = b.qm.ref<game::QuestManager>();
   if (b.qm.canvas) walk->controls = b.ref(b.qm.canvas->gameObject().findChild(PupilRig::kControls));
   if (eng::GameObject* cam = b.qm.MainCam.get()) {
-    if (auto* follow = cam->getComponent<eng::FollowCamera>()) walk->camera = follow->ref<eng::FollowCamera>();
+    if (auto* follow = cam->getComponent<eng::FollowCamera>())
+      walk->camera = follow->ref<eng::FollowCamera>();
     if (auto* look = cam->getComponent<game::TPSCameraC>()) walk->look = look->ref<game::TPSCameraC>();
   }
   // In the yard inside the gate, facing the school across it.

@@ -27,7 +27,9 @@ class Powers : public PupilTest {
  protected:
   void SetUp() override { load(0); }
   float height() const { return pupil()->transform().position().y; }
-  eng::TouchController* kit() const { return object(scenes::level::PupilRig::kControls)->getComponent<eng::TouchController>(); }
+  eng::TouchController* kit() const {
+    return object(scenes::level::PupilRig::kControls)->getComponent<eng::TouchController>();
+  }
   bool zone(int i) const { return input().zoneVisible(i); }
   eng::Input& input() const { return engine->service<eng::Input>(); }
   eng::FollowCamera* follow() const { return qm->MainCam->getComponent<eng::FollowCamera>(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -16,7 +17,6 @@
 #include "engine/kits/FollowCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "director/SceneNames.h"
 #include "player/ShootWater.h"
 #include "player/SmashEffect.h"
 #include "player/TPSCameraC.h"
