@@ -22,6 +22,14 @@ eng::GameObject* BowArrowAttack::hero() const { return Hero ? Hero.get() : &game
 
 void BowArrowAttack::start() { showBow(false); }
 
+void BowArrowAttack::onDisable() {
+  if (gameObject().activeInHierarchy() || allowAttack_) return;
+  cancelInvoke("allowattackFuncion");
+  cancelInvoke("allowattackFuncioninFly");
+  showBow(false);
+  allowattackFuncioninFly();
+}
+
 bool BowArrowAttack::flying() const {
   for (eng::GameObject* o = hero(); o; o = o->parent())
     if (auto* f = o->getComponent<FlightState>()) return f->Flying();

@@ -226,6 +226,26 @@ TEST_F(Flight, AWallTakesTheHitEffectABuildingTheFireParticle) {
   }
 }
 
+TEST_F(Flight, ItSticksInTheBoardItIsToldToStopAt) {
+  eng::GameObject* board = block("Untagged", {4, 1, 0});
+  board->setName("ArcherBoard");
+  board->getComponent<eng::BoxCollider>()->isTrigger = true;
+  eng::GameObject* o = shot(true, 2);
+  eng::Ref<eng::GameObject> kept = o->ref();
+  o->getComponent<BulletShotC>()->stopAt = "ArcherBoard";
+  seconds(0.5);
+  ASSERT_FALSE(o->isDestroyed());
+  EXPECT_TRUE(o->getComponent<BulletShotC>()->stuck());
+  EXPECT_EQ(o->parent(), board) << "it rides along with the board";
+  EXPECT_NEAR(o->transform().position().x, 3.5, 0.6) << "stopped at the board's face";
+  EXPECT_EQ(spawned("Spark"), 1);
+  board->transform().setPosition({4, 3, 0});
+  frames(1);
+  EXPECT_NEAR(o->transform().position().y, 3, 1e-3);
+  seconds(1.6);
+  EXPECT_TRUE(!kept || kept->isDestroyed()) << "gone when its time is up";
+}
+
 TEST_F(Flight, ItHurtsACreatureInItsWayOnce) {
   eng::CharacterStatus* robot = creature("Enemy", {5, 1, 0});
   auto* cc = robot->gameObject().addComponent<eng::CharacterController>();
