@@ -38,7 +38,8 @@ bool BowArrowAttack::flying() const {
 
 void BowArrowAttack::update() {
   for (int i = 0; i < int(kButtons.size()); ++i) {
-    if (!allowAttack_ || !AttackContract::ready(hero()) || !AttackContract::pressed(engine(), kButtons[size_t(i)]))
+    if (!allowAttack_ || !AttackContract::ready(hero()) ||
+        !AttackContract::pressed(engine(), kButtons[size_t(i)]))
       continue;
     auto* own = getComponent<eng::AttackTrigger>();
     if (own) own->JoystickOnOff = SpeedModes::kStill;

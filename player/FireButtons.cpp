@@ -16,11 +16,12 @@ void FireButtons::update() {
   for (const Binding& b : bindings) {
     eng::Component* attack = b.attack.get();
     if (!attack) continue;
-    const bool shown = std::any_of(b.buttons.begin(), b.buttons.end(), [](const eng::Ref<eng::GameObject>& o) {
-      if (!o) return false;
-      const auto* control = o->getComponent<eng::TouchControl>();
-      return control ? control->shown() : o->activeInHierarchy();
-    });
+    const bool shown =
+        std::any_of(b.buttons.begin(), b.buttons.end(), [](const eng::Ref<eng::GameObject>& o) {
+          if (!o) return false;
+          const auto* control = o->getComponent<eng::TouchControl>();
+          return control ? control->shown() : o->activeInHierarchy();
+        });
     if (attack->enabled() != shown) attack->setEnabled(shown);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps each of the pupil's attacks listening only while one of its fire buttons is
-// on screen (a touch control shown, or an object switched on): a level that shows no bow buttons takes no bow shots from the keyboard
-// either, and two attacks that share a button name never both listen. An attack
+// on screen (a touch control shown, or an object switched on): a level that shows no bow buttons takes no bow
+// shots from the keyboard either, and two attacks that share a button name never both listen. An attack
 // switched off this way still finishes a shot it has begun.
 
 #include <vector>

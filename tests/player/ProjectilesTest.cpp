@@ -47,8 +47,9 @@ TEST_F(Projectiles, AHitLandsOnceOnTheOtherSideOnly) {
     const char* target;
     bool hurt;
   };
-  const Case cases[] = {{"Player", "Enemy", true},  {"Player", "Untagged", true}, {"Player", "Player", false},
-                        {"Player", "Friend", false}, {"Enemy", "Player", true},    {"Enemy", "Friend", true},
+  const Case cases[] = {{"Player", "Enemy", true},   {"Player", "Untagged", true},
+                        {"Player", "Player", false}, {"Player", "Friend", false},
+                        {"Enemy", "Player", true},   {"Enemy", "Friend", true},
                         {"Enemy", "Enemy", false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.shooter) + " at " + k.target);
@@ -91,7 +92,8 @@ TEST_F(Projectiles, APiercingBlastHurtsEachCharacterOnceAndKeepsGoing) {
   EXPECT_FALSE(p->gameObject().isDestroyed());
   EXPECT_EQ(spawned("Spark"), 2) << "a hit effect per hit";
   EXPECT_EQ(spawned("Ground"), 1) << "only the first hit catches fire";
-  const auto& flame = *std::find_if(spawns.begin(), spawns.end(), [](const Spawn& s) { return s.name == "Ground"; });
+  const auto& flame =
+      *std::find_if(spawns.begin(), spawns.end(), [](const Spawn& s) { return s.name == "Ground"; });
   EXPECT_EQ(flame.object->parent(), &a->gameObject()) << "the fire moves with its target";
   EXPECT_FLOAT_EQ(flame.object->transform().position().y, 3);
 }
