@@ -44,7 +44,7 @@ void WeaponChange::setZone(int index, bool shown) const {
 }
 
 void WeaponChange::update() {
-  if (!engine().service<eng::Input>().getButton("Fire1") || !allowAttack) return;
+  if (!engine().service<eng::Input>().getButton(button) || !allowAttack) return;
   auto* trigger = Hero ? Hero->getComponent<eng::AttackTrigger>() : nullptr;
   if (!trigger || !trigger->Fireball) return;
   log().write("ok");

@@ -41,6 +41,9 @@ class WeaponChange : public eng::Component {
   // One entry per pupil model that carries the weapons.
   Objects HandGun, BackGun, HandLSword, HandRSword, BackLSword, BackRSword;
   std::string WeaponBack;  // the swap animation's state
+  // The swap's button. A rig whose axe also answers "Fire1" gives the swap its own
+  // name, or the axe would take every press (both need the pupil ready).
+  std::string button = "Fire1";
 
   void GunOn();
   void AxeOn();

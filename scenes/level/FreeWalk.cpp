@@ -43,6 +43,9 @@ void FreeWalk::update() {
 
 void FreeWalk::begin() {
   walking_ = true;
+  // No row set the variant; the walk plays as its own number (the weapon swap shows
+  // the gun's buttons by it).
+  director->levelno = director->questId;
   eng::GameObject* pupil = director->selectedPlayer();
   if (!pupil) return;
   if (eng::GameObject* root = director->selectedPlayerRoot()) root->setActive(true);

@@ -19,16 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "player/BulletShotC.h"
 #include "player/Gernade.h"
-#include "player/PlayerFireBall.h"
-#include "player/PlayeraddForce.h"
+#include "player/PowerCast.h"
 #include "player/Projectile.h"
 #include "player/ShootWater.h"
 #include "player/Shrink.h"
-#include "player/SmashEffect.h"
 #include "player/SpawnPetC.h"
 #include "player/WeaponChange.h"
 #include "player/flying.h"
-#include "player/playerattackEffect.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/player/PupilRig.h"
@@ -91,37 +88,6 @@ void waterJet(eng::GameObject& o) {
   drops->colorStart = kWater;
   drops->rate = 60;
   drops->emitting = true;
-}
-
-// The smash's shock ring: a short-lived wide hit, with stars flying out.
-void smashWave(eng::GameObject& o) {
-  auto* shot = o.addComponent<game::Projectile>();
-  shot->damage = 20;
-  shot->pierce = true;
-  auto* hit = o.addComponent<eng::SphereCollider>();
-  hit->radius = 2.5f;
-  hit->isTrigger = true;
-  auto* stars = o.addComponent<eng::ParticleEmitter>();
-  stars->makeStars();
-  stars->palette = {{1, 0.9f, 0.3f, 1}, {1, 0.5f, 0.75f, 1}, {0.45f, 0.85f, 1, 1}};
-  stars->sizeStart = 0.32f;
-  stars->speed = 5;
-  stars->burstOnStart = 40;
-  lasts(o, 1.2f);
-}
-
-// Spawned where the pupil stands: the puff rises from the feet.
-void smashDust(eng::GameObject& o) {
-  eng::GameObject* feet = o.scene().create("SmashFeet", &o);
-  feet->transform().setLocalPosition({0, -0.8f, 0});
-  auto* dust = feet->addComponent<eng::ParticleEmitter>();
-  dust->makeDust();
-  dust->colorStart = {0.8f, 0.7f, 0.55f, 0.85f};
-  dust->sizeEnd = 0.6f;
-  dust->radius = 1.2f;
-  dust->speed = 2;
-  dust->burstOnStart = 50;
-  lasts(o, 1.5f);
 }
 
 // A water balloon: thrown 8 units ahead on an arc, it bursts in a splash where it
@@ -221,8 +187,6 @@ void petSummon(eng::GameObject& o) {
 void LevelPowers::build(LevelBuild& b) {
   eng::Scene& s = b.scene;
   s.registerTemplate("WaterJet", waterJet);
-  s.registerTemplate("SmashWave", smashWave);
-  s.registerTemplate("SmashDust", smashDust);
   s.registerTemplate("WaterBalloon", balloon);
   s.registerTemplate("BalloonSplash", balloonSplash);
   s.registerTemplate("RoboPuppy", puppy);
@@ -235,13 +199,12 @@ void LevelPowers::build(LevelBuild& b) {
   // Along the top between the coins and the pause button (the walk has no timer there),
   // clear of the stick and the run button on the narrowest screens; the sizes and the
   // swap above the stick.
-  button(row, "WaterShotButton", game::ShootWater::kButton, "Water", Anchor::Top, {-171, 24});
-  button(row, "SmashButton", game::SmashEffect::kButton, "Smash", Anchor::Top, {-57, 24});
-  button(row, "BalloonButton", game::PlayerFireBall::kButton, "Balloon", Anchor::Top, {57, 24});
-  button(row, "PetButton", game::playerattackEffect::kButton, "Pet", Anchor::Top, {171, 24});
+  button(row, "WaterShotButton", game::ShootWater::kButton, "Water", Anchor::Top, {-114, 24});
+  button(row, "BalloonButton", LevelPowers::kBalloon, "Balloon", Anchor::Top, {0, 24});
+  button(row, "PetButton", LevelPowers::kPet, "Pet", Anchor::Top, {114, 24});
   button(row, "ShrinkButton", "Fire10", "Small", Anchor::BottomLeft, {50, -300});
   button(row, "GrowButton", "Fire11", "Big", Anchor::BottomLeft, {170, -300});
-  button(row, "SwapButton", "Fire1", "Swap", Anchor::BottomLeft, {290, -300});
+  button(row, "SwapButton", LevelPowers::kSwap, "Swap", Anchor::BottomLeft, {290, -300});
   // Flying, above them: take off (then land in its place), climb and sink.
   UiKit::button(row, "btn_flyin", "Take off", Anchor::BottomLeft, {50, -410}, kButton,
                 onFlight(row, &game::flying::flyingin));
@@ -264,18 +227,14 @@ void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject& director, eng::
   water->attackPoint = {hands->ref()};
   if (eng::GameObject* root = pupil.parent())
     water->controls = LevelBuild::ref(root->findChild("MovementJoystick"));
-  auto* smash = pupil.addComponent<game::SmashEffect>();
-  smash->Hero = pupil.ref();
-  smash->SkillPrefab = "SmashWave";
-  smash->SmashParticles = "SmashDust";
-  smash->attackPoint = hands->ref();
-  pupil.addComponent<game::PlayeraddForce>();
-  auto* balloon = pupil.addComponent<game::PlayerFireBall>();
+  auto* balloon = pupil.addComponent<game::PowerCast>();
   balloon->Hero = pupil.ref();
+  balloon->button = kBalloon;
   balloon->SkillPrefab = "WaterBalloon";
   balloon->attackPoint = hands->ref();
-  auto* pet = pupil.addComponent<game::playerattackEffect>();
+  auto* pet = pupil.addComponent<game::PowerCast>();
   pet->Hero = pupil.ref();
+  pet->button = kPet;
   pet->SkillPrefab = "PetSummon";
   pet->attackPoint = hands->ref();
   // The size power rides on its own object; sizes in proportion to the pupil.
@@ -291,6 +250,7 @@ void LevelPowers::equip(eng::GameObject& pupil, eng::GameObject& director, eng::
   // Before the flight, which puts the pistol in hand to take off.
   auto* weapons = pupil.addComponent<game::WeaponChange>();
   weapons->Hero = pupil.ref();
+  weapons->button = kSwap;
   weapons->Cfpp = buttons ? LevelBuild::ref(buttons->parent()) : eng::Ref<eng::GameObject>();
   giveWeapons(pupil, *weapons);
   auto* fly = pupil.addComponent<game::flying>();

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "player/FlameThrough.h"
 #include "player/PlayeraddForce.h"
+#include "player/PowerCast.h"
 #include "player/Projectile.h"
 #include "player/ShootWater.h"
 #include "player/SmashEffect.h"
@@ -183,6 +184,27 @@ TEST_F(WaterTest, BusyWhileAShotIsOnItsWay) {
   seconds(2.5);
   hold("WaterShoot", false);
   EXPECT_EQ(spawned("Bolt"), 1) << "one shot until allowed again";
+}
+
+TEST_F(AttackTest, ACastAnswersOnlyItsOwnButton) {
+  auto* cast = equip<PowerCast>();
+  cast->button = "Fire7";
+  frames(1);
+  hold("Fire6");
+  seconds(0.6);
+  hold("Fire6", false);
+  EXPECT_EQ(spawned("Bolt"), 0);
+  const double t0 = now();
+  hold("Fire7");
+  frames(1);
+  hold("Fire7", false);
+  EXPECT_FALSE(ready());
+  EXPECT_EQ(speedMode(), SpeedModes::kStill);
+  seconds(0.6);
+  ASSERT_EQ(spawned("Bolt"), 1);
+  EXPECT_NEAR(spawnTimes("Bolt")[0] - t0, 0.5, 0.04);
+  seconds(0.95);
+  EXPECT_TRUE(ready()) << "1 s after the cast";
 }
 
 class PetTest : public AttackTest {

@@ -18,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "player/ShootWater.h"
-#include "player/SmashEffect.h"
 #include "player/TPSCameraC.h"
 #include "player/flying.h"
 #include "scenes/Registry.h"
@@ -153,7 +152,7 @@ TEST_F(FreeWalkRun, NoLevelStartsTheWalkOrCarriesThePowers) {
     load(level);
     engine.runSeconds(FreeWalk::kStartAfter + 2);
     EXPECT_FALSE(walk->walking());
-    EXPECT_EQ(pupil()->getComponent<game::SmashEffect>(), nullptr) << "J would set it off";
+    EXPECT_EQ(pupil()->getComponent<game::ShootWater>(), nullptr) << "J would set it off";
     EXPECT_FALSE(find(scenes::level::LevelPowers::kButtons)->activeInHierarchy());
   }
 }
