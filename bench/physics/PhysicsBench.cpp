@@ -170,6 +170,17 @@ void BM_CharacterMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond);
 
+// A pupil standing still on the ground, pushed down by gravity every frame as the
+// game's character motor does.
+void BM_CharacterStanding(benchmark::State& state) {
+  Level level;
+  level.pupil->gameObject().getComponent<Walk>()->setEnabled(false);
+  for (int i = 0; i < 30; ++i) level.pupil->move({0, -0.02f, 0});
+  for (auto _ : state) level.pupil->move({0, -0.02f, 0});
+  state.counters["grounded"] = level.pupil->isGrounded();
+}
+BENCHMARK(BM_CharacterStanding)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

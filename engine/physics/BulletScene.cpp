@@ -30,21 +30,44 @@ class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const ObjectLink* a = linkOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const ObjectLink* b = linkOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    return a && b && rules_.contactAllowed(*a, *b);
+    return a && b &&
+           (rules_.contactAllowed(*a, *b) ||
+            ContactGatherer::raisesTriggerEvents(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                                 static_cast<const btCollisionObject*>(p1->m_clientObject),
+                                                 rules_));
   }
 
  private:
   const CollisionRules& rules_;
 };
 
+// The step leaves trigger pairs alone: they are tested once after it, at the new poses.
+void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const ObjectLink* a = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const ObjectLink* b = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  if ((a && a->trigger) || (b && b->trigger)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 BulletScene::BulletScene(Scene& scene) : scene_(&scene) {
   gCalculateCombinedFrictionCallback = &averageFriction;
   gCalculateCombinedRestitutionCallback = &averageRestitution;
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Pools sized for a level (a few hundred touching pairs); Bullet's default of 4 096
+  // manifolds costs megabytes of first-touched memory at every scene load, and a
+  // scene that outgrows a pool still gets more from the heap.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  dispatcher_->setNearCallback(&stepNearCallback);
+  auto dbvt = std::make_unique<btDbvtBroadphase>();
+  // Bounds of moving objects reach ahead along their motion, so a body moving steadily
+  // is re-paired every few steps instead of every step.
+  dbvt->m_prediction = 1;
+  broadphase_ = std::move(dbvt);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
@@ -379,10 +402,7 @@ void BulletScene::step(float dt) {
 
 void BulletScene::gatherContacts() {
   contacts_.beginStep();
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderProxy& c = *colliders_[i];
-    if (c.inWorld && c.link.trigger) ContactGatherer::trigger(*world_, rules_, c, contacts_);
-  }
+  ContactGatherer::triggers(*world_, rules_, contacts_);
   ContactGatherer::manifolds(*dispatcher_, contacts_);
   contacts_.endStep();
 }

@@ -6,6 +6,8 @@
 // clearance, and reports where it touched. Other bodies collide with it as with a
 // kinematic body, and it raises trigger events like one. Triggers do not block it.
 // Rotation of the object does not tilt the capsule; its scale sizes it.
+// A controller standing settled on the ground that is only pushed down again, with
+// nothing around it moved or changed, would end where it is: that move is skipped.
 
 #include <cstdint>
 
@@ -39,9 +41,17 @@ class CharacterController final : public Collider {
   ColliderShape shape() const override;
 
  private:
+  // Whether a move of `motion` from the settled rest can be skipped.
+  bool stillAtRest(Vec3 motion, uint64_t surroundings) const;
+  uint64_t surroundings(float r, float h) const;
+
   uint32_t flags_ = CollisionFlags::None;
   Vec3 velocity_;
   float simpleFallSpeed_ = 0;
+  // The last move ended settled: grounded, pushed only down, not moved.
+  bool atRest_ = false;
+  Vec3 restPosition_;
+  uint64_t restSurroundings_ = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
 #include "engine/physics/BulletScene.h"
 
 namespace eng::detail {
@@ -13,35 +16,48 @@ namespace {
 // little apart from the surfaces).
 constexpr float kTouchDistance = 0.005f;
 
-// Reports which colliders touch one trigger object.
-class TriggerCallback : public btCollisionWorld::ContactResultCallback {
+// Collects, from one narrow-phase test of a trigger pair, which colliders of the
+// other side touch the trigger (a compound reports each child it touches).
+class TriggerResult : public btManifoldResult {
  public:
-  TriggerCallback(const btCollisionObject& self, const CollisionRules& rules)
-      : self_(self), selfLink_(*linkOf(&self)), rules_(rules) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const ObjectLink* link = linkOf(obj);
-    return obj != &self_ && link && rules_.triggerAllowed(selfLink_, *link);
+  TriggerResult(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                const btCollisionObject& trigger)
+      : btManifoldResult(w0, w1), trigger_(trigger) {
+    m_closestPointDistanceThreshold = 0;
   }
 
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    bool selfFirst = w0->getCollisionObject() == &self_;
-    const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-    if (ColliderProxy* c = BulletScene::colliderAt(*linkOf(other), selfFirst ? index1 : index0))
+  void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+    if (depth > 0) return;
+    const bool triggerFirst = m_body0Wrap->getCollisionObject() == &trigger_;
+    const btCollisionObject* other = triggerFirst ? m_body1Wrap->getCollisionObject()
+                                                  : m_body0Wrap->getCollisionObject();
+    const ObjectLink* link = linkOf(other);
+    if (!link) return;
+    if (ColliderProxy* c = BulletScene::colliderAt(*link, triggerFirst ? m_index1 : m_index0))
       if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
   }
 
   std::vector<ColliderProxy*> found;
 
  private:
-  const btCollisionObject& self_;
-  const ObjectLink& selfLink_;
-  const CollisionRules& rules_;
+  const btCollisionObject& trigger_;
 };
+
+struct TriggerTouch {
+  ColliderProxy* trigger;
+  ColliderProxy* other;
+};
+
+// The trigger side of a pair the broadphase holds, or null when the pair raises no
+// trigger events. Of two triggers the earlier-made one leads, as its query would have.
+ColliderProxy* leadingTrigger(const ObjectLink& a, const ObjectLink& b, const CollisionRules& rules) {
+  const ObjectLink* first = &a;
+  const ObjectLink* second = &b;
+  if (a.trigger && b.trigger && b.collider->serial < a.collider->serial) std::swap(first, second);
+  if (first->trigger && rules.triggerAllowed(*first, *second)) return first->collider;
+  if (second->trigger && rules.triggerAllowed(*second, *first)) return second->collider;
+  return nullptr;
+}
 
 Vec3 velocityAt(const btRigidBody* b, const btVector3& p) {
   return b ? toEng(b->getVelocityInLocalPoint(p - b->getCenterOfMassPosition())) : Vec3{};
@@ -49,11 +65,42 @@ Vec3 velocityAt(const btRigidBody* b, const btVector3& p) {
 
 }  // namespace
 
-void ContactGatherer::trigger(btCollisionWorld& world, const CollisionRules& rules, ColliderProxy& trigger,
-                              ContactTracker& out) {
-  TriggerCallback cb(*trigger.object, rules);
-  world.contactTest(trigger.object.get(), cb);
-  for (ColliderProxy* other : cb.found) out.touch(trigger, *other, PairKind::Trigger);
+bool ContactGatherer::raisesTriggerEvents(const btCollisionObject* a, const btCollisionObject* b,
+                                          const CollisionRules& rules) {
+  const ObjectLink* la = linkOf(a);
+  const ObjectLink* lb = linkOf(b);
+  return la && lb && (la->trigger || lb->trigger) && leadingTrigger(*la, *lb, rules) != nullptr;
+}
+
+void ContactGatherer::triggers(btCollisionWorld& world, const CollisionRules& rules, ContactTracker& out) {
+  btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+  btDispatcher& dispatcher = *world.getDispatcher();
+  std::vector<TriggerTouch> touches;
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const ObjectLink* l0 = linkOf(o0);
+    const ObjectLink* l1 = linkOf(o1);
+    if (!l0 || !l1 || !(l0->trigger || l1->trigger)) continue;
+    ColliderProxy* trigger = leadingTrigger(*l0, *l1, rules);
+    if (!trigger) continue;
+    btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+    // The pair keeps its narrow-phase algorithm while the broadphase keeps the pair.
+    if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!pair.m_algorithm) continue;
+    TriggerResult result(&w0, &w1, *trigger->object);
+    pair.m_algorithm->processCollision(&w0, &w1, world.getDispatchInfo(), &result);
+    for (ColliderProxy* other : result.found) touches.push_back({trigger, other});
+  }
+  // Enter events go out in a fixed order: by trigger, then by the other collider, in
+  // the order they were made.
+  std::sort(touches.begin(), touches.end(), [](const TriggerTouch& x, const TriggerTouch& y) {
+    if (x.trigger->serial != y.trigger->serial) return x.trigger->serial < y.trigger->serial;
+    return x.other->serial < y.other->serial;
+  });
+  for (const TriggerTouch& t : touches) out.touch(*t.trigger, *t.other, PairKind::Trigger);
 }
 
 void ContactGatherer::manifolds(btCollisionDispatcher& dispatcher, ContactTracker& out) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads what touches after a Bullet step into the contact tracker: trigger overlaps
-// by a contact test of each trigger object at its new pose, solid contacts from the
-// dispatcher's manifolds. Internal to engine/physics.
+// from the broadphase's pairs that hold a trigger, each tested once at the new poses
+// (no query per trigger), solid contacts from the dispatcher's manifolds.
+// Internal to engine/physics.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -13,8 +14,12 @@ namespace eng::detail {
 
 class ContactGatherer {
  public:
-  static void trigger(btCollisionWorld& world, const CollisionRules& rules, ColliderProxy& trigger,
-                      ContactTracker& out);
+  // Needs the broadphase to keep trigger pairs (see raisesTriggerEvents) and its
+  // bounds updated to the new poses.
+  static void triggers(btCollisionWorld& world, const CollisionRules& rules, ContactTracker& out);
+  // Whether the broadphase should keep a pair for trigger events.
+  static bool raisesTriggerEvents(const btCollisionObject* a, const btCollisionObject* b,
+                                  const CollisionRules& rules);
   static void manifolds(btCollisionDispatcher& dispatcher, ContactTracker& out);
 
  private:

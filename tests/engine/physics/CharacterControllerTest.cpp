@@ -245,3 +245,53 @@ TEST_F(Character, PushedOutWhenSomethingIsPlacedInsideIt) {
   engine.runSeconds(0.2);
   EXPECT_LT(pos().x, 0.1f - cc->radius + 0.02f) << "moved clear of the crate's face";
 }
+
+// A pupil standing still is not moved again while nothing around it changes; every
+// change that would move it still does.
+struct RestCase {
+  const char* name;
+  void (*change)(Scene& scene, GameObject& pupil);
+  float minY, maxY;  // where the pupil's centre ends after the change
+};
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
+
+class StandingStill : public Character, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(StandingStill, ChangesAroundAStandingPupilStillMoveIt) {
+  const RestCase& c = GetParam();
+  spawn({0, 0, 0});
+  engine.runSeconds(1);
+  ASSERT_TRUE(cc->isGrounded());
+  const float standing = pos().y;
+  engine.runSeconds(0.5);
+  EXPECT_EQ(pos().y, standing) << "standing still stays put exactly";
+  c.change(scene(), cc->gameObject());
+  engine.runSeconds(1);
+  EXPECT_GE(pos().y, c.minY);
+  EXPECT_LE(pos().y, c.maxY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StandingStill,
+    ::testing::Values(
+        RestCase{"NothingChanges", [](Scene&, GameObject&) {}, 1.0f, 1.2f},
+        RestCase{"FloorSwitchedOff",
+                 [](Scene& s, GameObject&) { s.find("Ground")->setActive(false); }, -100, 0},
+        RestCase{"FloorDropsAway",
+                 [](Scene& s, GameObject&) { s.find("Ground")->transform().setPosition({0, -3, 0}); }, -1.6f,
+                 -1.3f},
+        RestCase{"StepRisesUnderneath",
+                 [](Scene& s, GameObject&) {
+                   s.create("Step")->transform().setPosition({0, 0.1f, 0});
+                   s.find("Step")->addComponent<BoxCollider>()->size = {4, 0.2f, 4};
+                 },
+                 1.15f, 1.4f},
+        RestCase{"PupilPutElsewhere",
+                 [](Scene&, GameObject& p) { p.transform().setPosition({3, 4, 0}); }, 1.0f, 1.2f},
+        RestCase{"FloorStopsBlockingThePupilsLayer",
+                 [](Scene& s, GameObject& p) {
+                   p.setLayer(3);
+                   s.system<PhysicsWorld>().setLayerCollision(3, 0, false);
+                 },
+                 -100, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
