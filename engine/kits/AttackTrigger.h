@@ -25,6 +25,7 @@ class AttackTrigger : public Component {
   bool ShootingMode = false;
   Ref<GameObject> mainModel;
   Ref<GameObject> mainCam;
+  Ref<GameObject> pet;  // the companion the character summoned last
   std::map<std::string, Vec2> speedModes;
 
   void update() override;

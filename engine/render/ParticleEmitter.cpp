@@ -95,6 +95,8 @@ void ParticleEmitter::onEnable() {
   owed_ = 0;
 }
 
+void ParticleEmitter::start() { burst(burstOnStart); }
+
 void ParticleEmitter::update() {
   const float dt = realTime ? time().unscaledDeltaTime() : time().deltaTime();
   if (dt <= 0) return;

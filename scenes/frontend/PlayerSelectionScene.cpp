@@ -13,6 +13,7 @@
 #include "frontend/PlayerOutfit.h"
 #include "frontend/gameplay.h"
 #include "director/SceneNames.h"
+#include "scenes/Showcase.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 
@@ -55,6 +56,7 @@ void buildStage(eng::Scene& scene, gameplay& g) {
     view->transform().setPosition({x, 0.95f, -3.6f});  // close enough to see the outfit
     *points[i] = view->ref();
   }
+  Showcase::turntable(scene, g.bikes);
   eng::GameObject* cam = FrontEndKit::mainCamera(scene, {0, 0.95f, -3.6f});
   g.cam = cam->ref();
 }

@@ -22,6 +22,7 @@
 #include "scenes/level/LevelRoads.h"
 #include "scenes/level/LevelSportsGround.h"
 #include "scenes/level/LevelTrack.h"
+#include "scenes/level/LevelWalk.h"
 #include "scenes/level/LevelWiring.h"
 #include "scenes/level/LevelWorld.h"
 #include "scenes/level/TeacherCast.h"
@@ -98,6 +99,7 @@ void LevelScene::build(eng::Scene& scene) {
   PupilRig::build(b);
   PupilWorld::build(b);
   LevelWorld::build(b);
+  LevelWalk::build(b);
   SportsWiring::build(b);
   guardControlsDuringLessons(scene, *director, *qm);
   RideArea::attach(b);
