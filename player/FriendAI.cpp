@@ -1,0 +1,44 @@
+#include "player/FriendAI.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void FriendAI::update() {
+  eng::AiFollow::update();
+  eng::GameObject* enemy = enemyInReach();
+  if (!enemy || time().time() < nextAttack_) return;
+  nextAttack_ = time().time() + attackDelay;
+  attack(*enemy);
+}
+
+eng::GameObject* FriendAI::enemyInReach() const {
+  eng::GameObject* best = nullptr;
+  float bestDistance = stopDistance;
+  for (eng::GameObject* e : scene().findAllWithTag("Enemy")) {
+    const float d = eng::distance(e->transform().position(), transform().position());
+    if (d <= bestDistance) {
+      best = e;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void FriendAI::attack(eng::GameObject& enemy) {
+  eng::Vec3 to = enemy.transform().position() - transform().position();
+  to.y = 0;
+  if (to.sqrLength() > 1e-6f) transform().setRotation(eng::Quat::lookRotation(to.normalized()));
+  if (animator && !attackAnimation.empty() && animator->hasState(attackAnimation)) animator->play(attackAnimation);
+  if (!attackVoice.empty()) {
+    auto* voice = getComponent<eng::AudioSource>();
+    if (!voice) voice = gameObject().addComponent<eng::AudioSource>();
+    voice->playOneShot(attackVoice);
+  }
+  if (!attackTemplate.empty()) scene().spawn(attackTemplate, transform().position() + eng::Vec3{0, 1, 0}, transform().rotation());
+}
+
+}  // namespace game
