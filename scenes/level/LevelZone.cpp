@@ -1,0 +1,119 @@
+#include "scenes/level/LevelZone.h"
+
+#include <array>
+
+#include "director/QuestManager.h"
+#include "director/SceneRefs.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/kits/CharacterStatus.h"
+#include "engine/model/ModelInstance.h"
+#include "engine/model/ModelMotion.h"
+#include "engine/physics/CharacterController.h"
+#include "player/DeathReport.h"
+#include "player/DestroyModelHeliCopter.h"
+#include "player/HelicopterAttack.h"
+#include "player/RespawnEnemy.h"
+#include "player/WeakAI.h"
+#include "scenes/level/LevelBuild.h"
+#include "scenes/level/LevelLayout.h"
+#include "world/UpDownObjectC.h"
+
+namespace scenes::level {
+
+namespace {
+
+struct Spot {
+  const char* model;
+  eng::Vec3 at;  // on the track's frame: x along it, z across (the lanes are |z| < 5.4)
+};
+
+// On the grass right of the lanes, between the intro's two cameras, spread so that
+// each one scatters as the pupil comes level with it.
+constexpr std::array<Spot, 5> kCreatures{{
+    {"robot_0", {-6, 0, -9}},
+    {"monster_0", {1, 0, -10.5f}},
+    {"robot_1", {8, 0, -9}},
+    {"monster_1", {14, 0, -10.5f}},
+    {"monster_2", {20, 0, -9.5f}},
+}};
+constexpr std::array<eng::Vec3, 3> kSpawnPoints{{{-2, 0, -12}, {9, 0, -13}, {17, 0, -12}}};
+// Hovering high over the far grass: more than the guns' 20 units from anywhere the pupil runs.
+constexpr eng::Vec3 kHelicopter{12, 9, -28};
+constexpr float kTrackStartX = -20;  // the zone's origin is the pupil's start
+
+eng::Vec3 onZone(eng::Vec3 trackPoint) { return trackPoint - eng::Vec3{kTrackStartX, 0, 0}; }
+
+void registerCreature(eng::Scene& scene, const char* templ, const char* model) {
+  scene.registerTemplate(templ, [model](eng::GameObject& obj) { LevelZone::dressCreature(obj.scene(), obj, model); });
+}
+
+}  // namespace
+
+void LevelZone::dressCreature(eng::Scene& scene, eng::GameObject& obj, const std::string& model) {
+  obj.setTag("Enemy");
+  auto* cc = obj.addComponent<eng::CharacterController>();
+  cc->radius = 0.45f;
+  cc->height = 1.3f;
+  cc->center = {0, 0.7f, 0};
+  obj.addComponent<eng::CharacterStatus>();
+  obj.addComponent<game::DeathReport>();
+  auto* anim = obj.addComponent<eng::Animator>();
+  for (const char* state : {"Idle", "Run", "Jump_walk_ru_ALL"}) anim->addState(state);
+  for (const char* p : {"hurt", "Fall"}) anim->declareParameter(p, eng::AnimatorParameterType::Bool);
+  eng::spawnCharacter(scene, model, "Model", &obj, {}, 0.45f);
+  auto* ai = obj.addComponent<game::WeakAI>();
+  ai->useMecanim = true;
+  ai->animator = anim->ref<eng::Animator>();
+  ai->movingAnimation = "Run";
+  ai->idleAnimation = "Idle";
+  if (eng::GameObject* body = obj.findChild("Model")) ai->mainModel = body->ref();
+}
+
+void LevelZone::build(LevelBuild& b) {
+  eng::GameObject* zone = game::SceneRefs::at(b.qm.ZoneEnimies, kLevel);
+  if (!zone) return;
+  for (size_t i = 0; i < kCreatures.size(); ++i) {
+    eng::GameObject* c = b.group("Creature" + std::to_string(i), zone, onZone(kCreatures[i].at));
+    dressCreature(b.scene, *c, kCreatures[i].model);
+  }
+  buildHelicopter(b, *zone);
+  buildSpawner(b, *zone);
+}
+
+void LevelZone::buildHelicopter(LevelBuild& b, eng::GameObject& zone) {
+  eng::GameObject* heli = b.group("Helicopter", &zone, onZone(kHelicopter));
+  heli->transform().setEulerAngles({0, 250, 0});  // side on to the runners, nose a little toward them
+  eng::GameObject* model = eng::spawnModel(b.scene, "helicopter", "HelicopterModel", heli);
+  auto* bob = heli->addComponent<game::UpDownObjectC>();
+  bob->moveY = 0.4f;
+  bob->duration = 1.5f;
+  auto* guns = heli->addComponent<game::HelicopterAttack>();
+  if (eng::GameObject* gun = model->findDescendant("Gun")) guns->attackPoint = gun->ref();
+  // Each rotor turns on a pivot whose own z axis is the rotor's shaft.
+  const std::pair<const char*, eng::Vec3> rotors[] = {{"Rotor", {-90, 0, 0}}, {"TailRotor", {0, 90, 0}}};
+  for (const auto& [name, shaft] : rotors) {
+    eng::GameObject* blades = model->findDescendant(name);
+    if (!blades) continue;
+    eng::GameObject* pivot = b.group(std::string(name) + "Pivot", blades->parent());
+    pivot->transform().setLocalPosition(blades->transform().localPosition());
+    pivot->transform().setLocalEulerAngles(shaft);
+    blades->setParent(pivot, true);
+    auto* spin = heli->addComponent<game::DestroyModelHeliCopter>();
+    spin->Helicopter = pivot->ref();
+    spin->speed = 9;
+  }
+}
+
+void LevelZone::buildSpawner(LevelBuild& b, eng::GameObject& zone) {
+  registerCreature(b.scene, kRobot, "robot_2");
+  registerCreature(b.scene, kMonster, "monster_0");
+  auto* spawner = b.director.addComponent<game::RespawnEnemy>();
+  spawner->director = b.qm.ref<game::QuestManager>();
+  spawner->Enemys = {kRobot, kMonster};
+  for (size_t i = 0; i < kSpawnPoints.size(); ++i)
+    spawner->SpwanPoints.push_back(b.ref(b.group("SpawnPoint" + std::to_string(i), &zone, onZone(kSpawnPoints[i]))));
+}
+
+}  // namespace scenes::level
