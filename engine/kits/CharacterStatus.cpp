@@ -13,10 +13,27 @@ ListenerId CharacterStatus::onDeath(DeathFn fn, Component* owner) {
   return id;
 }
 
-void CharacterStatus::onDamage(int amount) {
+ListenerId CharacterStatus::onHurt(HurtFn fn, Component* owner) {
+  const ListenerId id = nextId_++;
+  hurtListeners_.add(id, std::move(fn), owner);
+  return id;
+}
+
+void CharacterStatus::OnDamage(int amount, int element) {
   if (dead || amount <= 0) return;
   health = std::max(0, health - amount);
+  hurtListeners_.fire(*this, amount, element);
   if (health == 0) Death();
+}
+
+void CharacterStatus::gainExp(int amount) {
+  if (amount <= 0) return;
+  exp += amount;
+  while (maxExp > 0 && exp >= maxExp) {
+    exp -= maxExp;
+    ++level;
+    maxExp += maxExp / 2;
+  }
 }
 
 void CharacterStatus::Death() {

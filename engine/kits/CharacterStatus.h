@@ -4,7 +4,10 @@
 // name of the spawn point it goes to in the next scene, and death and revival.
 // Death() happens once until revive(): health drops to 0, the death body template
 // (when named and registered) is spawned where the character stands, and the death
-// listeners run. Whoever owns the game rules subscribes to onDeath.
+// listeners run. Whoever owns the game rules subscribes to onDeath. Every hit that
+// lands (health lowered while alive) runs the hurt listeners first: creatures flinch.
+// Experience fills toward maxExp; each time it gets there the level goes up by one,
+// what is left over carries on and the next level needs half as much again.
 
 #include <functional>
 #include <string>
@@ -17,6 +20,9 @@ namespace eng {
 class CharacterStatus : public Component {
  public:
   using DeathFn = std::function<void(CharacterStatus&)>;
+  // The hit's amount and element (0 plain, 1 fire, 2 electric).
+  using HurtFn = std::function<void(CharacterStatus&, int, int)>;
+  static constexpr int kPlain = 0, kFire = 1, kElectric = 2;
 
   int health = 100;
   int maxHealth = 100;
@@ -39,8 +45,13 @@ class CharacterStatus : public Component {
   std::string deathBody;
 
   ListenerId onDeath(DeathFn fn, Component* owner = nullptr);
-  // Lowers health (never below 0); reaching 0 is death.
-  void onDamage(int amount);
+  ListenerId onHurt(HurtFn fn, Component* owner = nullptr);
+  // Lowers health (never below 0); reaching 0 is death. A dead character or an
+  // amount of 0 or less changes nothing.
+  void OnDamage(int amount, int element);
+  void onDamage(int amount) { OnDamage(amount, kPlain); }
+  // Adds experience (amounts of 0 or less change nothing), levelling up as it fills.
+  void gainExp(int amount);
   void Death();
   // Back to full health, alive and unfrozen.
   void revive();
@@ -48,6 +59,7 @@ class CharacterStatus : public Component {
  private:
   ListenerId nextId_ = 1;
   ListenerList<CharacterStatus&> deathListeners_;
+  ListenerList<CharacterStatus&, int, int> hurtListeners_;
 };
 
 }  // namespace eng

@@ -1,0 +1,50 @@
+#include "player/AttackContract.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/kits/AttackTrigger.h"
+#include "player/Projectile.h"
+#include "player/SpeedModes.h"
+
+namespace game {
+
+eng::AttackTrigger* AttackContract::triggerOf(const eng::GameObject* hero) {
+  return hero ? hero->getComponent<eng::AttackTrigger>() : nullptr;
+}
+
+bool AttackContract::ready(const eng::GameObject* hero) {
+  const eng::AttackTrigger* t = triggerOf(hero);
+  return t && t->Fireball;
+}
+
+bool AttackContract::pressed(eng::Engine& engine, std::string_view button) {
+  const eng::Input& in = engine.service<eng::Input>();
+  return in.getButton(button) || in.getKeyDown("j");
+}
+
+void AttackContract::begin(eng::GameObject* hero, bool standStill) {
+  eng::AttackTrigger* t = triggerOf(hero);
+  if (!t) return;
+  t->Fireball = false;
+  if (standStill) t->JoystickOnOff = SpeedModes::kStill;
+}
+
+void AttackContract::release(eng::GameObject* hero, bool walk) {
+  eng::AttackTrigger* t = triggerOf(hero);
+  if (!t) return;
+  if (walk) t->JoystickOnOff = SpeedModes::kWalk;
+  t->Fireball = true;
+}
+
+eng::GameObject* AttackContract::launch(eng::GameObject* hero, const std::string& prefab, const eng::GameObject& at,
+                                        int str, int matk) {
+  eng::Scene& scene = at.scene();
+  if (prefab.empty() || !scene.hasTemplate(prefab)) return nullptr;
+  eng::GameObject* copy = scene.spawn(prefab, at.transform().position(), at.transform().rotation());
+  if (auto* p = copy->getComponent<Projectile>()) p->setUp(str, matk, Projectile::kPlayerSide, hero);
+  return copy;
+}
+
+}  // namespace game
