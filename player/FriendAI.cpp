@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/kits/CharacterStatus.h"
+#include "player/Projectile.h"
 
 namespace game {
 
@@ -38,7 +40,12 @@ void FriendAI::attack(eng::GameObject& enemy) {
     if (!voice) voice = gameObject().addComponent<eng::AudioSource>();
     voice->playOneShot(attackVoice);
   }
-  if (!attackTemplate.empty()) scene().spawn(attackTemplate, transform().position() + eng::Vec3{0, 1, 0}, transform().rotation());
+  if (attackTemplate.empty()) return;
+  eng::GameObject* shot = scene().spawn(attackTemplate, transform().position() + eng::Vec3{0, 1, 0}, transform().rotation());
+  auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
+  if (!projectile) return;
+  const eng::CharacterStatus* own = getComponent<eng::CharacterStatus>();
+  projectile->setUp(own ? own->addAtk : 0, own ? own->addMatk : 0, gameObject().tag(), &gameObject());
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // The status kit's friend AI: a companion follows its target (the pupil) and stops
 // `stopDistance` short of it (its approach distance); an "Enemy" that comes within
 // that distance is faced and attacked every `attackDelay` seconds with the attack
-// animation and the `attackTemplate` effect, voiced by `attackVoice`. `mainModel` is
+// animation and the `attackTemplate` effect (a projectile of the companion's side with
+// its attack values), voiced by `attackVoice`. `mainModel` is
 // the model the companion wears now.
 
 #include <string>

@@ -10,7 +10,7 @@ void GainEXPC::start() {
   if (!player)
     if (eng::GameObject* tagged = scene().findWithTag("Player")) player = tagged->ref();
   if (!player) return;
-  if (auto* status = player->getComponent<eng::CharacterStatus>()) status->exp += expGain;
+  if (auto* status = player->getComponent<eng::CharacterStatus>()) status->gainExp(expGain);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "player/Projectile.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ eng::Sequence HelicopterAttack::fire() {
   const eng::Transform& from = attackPoint ? attackPoint->transform() : transform();
   if (!bulletPrefab.empty()) {
     eng::GameObject* shot = scene().spawn(bulletPrefab, from.position(), from.rotation());
-    (void)shot;  // set up with the status kit's projectile
+    if (auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr)
+      projectile->setUp(atk, matk, kShooterTag, &gameObject());
   }
   co_await eng::wait(DelayTime);
   Freeze = false;

@@ -13,6 +13,10 @@
 
 namespace game {
 
+void WeakAI::awake() {
+  if (eng::CharacterStatus* s = status()) s->onHurt([this](eng::CharacterStatus&, int, int) { Flinch(); }, this);
+}
+
 void WeakAI::start() {
   if (!mainModel) mainModel = gameObject().ref();
   if (eng::CharacterStatus* s = status()) {

@@ -4,7 +4,7 @@
 // for each one found it flees for `turnDelay` seconds along `runDirection` (its own
 // frame) at `speed`, its model turned by `angle` (back, or with `allowTurn` back,
 // left or right at random). A hit (Flinch) knocks it backwards for 0.2 s unless it is
-// `stability`. With `useMecanim` the moves are Animator states and the "hurt" bool,
+// `stability`; every hit the status kit lands is such a hit. With `useMecanim` the moves are Animator states and the "hurt" bool,
 // else clips of the model's clip player.
 
 #include <string>
@@ -49,6 +49,7 @@ class WeakAI : public eng::Component {
   int atk = 0, matk = 0;
   bool cancelAttack = false;
 
+  void awake() override;
   void start() override;
   void update() override;
   // A hit; the direction is not used (the creature always recoils backwards).

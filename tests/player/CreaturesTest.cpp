@@ -22,6 +22,7 @@
 #include "player/DestroyModelHeliCopter.h"
 #include "player/EnemyJump.h"
 #include "player/HelicopterAttack.h"
+#include "player/Projectile.h"
 #include "player/WeakAI.h"
 
 namespace game::test {
@@ -194,6 +195,16 @@ TEST_F(Zone, AHitKnocksTheCreatureBackForAFifthOfASecondUnlessItIsStable) {
   EXPECT_FALSE(rock->cancelAttack);
 }
 
+TEST_F(Zone, EveryHitTheStatusKitLandsMakesTheCreatureFlinch) {
+  WeakAI* ai = creature();
+  frames(1);
+  auto* status = ai->getComponent<eng::CharacterStatus>();
+  status->OnDamage(10, eng::CharacterStatus::kFire);
+  EXPECT_TRUE(ai->flinch);
+  EXPECT_TRUE(ai->cancelAttack);
+  EXPECT_FLOAT_EQ(ai->noticeRadius(), 118) << "hurt now";
+}
+
 TEST_F(Zone, ADeadCreatureMakesNoHurtSound) {
   WeakAI* ai = creature();
   ai->hurtVoice = "monster_hurt";
@@ -207,10 +218,15 @@ TEST_F(Zone, ADeadCreatureMakesNoHurtSound) {
 
 TEST_F(Zone, TheHelicopterFiresWhenItsRememberedTargetIsCloseThenCoolsDown) {
   int shots = 0;
-  scene.registerTemplate("HeliShot", [&shots](GameObject&) { ++shots; });
+  scene.registerTemplate("HeliShot", [&shots](GameObject& o) {
+    ++shots;
+    o.addComponent<Projectile>()->damage = 2;
+  });
   GameObject* heli = scene.create("Helicopter");
   auto* guns = heli->addComponent<HelicopterAttack>();
   guns->bulletPrefab = "HeliShot";
+  guns->atk = 7;
+  guns->matk = 3;
   GameObject* p = pupil({0, 0, 150});
   frames(1);
   EXPECT_EQ(guns->FollowTarget.get(), p) << "seen within 200";
@@ -222,6 +238,10 @@ TEST_F(Zone, TheHelicopterFiresWhenItsRememberedTargetIsCloseThenCoolsDown) {
   frames(1);
   EXPECT_EQ(shots, 1);
   EXPECT_TRUE(guns->Freeze);
+  auto* shot = scene.find("HeliShot(Clone)")->getComponent<Projectile>();
+  EXPECT_EQ(shot->shooterTag, "Enemy");
+  EXPECT_EQ(shot->shooter.get(), heli);
+  EXPECT_EQ(shot->totalDamage, 12) << "its own 2 with the helicopter's 7 and 3";
   seconds(9.9);
   EXPECT_EQ(shots, 1) << "cooling down for 10 s";
   seconds(0.2);

@@ -19,6 +19,7 @@
 #include "player/ObjectOnDeath.h"
 #include "player/PlayerCollisionOtherObjects.h"
 #include "player/PlayerDeathModel.h"
+#include "player/Projectile.h"
 #include "player/RespawnEnemy.h"
 #include "player/RespawnMonsterC.h"
 #include "player/roboscript.h"
@@ -153,6 +154,7 @@ class Companions : public ZoneHelpers {
     team = pupil()->addComponent<FriendsAttack>();
     for (int f = 0; f < 2; ++f) {
       friends[f] = make("Friend" + std::to_string(f + 1), f == 0 ? one : two);
+      friends[f]->setTag(Projectile::kFriendTag);
       friends[f]->addComponent<eng::CharacterStatus>();
       friends[f]->addComponent<FriendAI>();
       auto& models = f == 0 ? team->Friend1Models : team->Friend2Models;
@@ -237,7 +239,10 @@ TEST_F(Companions, FriendOneIsPushedOutToFiveUnitsFromFriendTwo) {
 TEST_F(Companions, ACompanionFollowsThePupilToItsReachAndAttacksAnEnemyWithinIt) {
   build(0, {40, 0.9f, 0}, {-40, 0.9f, 0});
   int shots = 0;
-  engine->scene().registerTemplate("Bullet", [&shots](GameObject&) { ++shots; });
+  engine->scene().registerTemplate("Bullet", [&shots](GameObject& o) {
+    ++shots;
+    o.addComponent<Projectile>();
+  });
   const Vec3 home = pupil()->transform().position();
   ai(0)->followTarget = pupil()->ref();
   seconds(12);
@@ -247,6 +252,9 @@ TEST_F(Companions, ACompanionFollowsThePupilToItsReachAndAttacksAnEnemyWithinIt)
   enemy->setTag("Enemy");
   frames(1);
   EXPECT_EQ(shots, 1);
+  auto* bolt = engine->scene().find("Bullet(Clone)")->getComponent<Projectile>();
+  EXPECT_EQ(bolt->shooterTag, Projectile::kFriendTag) << "on the pupil's side";
+  EXPECT_EQ(bolt->shooter.get(), friends[0]);
   seconds(1.6);
   EXPECT_EQ(shots, 2) << "again after its attack delay";
 }
