@@ -10,16 +10,24 @@
 namespace game {
 
 void FriendAI::update() {
+  const eng::Vec3 before = transform().position();
   eng::AiFollow::update();
+  showMotion(eng::distance(before, transform().position()) > 1e-4f);
   eng::GameObject* enemy = enemyInReach();
   if (!enemy || time().time() < nextAttack_) return;
   nextAttack_ = time().time() + attackDelay;
   attack(*enemy);
 }
 
+void FriendAI::showMotion(bool moving) {
+  const char* state = moving ? "Run" : "Idle";
+  if (!animator || time().time() < poseUntil_ || !animator->hasState(state)) return;
+  if (!animator->currentState().isName(state)) animator->crossFade(state, 0.2f);
+}
+
 eng::GameObject* FriendAI::enemyInReach() const {
   eng::GameObject* best = nullptr;
-  float bestDistance = stopDistance;
+  float bestDistance = attackRange;
   for (eng::GameObject* e : scene().findAllWithTag("Enemy")) {
     const float d = eng::distance(e->transform().position(), transform().position());
     if (d <= bestDistance) {
@@ -34,7 +42,10 @@ void FriendAI::attack(eng::GameObject& enemy) {
   eng::Vec3 to = enemy.transform().position() - transform().position();
   to.y = 0;
   if (to.sqrLength() > 1e-6f) transform().setRotation(eng::Quat::lookRotation(to.normalized()));
-  if (animator && !attackAnimation.empty() && animator->hasState(attackAnimation)) animator->play(attackAnimation);
+  if (animator && !attackAnimation.empty() && animator->hasState(attackAnimation)) {
+    animator->play(attackAnimation);
+    poseUntil_ = time().time() + kAttackPose;
+  }
   if (!attackVoice.empty()) {
     auto* voice = getComponent<eng::AudioSource>();
     if (!voice) voice = gameObject().addComponent<eng::AudioSource>();

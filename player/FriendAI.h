@@ -1,10 +1,11 @@
 #pragma once
 // The status kit's friend AI: a companion follows its target (the pupil) and stops
 // `stopDistance` short of it (its approach distance); an "Enemy" that comes within
-// that distance is faced and attacked every `attackDelay` seconds with the attack
+// `attackRange` is faced and attacked every `attackDelay` seconds with the attack
 // animation and the `attackTemplate` effect (a projectile of the companion's side with
-// its attack values), voiced by `attackVoice`. `mainModel` is
-// the model the companion wears now.
+// its attack values), voiced by `attackVoice`. `mainModel` is the model the companion
+// wears now; its `animator` plays "Run" while the companion walks and "Idle" while it
+// stands (when it has those states), the attack for half a second after each attack.
 
 #include <string>
 
@@ -24,6 +25,7 @@ class FriendAI : public eng::AiFollow {
   std::string attackTemplate;
   std::string hurtVoice, attackVoice;
   float attackDelay = 1.5f;
+  float attackRange = 20;
 
   void update() override;
 
@@ -31,7 +33,11 @@ class FriendAI : public eng::AiFollow {
   eng::GameObject* enemyInReach() const;
 
  private:
+  static constexpr double kAttackPose = 0.5;
+
   void attack(eng::GameObject& enemy);
+  void showMotion(bool moving);
+  double poseUntil_ = 0;
   double nextAttack_ = 0;
 };
 
