@@ -22,7 +22,8 @@ void DemonController::start() {
   if (!demon)
     if (eng::GameObject* d = scene().find(kDemonName)) demon = d->ref();
   if (demon && !controller)
-    if (auto* cc = demon->getComponent<eng::CharacterController>()) controller = cc->ref<eng::CharacterController>();
+    if (auto* cc = demon->getComponent<eng::CharacterController>())
+      controller = cc->ref<eng::CharacterController>();
 }
 
 void DemonController::touchDown(eng::GameObject* touched) {

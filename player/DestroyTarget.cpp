@@ -19,8 +19,10 @@ void DestroyTarget::start() {
 }
 
 void DestroyTarget::onTriggerEnter(eng::GameObject& other) {
-  if (other.compareTag("Enemy")) enemyFell(other);
-  else if (other.compareTag("Player")) pupilFell(other);
+  if (other.compareTag("Enemy"))
+    enemyFell(other);
+  else if (other.compareTag("Player"))
+    pupilFell(other);
 }
 
 void DestroyTarget::enemyFell(eng::GameObject& enemy) {

@@ -52,7 +52,8 @@ void FriendAI::attack(eng::GameObject& enemy) {
     voice->playOneShot(attackVoice);
   }
   if (attackTemplate.empty()) return;
-  eng::GameObject* shot = scene().spawn(attackTemplate, transform().position() + eng::Vec3{0, 1, 0}, transform().rotation());
+  eng::GameObject* shot =
+      scene().spawn(attackTemplate, transform().position() + eng::Vec3{0, 1, 0}, transform().rotation());
   auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
   if (!projectile) return;
   const eng::CharacterStatus* own = getComponent<eng::CharacterStatus>();

@@ -32,8 +32,10 @@ void FriendsAttack::start() {
   if (!Friend1 && !Friend2) return;
   if (Count < 0 || Count >= int(kPairings.size())) return;
   const Pairing* pairing = &kPairings[size_t(Count)];
-  if (Friend1) dress(*Friend1, {Friend1Models, Friend1Anim, Friend1DeathBody}, pairing->model1, pairing->punch1);
-  if (Friend2) dress(*Friend2, {Friend2Models, Friend2Anim, Friend2DeathBody}, pairing->model2, pairing->punch2);
+  if (Friend1)
+    dress(*Friend1, {Friend1Models, Friend1Anim, Friend1DeathBody}, pairing->model1, pairing->punch1);
+  if (Friend2)
+    dress(*Friend2, {Friend2Models, Friend2Anim, Friend2DeathBody}, pairing->model2, pairing->punch2);
 }
 
 void FriendsAttack::dress(eng::GameObject& companion, const Outfit& outfit, int model, bool punch) {

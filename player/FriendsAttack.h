@@ -34,8 +34,12 @@ class FriendsAttack : public eng::Component {
     bool punch2;
   };
   static constexpr std::array<Pairing, 6> kPairings{{
-      {1, false, 2, false}, {2, false, 0, false}, {0, false, 1, false},
-      {4, true, 5, true},   {5, true, 3, true},   {3, true, 4, true},
+      {1, false, 2, false},
+      {2, false, 0, false},
+      {0, false, 1, false},
+      {4, true, 5, true},
+      {5, true, 3, true},
+      {3, true, 4, true},
   }};
 
   using ObjectRef = eng::Ref<eng::GameObject>;

@@ -14,7 +14,8 @@
 namespace game {
 
 void WeakAI::awake() {
-  if (eng::CharacterStatus* s = status()) s->onHurt([this](eng::CharacterStatus&, int, int) { Flinch(); }, this);
+  if (eng::CharacterStatus* s = status())
+    s->onHurt([this](eng::CharacterStatus&, int, int) { Flinch(); }, this);
 }
 
 void WeakAI::start() {

@@ -4,8 +4,8 @@
 // for each one found it flees for `turnDelay` seconds along `runDirection` (its own
 // frame) at `speed`, its model turned by `angle` (back, or with `allowTurn` back,
 // left or right at random). A hit (Flinch) knocks it backwards for 0.2 s unless it is
-// `stability`; every hit the status kit lands is such a hit. With `useMecanim` the moves are Animator states and the "hurt" bool,
-// else clips of the model's clip player.
+// `stability`; every hit the status kit lands is such a hit. With `useMecanim` the moves are Animator states
+// and the "hurt" bool, else clips of the model's clip player.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/CharacterStatus.h"
@@ -17,13 +18,13 @@
 #include "engine/render/ParticleEmitter.h"
 #include "player/BulletShotC.h"
 #include "player/DeathReport.h"
+#include "player/DestroyModelHeliCopter.h"
 #include "player/FriendAI.h"
 #include "player/FriendsAttack.h"
 #include "player/GainEXPC.h"
+#include "player/HelicopterAttack.h"
 #include "player/ObjectOnDeath.h"
 #include "player/Projectile.h"
-#include "player/DestroyModelHeliCopter.h"
-#include "player/HelicopterAttack.h"
 #include "player/RespawnEnemy.h"
 #include "player/WeakAI.h"
 #include "scenes/level/LevelBuild.h"
@@ -68,7 +69,8 @@ constexpr double kRemoveAfterDeath = 0.05;
 eng::Vec3 onZone(eng::Vec3 trackPoint) { return trackPoint - eng::Vec3{kTrackStartX, 0, 0}; }
 
 void registerCreature(eng::Scene& scene, const char* templ, const char* model) {
-  scene.registerTemplate(templ, [model](eng::GameObject& obj) { LevelZone::dressCreature(obj.scene(), obj, model); });
+  scene.registerTemplate(
+      templ, [model](eng::GameObject& obj) { LevelZone::dressCreature(obj.scene(), obj, model); });
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ void LevelZone::build(LevelBuild& b) {
 void LevelZone::registerEffects(LevelBuild& b) {
   // A companion's shot: a glowing star bolt that flies 20 units.
   b.scene.registerTemplate(kBolt, [](eng::GameObject& obj) {
-    obj.addComponent<eng::MeshRenderer>(eng::MeshShape::Sphere, eng::Color{1, 0.9f, 0.3f, 1}, eng::Vec3{0.3f, 0.3f, 0.3f});
+    obj.addComponent<eng::MeshRenderer>(eng::MeshShape::Sphere, eng::Color{1, 0.9f, 0.3f, 1},
+                                        eng::Vec3{0.3f, 0.3f, 0.3f});
     auto* body = obj.addComponent<eng::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
@@ -140,12 +143,16 @@ void LevelZone::registerEffects(LevelBuild& b) {
     auto* puff = obj.addComponent<eng::ParticleEmitter>();
     puff->makeStars();
     puff->burst(40);
+    auto* sound = obj.addComponent<eng::AudioSource>();
+    sound->setClip("poof");
+    sound->setPlayOnAwake(true);
     obj.addComponent<game::ObjectOnDeath>()->Object = kExpStar;
     obj.scene().destroy(&obj, 2);
   });
   eng::Ref<eng::GameObject> pupil = b.ref(b.qm.selectedPlayer());
   b.scene.registerTemplate(kExpStar, [pupil](eng::GameObject& obj) {
-    obj.addComponent<eng::MeshRenderer>(eng::MeshShape::Sphere, eng::Color{1, 0.85f, 0.1f, 1}, eng::Vec3{0.35f, 0.35f, 0.35f});
+    obj.addComponent<eng::MeshRenderer>(eng::MeshShape::Sphere, eng::Color{1, 0.85f, 0.1f, 1},
+                                        eng::Vec3{0.35f, 0.35f, 0.35f});
     obj.addComponent<game::GainEXPC>()->player = pupil;
     obj.scene().destroy(&obj, 1);
   });
@@ -160,7 +167,7 @@ void LevelZone::buildCompanions(LevelBuild& b, eng::GameObject& zone) {
   team->PunchAnimation = {"Shoot"};
   team->Bullet = kBolt;
   team->Melee = kBolt;
-  team->familyVoices = {{{"oops", "bow"}, {"oops", "bow"}}};
+  team->familyVoices = {{{"oops", "zap"}, {"oops", "zap"}}};
   for (size_t f = 0; f < kCompanions.size(); ++f) {
     eng::GameObject* buddy = b.group("Friend" + std::to_string(f + 1), &zone, onZone(kCompanions[f]));
     buddy->setTag(game::Projectile::kFriendTag);
@@ -175,10 +182,12 @@ void LevelZone::buildCompanions(LevelBuild& b, eng::GameObject& zone) {
     auto& models = f == 0 ? team->Friend1Models : team->Friend2Models;
     auto& anims = f == 0 ? team->Friend1Anim : team->Friend2Anim;
     for (size_t m = 0; m < kCompanionModels.size(); ++m) {
-      eng::GameObject* look = eng::spawnCharacter(b.scene, kCompanionModels[m], "Model" + std::to_string(m), buddy, {}, 0.45f);
+      eng::GameObject* look =
+          eng::spawnCharacter(b.scene, kCompanionModels[m], "Model" + std::to_string(m), buddy, {}, 0.45f);
       auto* anim = look->addComponent<eng::Animator>();
       for (const char* state : {"Idle", "Run", "Shoot"}) anim->addState(state);
-      if (auto* motion = look->getComponent<eng::ModelMotion>()) motion->animator = anim->ref<eng::Animator>();
+      if (auto* motion = look->getComponent<eng::ModelMotion>())
+        motion->animator = anim->ref<eng::Animator>();
       models.push_back(b.ref(look));
       anims.push_back(anim->ref<eng::Animator>());
     }
@@ -217,7 +226,8 @@ void LevelZone::buildSpawner(LevelBuild& b, eng::GameObject& zone) {
   spawner->director = b.qm.ref<game::QuestManager>();
   spawner->Enemys = {kRobot, kMonster};
   for (size_t i = 0; i < kSpawnPoints.size(); ++i)
-    spawner->SpwanPoints.push_back(b.ref(b.group("SpawnPoint" + std::to_string(i), &zone, onZone(kSpawnPoints[i]))));
+    spawner->SpwanPoints.push_back(
+        b.ref(b.group("SpawnPoint" + std::to_string(i), &zone, onZone(kSpawnPoints[i]))));
 }
 
 }  // namespace scenes::level

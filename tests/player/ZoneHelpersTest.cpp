@@ -205,7 +205,8 @@ TEST_F(Companions, CountPicksEachCompanionsModelAndWayOfFighting) {
     for (int f = 0; f < 2; ++f) {
       const int m = f == 0 ? k.model1 : k.model2;
       EXPECT_EQ(ai(f)->mainModel.get(), friends[f]->findChild("Model" + std::to_string(m)));
-      EXPECT_EQ(ai(f)->animator.get(), friends[f]->findChild("Model" + std::to_string(m))->getComponent<eng::Animator>());
+      EXPECT_EQ(ai(f)->animator.get(),
+                friends[f]->findChild("Model" + std::to_string(m))->getComponent<eng::Animator>());
       EXPECT_EQ(friends[f]->getComponent<eng::CharacterStatus>()->deathBody, "Body" + std::to_string(m));
       EXPECT_EQ(ai(f)->attackAnimation, k.punch ? "Punch" : "Fire");
       EXPECT_EQ(ai(f)->attackTemplate, k.punch ? "Melee" : "Bullet");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,6 @@
 #include "player/HelicopterAttack.h"
 #include "player/WeakAI.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
