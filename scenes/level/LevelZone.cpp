@@ -44,10 +44,10 @@ struct Spot {
 // each one scatters as the pupil comes level with it.
 constexpr std::array<Spot, 5> kCreatures{{
     {"robot_0", {-6, 0, -9}},
-    {"monster_0", {1, 0, -10.5f}},
-    {"robot_1", {8, 0, -9}},
-    {"monster_1", {14, 0, -10.5f}},
-    {"monster_2", {20, 0, -9.5f}},
+    {"monster_0", {0, 0, -10.5f}},
+    {"robot_1", {6, 0, -9}},
+    {"monster_1", {11, 0, -10.5f}},
+    {"monster_2", {16, 0, -9.5f}},
 }};
 constexpr std::array<eng::Vec3, 3> kSpawnPoints{{{-2, 0, -12}, {9, 0, -13}, {17, 0, -12}}};
 // Hovering high over the far grass: more than the guns' 20 units from anywhere the pupil runs.
