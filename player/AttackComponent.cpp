@@ -16,6 +16,13 @@ void AttackComponent::allowattackFuncion() {
   AttackContract::release(hero());
 }
 
+void AttackComponent::onDisable() {
+  if (!gameObject().activeInHierarchy() && attacking()) {
+    cancelInvoke("allowattackFuncion");
+    allowattackFuncion();
+  }
+}
+
 bool AttackComponent::triggered(std::string_view button) const {
   return allowAttack && AttackContract::ready(hero()) && AttackContract::pressed(engine(), button);
 }

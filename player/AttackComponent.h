@@ -37,6 +37,9 @@ class AttackComponent : public eng::Component {
   virtual void allowattackFuncion();
   // Whether this component's attack is running (from trigger to re-allow).
   bool attacking() const { return !allowAttack; }
+  // The pupil switched off mid-attack stops the attack's sequences: control comes
+  // back at once rather than never.
+  void onDisable() override;
 
  protected:
   // The trigger test for `button`.

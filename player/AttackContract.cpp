@@ -38,8 +38,8 @@ void AttackContract::release(eng::GameObject* hero, bool walk) {
   t->Fireball = true;
 }
 
-eng::GameObject* AttackContract::launch(eng::GameObject* hero, const std::string& prefab, const eng::GameObject& at,
-                                        int str, int matk) {
+eng::GameObject* AttackContract::launch(eng::GameObject* hero, const std::string& prefab,
+                                        const eng::GameObject& at, int str, int matk) {
   eng::Scene& scene = at.scene();
   if (prefab.empty() || !scene.hasTemplate(prefab)) return nullptr;
   eng::GameObject* copy = scene.spawn(prefab, at.transform().position(), at.transform().rotation());

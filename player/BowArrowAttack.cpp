@@ -22,6 +22,14 @@ eng::GameObject* BowArrowAttack::hero() const { return Hero ? Hero.get() : &game
 
 void BowArrowAttack::start() { showBow(false); }
 
+void BowArrowAttack::onDisable() {
+  if (gameObject().activeInHierarchy() || allowAttack_) return;
+  cancelInvoke("allowattackFuncion");
+  cancelInvoke("allowattackFuncioninFly");
+  showBow(false);
+  allowattackFuncioninFly();
+}
+
 bool BowArrowAttack::flying() const {
   for (eng::GameObject* o = hero(); o; o = o->parent())
     if (auto* f = o->getComponent<FlightState>()) return f->Flying();
@@ -30,7 +38,8 @@ bool BowArrowAttack::flying() const {
 
 void BowArrowAttack::update() {
   for (int i = 0; i < int(kButtons.size()); ++i) {
-    if (!allowAttack_ || !AttackContract::ready(hero()) || !AttackContract::pressed(engine(), kButtons[size_t(i)]))
+    if (!allowAttack_ || !AttackContract::ready(hero()) ||
+        !AttackContract::pressed(engine(), kButtons[size_t(i)]))
       continue;
     auto* own = getComponent<eng::AttackTrigger>();
     if (own) own->JoystickOnOff = SpeedModes::kStill;

@@ -42,6 +42,8 @@ class BowArrowAttack : public eng::Component {
 
   void start() override;
   void update() override;
+  // Switched off mid-shot (the pupil's object going off), it gives control back.
+  void onDisable() override;
   eng::Sequence FireArrow(int index);
   eng::Sequence FireArrowinFly(int index);
   eng::Sequence FireArrowElectric(int index);

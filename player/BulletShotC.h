@@ -3,7 +3,9 @@
 // its rotation applied to `relativeDirection`, on a kinematic body. With `DestroyObj`
 // it is removed `duration` seconds after it starts. Meeting a "building" it bursts
 // into `FireParticle`; meeting a "Wall" into its projectile's hit effect; either way
-// it is gone.
+// it is gone. Meeting the object named `stopAt` (a target board) it sticks where it
+// struck, its hit effect bursting there, and rides along with that object until its
+// time is up.
 
 #include <string>
 
@@ -21,6 +23,9 @@ class BulletShotC : public eng::Component {
   std::string hitEffect;
   std::string FireParticle;
   std::string shooterTag = "Player";
+  std::string stopAt;
+
+  bool stuck() const { return stuck_; }
 
   void start() override;
   void update() override;
@@ -28,6 +33,8 @@ class BulletShotC : public eng::Component {
 
  private:
   void burst(const std::string& effect);
+  void stick(eng::GameObject& on);
+  bool stuck_ = false;
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@ namespace game {
 
 void DamageAreaC::onTriggerEnter(eng::GameObject& other) {
   if (!other.compareTag("Player")) return;
-  if (auto* status = other.getComponent<eng::CharacterStatus>()) status->OnDamage(damage, eng::CharacterStatus::kPlain);
+  if (auto* status = other.getComponent<eng::CharacterStatus>())
+    status->OnDamage(damage, eng::CharacterStatus::kPlain);
 }
 
 }  // namespace game

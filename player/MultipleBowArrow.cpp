@@ -14,7 +14,8 @@ eng::Sequence MultipleBowArrow::Fire() {
   const auto* own = getComponent<Projectile>();
   for (const auto& point : AttackPoint) {
     if (!point) continue;
-    eng::GameObject* arrow = scene().spawn(skillPrefab, point->transform().position(), point->transform().rotation());
+    eng::GameObject* arrow =
+        scene().spawn(skillPrefab, point->transform().position(), point->transform().rotation());
     auto* p = arrow->getComponent<Projectile>();
     if (p && own) {
       p->totalDamage = own->totalDamage;

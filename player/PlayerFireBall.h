@@ -1,5 +1,6 @@
 #pragma once
-// The fireball on "Fire6": the wind-up takes 0.7 s, the ball flies from the attack point, control back 1.5 s later.
+// The fireball on "Fire6": the wind-up takes 0.7 s, the ball flies from the attack point, control back 1.5 s
+// later.
 
 #include "player/AttackComponent.h"
 

@@ -14,7 +14,9 @@ void Projectile::setUp(int atk, int matk, const std::string& tag, eng::GameObjec
 }
 
 bool Projectile::sameSide(const std::string& a, const std::string& b) {
-  auto side = [](const std::string& t) { return t == kPlayerSide || t == kFriendTag ? 1 : t == kEnemySide ? 2 : 0; };
+  auto side = [](const std::string& t) {
+    return t == kPlayerSide || t == kFriendTag ? 1 : t == kEnemySide ? 2 : 0;
+  };
   return side(a) != 0 && side(a) == side(b);
 }
 
@@ -25,7 +27,8 @@ eng::CharacterStatus* Projectile::targetOf(eng::GameObject& other) const {
   eng::GameObject* from = shooter.get();
   if (from && (&body == from || body.isDescendantOf(from) || from->isDescendantOf(&body))) return nullptr;
   // The pupil's rig root may carry the side's tag while its model carries the status.
-  const bool friendly = sameSide(body.tag(), shooterTag) || (body.parent() && sameSide(body.parent()->tag(), shooterTag));
+  const bool friendly =
+      sameSide(body.tag(), shooterTag) || (body.parent() && sameSide(body.parent()->tag(), shooterTag));
   return friendly ? nullptr : status;
 }
 

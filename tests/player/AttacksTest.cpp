@@ -92,9 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AttackTest, JWithSeveralAttacksStartsExactlyOne) {
   auto* first = equip<PlayerAttack>();
-  std::vector<AttackComponent*> others{equip<GunMeleeAttack>(), equip<AxeAttack>(), equip<PlayerFireBall>(),
-                                       equip<playerattackEffect>(), equip<PlayerattackRedEffect>(),
-                                       equip<PlayerEmptyHandedAttack>(), equip<AxePower>()};
+  std::vector<AttackComponent*> others{equip<GunMeleeAttack>(),
+                                       equip<AxeAttack>(),
+                                       equip<PlayerFireBall>(),
+                                       equip<playerattackEffect>(),
+                                       equip<PlayerattackRedEffect>(),
+                                       equip<PlayerEmptyHandedAttack>(),
+                                       equip<AxePower>()};
   auto* bow = equip<BowArrowAttack>();
   bow->SkillPrefab = {"Bolt", "Bolt", "Bolt", "Bolt"};
   pressJ();

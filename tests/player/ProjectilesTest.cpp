@@ -47,8 +47,9 @@ TEST_F(Projectiles, AHitLandsOnceOnTheOtherSideOnly) {
     const char* target;
     bool hurt;
   };
-  const Case cases[] = {{"Player", "Enemy", true},  {"Player", "Untagged", true}, {"Player", "Player", false},
-                        {"Player", "Friend", false}, {"Enemy", "Player", true},    {"Enemy", "Friend", true},
+  const Case cases[] = {{"Player", "Enemy", true},   {"Player", "Untagged", true},
+                        {"Player", "Player", false}, {"Player", "Friend", false},
+                        {"Enemy", "Player", true},   {"Enemy", "Friend", true},
                         {"Enemy", "Enemy", false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.shooter) + " at " + k.target);
@@ -91,7 +92,8 @@ TEST_F(Projectiles, APiercingBlastHurtsEachCharacterOnceAndKeepsGoing) {
   EXPECT_FALSE(p->gameObject().isDestroyed());
   EXPECT_EQ(spawned("Spark"), 2) << "a hit effect per hit";
   EXPECT_EQ(spawned("Ground"), 1) << "only the first hit catches fire";
-  const auto& flame = *std::find_if(spawns.begin(), spawns.end(), [](const Spawn& s) { return s.name == "Ground"; });
+  const auto& flame =
+      *std::find_if(spawns.begin(), spawns.end(), [](const Spawn& s) { return s.name == "Ground"; });
   EXPECT_EQ(flame.object->parent(), &a->gameObject()) << "the fire moves with its target";
   EXPECT_FLOAT_EQ(flame.object->transform().position().y, 3);
 }
@@ -224,6 +226,26 @@ TEST_F(Flight, AWallTakesTheHitEffectABuildingTheFireParticle) {
     scene.destroy(wall);
     frames(1);
   }
+}
+
+TEST_F(Flight, ItSticksInTheBoardItIsToldToStopAt) {
+  eng::GameObject* board = block("Untagged", {4, 1, 0});
+  board->setName("ArcherBoard");
+  board->getComponent<eng::BoxCollider>()->isTrigger = true;
+  eng::GameObject* o = shot(true, 2);
+  eng::Ref<eng::GameObject> kept = o->ref();
+  o->getComponent<BulletShotC>()->stopAt = "ArcherBoard";
+  seconds(0.5);
+  ASSERT_FALSE(o->isDestroyed());
+  EXPECT_TRUE(o->getComponent<BulletShotC>()->stuck());
+  EXPECT_EQ(o->parent(), board) << "it rides along with the board";
+  EXPECT_NEAR(o->transform().position().x, 3.5, 0.6) << "stopped at the board's face";
+  EXPECT_EQ(spawned("Spark"), 1);
+  board->transform().setPosition({4, 3, 0});
+  frames(1);
+  EXPECT_NEAR(o->transform().position().y, 3, 1e-3);
+  seconds(1.6);
+  EXPECT_TRUE(!kept || kept->isDestroyed()) << "gone when its time is up";
 }
 
 TEST_F(Flight, ItHurtsACreatureInItsWayOnce) {

@@ -37,6 +37,7 @@
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/UiKit.h"
+#include "scenes/level/player/PupilAttacks.h"
 
 namespace scenes::level {
 
@@ -105,6 +106,7 @@ void PupilRig::build(LevelBuild& b) {
   for (int i = 0; i < int(b.qm.players.size()); ++i) buildPupil(b, i);
   buildForms(b);
   buildMounts(b);
+  PupilAttacks::build(b);
 }
 
 void PupilRig::buildControls(LevelBuild& b) {
