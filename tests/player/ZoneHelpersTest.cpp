@@ -245,9 +245,16 @@ TEST_F(Companions, ACompanionFollowsThePupilToItsReachAndAttacksAnEnemyWithinIt)
     o.addComponent<Projectile>();
   });
   const Vec3 home = pupil()->transform().position();
+  eng::Animator* look = ai(0)->animator.get();
+  for (const char* state : {"Idle", "Run", "Fire"}) look->addState(state);
   ai(0)->followTarget = pupil()->ref();
-  seconds(12);
+  seconds(1);
+  EXPECT_TRUE(look->currentState().isName("Run") || (look->nextState() && look->nextState()->isName("Run")))
+      << "running while it walks";
+  seconds(11);
   EXPECT_NEAR(eng::distance(friends[0]->transform().position(), home), 15, 0.5f);
+  EXPECT_TRUE(look->currentState().isName("Idle") || (look->nextState() && look->nextState()->isName("Idle")))
+      << "standing once it is there";
   EXPECT_EQ(shots, 0);
   GameObject* enemy = make("Robot", friends[0]->transform().position() + Vec3{0, 0, 6});
   enemy->setTag("Enemy");
@@ -256,6 +263,8 @@ TEST_F(Companions, ACompanionFollowsThePupilToItsReachAndAttacksAnEnemyWithinIt)
   auto* bolt = engine->scene().find("Bullet(Clone)")->getComponent<Projectile>();
   EXPECT_EQ(bolt->shooterTag, Projectile::kFriendTag) << "on the pupil's side";
   EXPECT_EQ(bolt->shooter.get(), friends[0]);
+  frames(1);
+  EXPECT_TRUE(look->currentState().isName("Fire")) << "the attack pose";
   seconds(1.6);
   EXPECT_EQ(shots, 2) << "again after its attack delay";
 }
