@@ -403,6 +403,29 @@ def bow(rng):
     return tr.samples()
 
 
+def zap(rng):
+    # A companion's star bolt: a quick rising "pew" with a sparkle on top.
+    t = seconds(0.25)
+    f = 700 + 1500 * (t / 0.25) ** 0.6
+    pew = signal.square(2 * np.pi * np.cumsum(f) / RATE, 0.3) * np.exp(-t / 0.08)
+    tr = fx(0.35)
+    tr.add(0, lowpass(pew, 3500), 0.6)
+    for i, n in enumerate([96, 100]):
+        tr.add(0.05 + i * 0.05, v_chime(midi(n), 0.2, 0.1), 0.25)
+    return tr.samples()
+
+
+def poof(rng):
+    # A creature going home: a soft puff of air and a rising twinkle.
+    t = seconds(0.5)
+    puff = bandpass(rng.uniform(-1, 1, len(t)), 300, 2000) * np.exp(-t / 0.09)
+    tr = fx(0.7)
+    tr.add(0, puff, 0.7)
+    for i, n in enumerate([84, 88, 91, 96]):
+        tr.add(0.08 + i * 0.06, v_chime(midi(n), 0.3, 0.15), 0.3)
+    return tr.samples()
+
+
 def gunshot(rng):
     # A toy pellet gun: a short "pop" and a small puff, not a bang.
     t = seconds(0.3)
@@ -504,6 +527,7 @@ EFFECTS = {
     "applause": applause, "failure": failure, "oops": oops, "bow": bow, "gunshot": gunshot,
     "ballhit": ballhit, "targethit": targethit, "footstep": footstep, "splash": splash,
     "whistle": whistle, "bell": bell, "water": water, "footsteps": footsteps,
+    "zap": zap, "poof": poof,
 }
 MUSIC = {
     "music_menu": music_menu, "music_classroom": music_classroom,

@@ -25,6 +25,7 @@
 #include "scenes/level/LevelWalk.h"
 #include "scenes/level/LevelWiring.h"
 #include "scenes/level/LevelWorld.h"
+#include "scenes/level/LevelZone.h"
 #include "scenes/level/TeacherCast.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 #include "scenes/level/player/PupilRig.h"
@@ -96,6 +97,7 @@ void LevelScene::build(eng::Scene& scene) {
   LevelRoads::build(b);
   RideArea::build(b);
   LevelWiring::build(b);
+  LevelZone::build(b);
   PupilRig::build(b);
   PupilWorld::build(b);
   LevelWorld::build(b);

@@ -1,7 +1,9 @@
 // [system] The committed model files keep what the game and an artist rely on: each
 // loads, stays inside its triangle budget (character 3 000, prop 1 500, area 20 000),
 // and every character has the joints, face and clips the clip driver moves, the pupils
-// also both variants of each outfit part; looping clips end on the pose they start.
+// also both variants of each outfit part; looping clips end on the pose they start. The
+// zone's creatures (robot_*, monster_*) have a character's budget, joints and face and
+// the clips the creatures play.
 
 #include <gtest/gtest.h>
 
@@ -27,14 +29,18 @@ const std::vector<std::string> kClips{"idle", "blink", "walk", "run",   "jump", 
 const std::vector<std::string> kLooping{"idle", "walk", "run", "fly", "swim", "cheer",
                                         "clap", "dance", "strum", "sing", "sit", "ride"};
 
+const std::vector<std::string> kCreatureClips{"idle", "blink", "walk", "run", "jump", "hurt", "slump", "shoot", "cheer"};
+
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isCreature(const std::string& name) { return startsWith(name, "robot_") || startsWith(name, "monster_"); }
 
 bool isCharacter(const std::string& name) {
   return startsWith(name, "pupil_") || startsWith(name, "classmate_") || startsWith(name, "teacher");
 }
 
 size_t budgetOf(const std::string& name) {
-  if (isCharacter(name)) return 3000;
+  if (isCharacter(name) || isCreature(name)) return 3000;
   if (startsWith(name, "area_")) return 20000;
   return 1500;
 }
@@ -102,6 +108,25 @@ TEST(ModelFiles, CharactersHaveTheirJointsFaceOutfitsAndClips) {
   }
   // Four pupils, the classmates and the teachers.
   EXPECT_GE(characters, 4 + 4 + 2);
+}
+
+TEST(ModelFiles, CreaturesHaveTheJointsFaceAndClipsTheyPlay) {
+  int creatures = 0;
+  for (const fs::path& f : modelFiles()) {
+    const std::string name = f.stem().string();
+    if (!isCreature(name)) continue;
+    ++creatures;
+    eng::GltfResult r = eng::loadGltf(f);
+    ASSERT_TRUE(r.model) << name << ": " << r.error;
+    std::vector<std::string> nodes = kJoints;
+    nodes.insert(nodes.end(), kFace.begin(), kFace.end());
+    for (const std::string& n : nodes) EXPECT_GE(r.model->findNode(n), 0) << name << " has no node " << n;
+    for (const std::string& c : kCreatureClips) EXPECT_TRUE(r.model->findClip(c)) << name << " has no clip " << c;
+  }
+  EXPECT_GE(creatures, 2) << "robots and monsters";
+  eng::GltfResult heli = eng::loadGltf(eng::assetsRoot() / "models" / "helicopter.glb");
+  ASSERT_TRUE(heli.model) << heli.error;
+  for (const char* n : {"Rotor", "TailRotor", "Gun"}) EXPECT_GE(heli.model->findNode(n), 0) << "helicopter has no " << n;
 }
 
 TEST(ModelFiles, ACharacterStandsOnItsFeetAndFacesForward) {

@@ -5,7 +5,7 @@
 set -e
 here=$(dirname "$0")
 /usr/bin/python3 "$here/textures.py"
-for script in characters props areas; do
+for script in characters creatures props areas; do
   blender -b --factory-startup -P "$here/$script.py" 2>&1 | grep -E '^\[models\]|Error|Traceback' | grep -v -i draco || true
 done
 /usr/bin/python3 "$here/check_glb.py"

@@ -6,7 +6,8 @@ tools/models/check_glb.py [assets/models]  -- exit status 1 and one line per fau
 Every .glb: binary glTF 2.0 with its buffer embedded, Y-up metres, no metallic
 materials, triangle budget (character 3 000, prop 1 500, area 20 000). Characters
 (pupil_*, classmate_*, teacher*) also: the joint, face and (pupils) outfit nodes, and
-every clip, looping clips ending on their first pose.
+every clip, looping clips ending on their first pose. Creatures (robot_*, monster_*)
+have the same budget, joints and face, and their own clips.
 """
 import json
 import math
@@ -20,6 +21,8 @@ OUTFIT = ["Cloth_0", "Cloth_1", "Hair_0", "Hair_1", "Shoes_0", "Shoes_1"]
 CLIPS = ["idle", "blink", "walk", "run", "jump", "fly", "swim", "kick", "throw", "shoot", "cheer", "clap",
          "slump", "dance", "strum", "sing", "sit", "ride"]
 LOOPING = ["idle", "walk", "run", "fly", "swim", "cheer", "clap", "dance", "strum", "sing", "sit", "ride"]
+CREATURE_CLIPS = ["idle", "blink", "walk", "run", "jump", "hurt", "slump", "shoot", "cheer"]
+CREATURE_LOOPING = ["idle", "walk", "run", "cheer"]
 COMPONENT = {5120: "b", 5121: "B", 5122: "h", 5123: "H", 5125: "I", 5126: "f"}
 WIDTH = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
 
@@ -57,6 +60,8 @@ def accessor(doc, blob, index):
 def kind_of(name):
     if name.startswith(("pupil_", "classmate_", "teacher")):
         return "character", 3000
+    if name.startswith(("robot_", "monster_")):
+        return "creature", 3000
     if name.startswith("area_"):
         return "area", 20000
     return "prop", 1500
@@ -84,17 +89,17 @@ def same_rotation(a, b):
     return dot > 1 - 1e-4
 
 
-def check_character(name, doc, blob, faults):
+def check_character(name, doc, blob, faults, wanted_clips=CLIPS, looping=LOOPING):
     names = [n.get("name", "") for n in doc["nodes"]]
     wanted = JOINTS + FACE + (OUTFIT if name.startswith("pupil_") else [])
     for n in wanted:
         if n not in names:
             faults.append(f"{name}: node {n} missing")
     clips = {a.get("name"): a for a in doc.get("animations", [])}
-    for c in CLIPS:
+    for c in wanted_clips:
         if c not in clips:
             faults.append(f"{name}: clip {c} missing")
-    for c in LOOPING:
+    for c in looping:
         anim = clips.get(c)
         if not anim:
             continue
@@ -130,6 +135,8 @@ def check(path, faults):
         faults.append(f"{name}: {tris} triangles, over the {kind} budget of {budget}")
     if kind == "character":
         check_character(name, doc, blob, faults)
+    elif kind == "creature":
+        check_character(name, doc, blob, faults, CREATURE_CLIPS, CREATURE_LOOPING)
     return tris
 
 
