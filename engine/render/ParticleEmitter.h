@@ -49,6 +49,9 @@ class ParticleEmitter : public Component {
   size_t maxParticles = 400;
   uint32_t seed = 12345;
   bool realTime = false;  // on real time, so it flies while the game is slowed or paused
+  // Particles sent at once when it first starts, from wherever it was placed by then
+  // (a spawned effect's puff).
+  int startBurst = 0;
 
   // Ready-made looks.
   void makeConfetti();
@@ -66,6 +69,7 @@ class ParticleEmitter : public Component {
 
   // Switched on again, it starts empty (no puffs left from the last time it showed).
   void onEnable() override;
+  void start() override;
   void update() override;
 
  private:
