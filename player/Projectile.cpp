@@ -53,7 +53,8 @@ bool Projectile::hit(eng::CharacterStatus& target) {
 }
 
 void Projectile::onTriggerEnter(eng::GameObject& other) {
-  if (isDestroyed()) return;
+  // Removed at its first hit: a second contact in the same step hurts no one more.
+  if (isDestroyed() || gameObject().isDestroyed()) return;
   eng::CharacterStatus* target = targetOf(other);
   if (!target || !hit(*target)) return;
   if (!pierce) scene().destroy(&gameObject());

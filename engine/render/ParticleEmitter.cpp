@@ -16,7 +16,10 @@ Color mix(Color a, Color b, float t) {
 }  // namespace
 
 void ParticleEmitter::makeConfetti() {
-  palette = {{0.95f, 0.25f, 0.3f, 1}, {1, 0.8f, 0.1f, 1}, {0.2f, 0.7f, 0.95f, 1}, {0.4f, 0.85f, 0.3f, 1},
+  palette = {{0.95f, 0.25f, 0.3f, 1},
+             {1, 0.8f, 0.1f, 1},
+             {0.2f, 0.7f, 0.95f, 1},
+             {0.4f, 0.85f, 0.3f, 1},
              {0.85f, 0.4f, 0.9f, 1}};
   lifetime = 2.2f, speed = 5, spread = 0.5f, gravity = {0, -5, 0}, drag = 1.2f;
   sizeStart = sizeEnd = 0.12f;
@@ -71,7 +74,8 @@ void ParticleEmitter::emitOne() {
   if (dot(v, dir) < 0) v = v - dir * (2 * dot(v, dir));  // stay in the half space
   p.velocity = (v.sqrLength() > 0 ? v.normalized() : dir) * (speed * (0.6f + 0.4f * random01()));
   p.life = lifetime * (0.75f + 0.25f * random01());
-  p.color = palette.empty() ? colorStart : palette[size_t(random01() * float(palette.size())) % palette.size()];
+  p.color =
+      palette.empty() ? colorStart : palette[size_t(random01() * float(palette.size())) % palette.size()];
   particles_.push_back(p);
 }
 
@@ -95,7 +99,9 @@ void ParticleEmitter::onEnable() {
   owed_ = 0;
 }
 
-void ParticleEmitter::start() { burst(burstOnStart); }
+void ParticleEmitter::start() {
+  if (startBurst > 0) burst(startBurst);
+}
 
 void ParticleEmitter::update() {
   const float dt = realTime ? time().unscaledDeltaTime() : time().deltaTime();

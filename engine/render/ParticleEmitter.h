@@ -49,9 +49,9 @@ class ParticleEmitter : public Component {
   size_t maxParticles = 400;
   uint32_t seed = 12345;
   bool realTime = false;  // on real time, so it flies while the game is slowed or paused
-  // Sent at once when the emitter starts, where its object has been put (a template's
-  // puff spawned somewhere).
-  int burstOnStart = 0;
+  // Particles sent at once when it first starts, from wherever it was placed by then
+  // (a spawned effect's puff).
+  int startBurst = 0;
 
   // Ready-made looks.
   void makeConfetti();

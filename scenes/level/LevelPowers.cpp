@@ -117,7 +117,7 @@ void balloonSplash(eng::GameObject& o) {
   splash->colorStart = kWater;
   splash->speed = 4;
   splash->spread = 1;
-  splash->burstOnStart = 60;
+  splash->startBurst = 60;
   lasts(o, 1.5f);
 }
 
@@ -142,7 +142,7 @@ void puppy(eng::GameObject& o) {
   mesh(m, "Antenna", MeshShape::Sphere, eng::Color{1, 0.9f, 0.3f, 1}, {0, 1.02f, 0.3f}, {0.1f, 0.1f, 0.1f});
   auto* hello = o.addComponent<eng::ParticleEmitter>();
   hello->makeStars();
-  hello->burstOnStart = 30;
+  hello->startBurst = 30;
 }
 
 // A toy water pistol, its barrel along +z.

@@ -63,6 +63,16 @@ TEST_F(Projectiles, AHitLandsOnceOnTheOtherSideOnly) {
   }
 }
 
+TEST_F(Projectiles, APlainProjectileHurtsOnlyTheFirstOfTwoItMeetsInOneStep) {
+  eng::CharacterStatus* a = creature("Enemy");
+  eng::CharacterStatus* b = creature("Enemy", {0.2f, 0, 0});
+  Projectile* p = bolt();
+  p->onTriggerEnter(a->gameObject());
+  p->onTriggerEnter(b->gameObject());
+  EXPECT_EQ(a->health, 80);
+  EXPECT_EQ(b->health, 100) << "it was gone after the first";
+}
+
 TEST_F(Projectiles, NeitherTheShooterNorTheDeadNorPropsAreHit) {
   Projectile* p = bolt("Enemy");
   p->onTriggerEnter(*hero);

@@ -17,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "player/AxeAttack.h"
-#include "player/AxePower.h"
 #include "player/BowArrowAttack.h"
 #include "player/BulletShotC.h"
 #include "player/CatchFireC.h"
@@ -70,15 +69,16 @@ constexpr std::array<FireButton, 4> kBowButtons{{
 // up the right side, clear of the jump, sprint, form and mount buttons.
 constexpr int kGunZone = 11, kAxeZone = 3, kMagicZone = 2;
 constexpr eng::Vec2 kR = Anchor::Right;
-enum FightButton { kShot, kBopButton, kAxe, kSmashButton, kFireballButton, kSparkle, kRed, kFightButtons };
+// The ground smash (AxePower) answers "Fire3", which the walking layout gives to the
+// horse; it gets no button there, so a press never does both.
+enum FightButton { kShot, kBopButton, kAxe, kFireballButton, kSparkle, kRed, kFightButtons };
 constexpr std::array<FireButton, kFightButtons> kFight{{
     {"StarShotButton", "Fire2", "Star", kR, {-310, -60}, {1, 0.85f, 0.2f, 0.8f}, kGunZone},
     {"BopButton", "Fire5", "Bop", kR, {-310, 80}, {1, 0.55f, 0.8f, 0.8f}, kGunZone},
     {"AxeButton", "Fire1", "Axe", kR, {-440, -60}, {1, 0.6f, 0.25f, 0.8f}, kAxeZone},
-    {"SmashButton", "Fire3", "Smash", kR, {-440, 80}, {0.6f, 0.8f, 0.3f, 0.8f}, kAxeZone},
     {"FireballButton", "Fire6", "Ball", kR, {-180, -180}, {1, 0.45f, 0.2f, 0.8f}, kMagicZone},
     {"SparkleButton", "Fire12", "Shine", kR, {-50, -180}, {0.5f, 0.9f, 1, 0.8f}, kMagicZone},
-    {"RainbowButton", "Fire13", "Rainbow", kR, {-310, -180}, {0.8f, 0.5f, 1, 0.8f}, kMagicZone},
+    {"RainbowButton", "Fire13", "Magic", kR, {-310, -180}, {0.8f, 0.5f, 1, 0.8f}, kMagicZone},
 }};
 
 eng::GameObject* controlsRoot(LevelBuild& b) {
@@ -93,7 +93,7 @@ void burst(eng::GameObject& o, Color from, Color to, int count) {
   p->colorEnd = to;
   p->speed = 4;
   p->lifetime = 0.7f;
-  p->burst(count);
+  p->startBurst = count;
   o.addComponent<ShortLived>()->seconds = 1.0;
 }
 
@@ -198,7 +198,7 @@ void puff(eng::GameObject& o, void (eng::ParticleEmitter::*look)(), Color tint, 
     p->colorEnd = tint.withAlpha(0);
   }
   p->speed = speed;
-  p->burst(count);
+  p->startBurst = count;
   o.addComponent<ShortLived>()->seconds = 2.0;
 }
 
@@ -252,12 +252,6 @@ void PupilAttacks::registerFightEffects(LevelBuild& b) {
                                       eng::Vec3{1.8f, 0.12f, 0.5f});
     puff(o, &E::makeStars, {1, 0.8f, 0.3f, 1}, 26, 4);
   });
-  scene.registerTemplate(kSmash, [](eng::GameObject& o) {
-    area(o, 3.0f, 30, 0.5);
-    puff(o, &E::makeConfetti, {}, 60, 6);
-  });
-  scene.registerTemplate(kDust, [](eng::GameObject& o) { puff(o, &E::makeDust, {}, 30, 2); });
-  scene.registerTemplate(kStarRing, [](eng::GameObject& o) { puff(o, &E::makeStars, {}, 40, 5); });
   scene.registerTemplate(kGlitter, [](eng::GameObject& o) {
     area(o, 2.0f, 20, 0.6);
     puff(o, &E::makeStars, {0.6f, 0.95f, 1, 1}, 50, 5);
@@ -385,7 +379,6 @@ void PupilAttacks::equipFight(LevelBuild& b, int index) {
   if (!model || !root) return;
   eng::GameObject* hand = b.group("AttackPoint", model, {0, 0.3f, 0.7f});
   eng::GameObject* front = b.group("SlashPoint", model, {0, 0.2f, 1.3f});
-  eng::GameObject* ground = b.group("CenterattackPoint", model, {0, -0.6f, 1.5f});
   auto* gate = model->getComponent<game::FireButtons>();
   if (!gate) gate = model->addComponent<game::FireButtons>();
   auto button = [&](FightButton k) { return b.ref(root->findChild(kFight[size_t(k)].name)); };
@@ -396,13 +389,6 @@ void PupilAttacks::equipFight(LevelBuild& b, int index) {
              {button(kBopButton)});
   auto* axe = fightAttack<game::AxeAttack>(b, *model, front, kSlash, "Throw", "ballhit");
   gate->bind(*axe, {button(kAxe)});
-  auto* smash = fightAttack<game::AxePower>(b, *model, front, kSmash, "Jump", "splash");
-  smash->CenterattackPoint = b.ref(ground);
-  smash->GroundParticles = kDust;
-  smash->AroundParticle = kStarRing;
-  if (eng::GameObject* stick = model->parent() ? model->parent()->findChild("MovementJoystick") : nullptr)
-    smash->controls = stick->ref();
-  gate->bind(*smash, {button(kSmashButton)});
   gate->bind(*fightAttack<game::PlayerFireBall>(b, *model, hand, kFireball, "Throw", "bow"),
              {button(kFireballButton)});
   gate->bind(*fightAttack<game::playerattackEffect>(b, *model, hand, kGlitter, "Celeb", "correct"),

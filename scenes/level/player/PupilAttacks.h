@@ -1,7 +1,7 @@
 #pragma once
 // The pupil's fight kit in the level scene: the effect templates its attacks spawn
 // (arrows, a crackling arrow, a fan of arrows, a star arrow, star bolts, a fireball
-// that sets sparkles alight, slashes, a smash, a rainbow burst, with star bursts
+// that sets sparkles alight, slashes, a shine and a rainbow burst, with star bursts
 // where they land), the bow and the attacks on every pupil with their on-screen fire
 // buttons, and the gate that lets an attack listen only while its buttons show
 // (controls.json's "bow" and "fight" groups decide the levels; the fight buttons sit
@@ -27,9 +27,6 @@ class PupilAttacks {
   static constexpr const char* kFireball = "Fireball";
   static constexpr const char* kSparkleFlame = "SparkleFlame";
   static constexpr const char* kSlash = "Slash";
-  static constexpr const char* kSmash = "Smash";
-  static constexpr const char* kDust = "SmashDust";
-  static constexpr const char* kStarRing = "StarRing";
   static constexpr const char* kGlitter = "Glitter";
   static constexpr const char* kPinkRing = "PinkRing";
   static constexpr const char* kRainbow = "RainbowBurst";

@@ -68,3 +68,21 @@ TEST_F(Particles, APausedGameHoldsThemAndTheSameSeedRepeats) {
   e2->burst(5);
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(e2->particles()[i].velocity, before[i].velocity);
 }
+
+TEST_F(Particles, AStartBurstLeavesFromWhereASpawnedEffectWasPlaced) {
+  engine.scene().registerTemplate("Puff", [](GameObject& o) {
+    auto* p = o.addComponent<ParticleEmitter>();
+    p->radius = 0.01f;
+    p->speed = 0;
+    p->gravity = {};
+    p->startBurst = 12;
+  });
+  GameObject* puff = engine.scene().spawn("Puff", {5, 1, -2});
+  auto* p = puff->getComponent<ParticleEmitter>();
+  EXPECT_TRUE(p->particles().empty()) << "nothing yet from the template's origin";
+  engine.runFrames(1);
+  ASSERT_EQ(p->particles().size(), 12u);
+  for (const Particle& q : p->particles()) EXPECT_LT((q.position - Vec3{5, 1, -2}).length(), 0.05f);
+  engine.runFrames(200);
+  EXPECT_TRUE(p->particles().empty()) << "once only";
+}
