@@ -42,11 +42,13 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.questions = C::loadQuestions(t.questionsFile);
   t.pictures = C::loadPictures(t.picturesFile);
   t.patterns = C::loadPatterns(t.patternsFile);
+  t.places = level::PlaceData::load(dataDir / level::PlaceData::kFileName);
   return t;
 }
 
 std::string ContentCheck::check(const Tables& t) {
-  for (const std::string* e : {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error})
+  for (const std::string* e :
+       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.places.error})
     if (!e->empty()) return *e;
   for (auto part : {&ContentCheck::checkQuests, &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
     if (std::string e = part(t); !e.empty()) return e;

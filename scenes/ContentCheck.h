@@ -11,6 +11,7 @@
 
 #include "activities/ActivityContent.h"
 #include "director/QuestTable.h"
+#include "scenes/level/PlaceData.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ class ContentCheck {
     game::ActivityContent::QuestionTable questions;
     game::ActivityContent::PictureTable pictures;
     game::ActivityContent::PatternTable patterns;
+    level::PlaceData places;  // checked whole as it loads
     // The files, for the error line.
     std::string questsFile, questionsFile, picturesFile, patternsFile;
   };

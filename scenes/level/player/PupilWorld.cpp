@@ -17,7 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "scenes/level/UiKit.h"
 #include "world/DayNight.h"
 
@@ -88,7 +87,7 @@ void PupilWorld::buildDirectorCompanions(LevelBuild& b) {
 
 void PupilWorld::buildTriggers(LevelBuild& b) {
   eng::Scene& s = b.scene;
-  eng::GameObject* yard = b.group("PupilPlaces", nullptr, LevelLayout::kFront);
+  eng::GameObject* yard = b.group("PupilPlaces", nullptr, b.places.origin("Front"));
   b.model("house", "HouseModel", b.collider("Home", yard, {11, 1.5f, 6}, {4, 3, 4}));
   trigger(s, "HomeCollider", "Untagged", yard, {11, 1, 3}, {4, 2, 2});
   trigger(s, "Trigger2", "Untagged", yard, {0, 1, -7}, {6, 2, 1});
@@ -100,7 +99,7 @@ void PupilWorld::buildTriggers(LevelBuild& b) {
   trigger(s, "WalkToFly", "Untagged", yard, {-11, 1, -5}, {2, 2, 2});
 
   eng::GameObject* roads = s.find("Roads");
-  const eng::Vec3 base = roads ? eng::Vec3{} : LevelLayout::kRoads;
+  const eng::Vec3 base = roads ? eng::Vec3{} : b.places.origin("Roads");
   trigger(s, "Level12Destination", "Trigger", roads, base + eng::Vec3{0, 1.5f, 100}, {10, 3, 3});
   eng::GameObject* finish = trigger(s, "Level20Finish", "Untagged", roads, base + eng::Vec3{0, 1.5f, 80},
                                     {10, 3, 2});
@@ -110,7 +109,7 @@ void PupilWorld::buildTriggers(LevelBuild& b) {
 void PupilWorld::buildChase(LevelBuild& b) {
   b.scene.registerTemplate("Meat", meatTemplate);
   auto* chase = b.director.addComponent<game::CollectionQuest>();
-  eng::GameObject* points = b.group("MeatPoints", nullptr, LevelLayout::startPoint(8));
+  eng::GameObject* points = b.group("MeatPoints", nullptr, b.places.startPoint(8));
   const eng::Vec3 spots[kChasePoints] = {{0, 0.5f, 4}, {4, 0.5f, 6}, {-4, 0.5f, 7}};
   for (int i = 0; i < kChasePoints; ++i)
     chase->positions.push_back(b.ref(b.group("MeatPoint" + std::to_string(i), points, spots[i])));
@@ -126,7 +125,7 @@ void PupilWorld::buildDayNight(LevelBuild& b) {
   eng::GameObject* nightCam = hidden(b.group("NightCam", obj, {0, 6, -10}));
   nightCam->setTag("MainCamera");
   nightCam->addComponent<eng::Camera>();
-  nightCam->transform().lookAt(LevelLayout::kFront);
+  nightCam->transform().lookAt(b.places.origin("Front"));
   dn->Day = day->ref();
   dn->Night = night->ref();
   dn->MainCam = b.qm.MainCam;
