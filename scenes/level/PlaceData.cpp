@@ -43,7 +43,9 @@ std::string names(const auto& table) {
   return out;
 }
 
-bool finite(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+// Coordinates, sizes and colours: numbers a float holds well (a kilometre-wide world).
+constexpr double kFar = 1e6;
+bool finite(const json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < kFar; }
 
 std::optional<eng::Vec3> vec(const json& v) {
   if (!v.is_array() || v.size() != 3 || !std::all_of(v.begin(), v.end(), finite)) return std::nullopt;
@@ -69,6 +71,12 @@ void number(PlaceNode& n, const std::string& i) {
   replaceAll(n.name, "{i}", i);
   replaceAll(n.model, "{i}", i);
   for (PlaceNode& c : n.children) number(c, i);
+}
+
+size_t nodesIn(const std::vector<PlaceNode>& nodes) {
+  size_t n = nodes.size();
+  for (const PlaceNode& c : nodes) n += nodesIn(c.children);
+  return n;
 }
 
 struct Fault {
@@ -105,6 +113,12 @@ class PlaceReader {
 
  private:
   PlaceData& out_;
+  // Bounds that keep a broken file from exhausting the stack or the memory.
+  static constexpr int kDeepest = 32;
+  static constexpr int kMostRepeats = 1000;
+  static constexpr size_t kMostNodes = 100000;
+  int depth_ = 0;
+  size_t laid_ = 0;
   std::set<std::string> named_;
   bool inSet_ = true;  // reading the sets (templates come after them)
 
@@ -118,6 +132,7 @@ class PlaceReader {
   }
 
   static void allow(const json& o, const std::string& where, std::initializer_list<const char*> keys) {
+    if (!o.is_object()) fail(where, "must be an object");
     for (auto it = o.begin(); it != o.end(); ++it)
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
         fail(where, "unknown field '" + it.key() + "'");
@@ -201,7 +216,8 @@ class PlaceReader {
       if (!list.is_array() || list.empty()) fail(where, "'levels' must be a list of level numbers");
       const eng::Vec3 at = placeOf(e, where);
       for (const json& l : list) {
-        if (!l.is_number_integer() || l.get<int>() < 0) fail(where, "'levels' must be a list of level numbers");
+        if (!l.is_number_integer() || l.get<long long>() < 0 || l.get<long long>() > 1000)
+          fail(where, "'levels' must be a list of level numbers");
         if (!out_.starts_.emplace(l.get<int>(), at).second)
           fail(where, "level " + std::to_string(l.get<int>()) + " has a start point already");
       }
@@ -210,27 +226,32 @@ class PlaceReader {
 
   std::vector<PlaceNode> readList(const json& list, const std::string& where, bool top) {
     if (!list.is_array()) fail(where, "must be a list of nodes");
+    if (++depth_ > kDeepest) fail(where, "nodes nest deeper than " + std::to_string(kDeepest));
     std::vector<PlaceNode> nodes;
     for (size_t i = 0; i < list.size(); ++i) {
       const json& e = list[i];
       std::string at = where + "[" + std::to_string(i) + "]";
       if (e.is_object() && e.contains("name") && e["name"].is_string())
         at += " '" + e["name"].get<std::string>() + "'";
-      if (e.is_object() && e.value("kind", "") == "repeat")
+      if (e.is_object() && e.contains("kind") && e["kind"] == "repeat")
         for (PlaceNode& n : readRepeat(e, at, top)) nodes.push_back(std::move(n));
       else
         nodes.push_back(readNode(e, at, top));
     }
+    --depth_;
     return nodes;
   }
 
   std::vector<PlaceNode> readRepeat(const json& e, const std::string& where, bool top) {
     allow(e, where, {"kind", "note", "count", "from", "step", "nodes"});
     const int count = intOf(e, "count", where, 1);
+    if (count > kMostRepeats) fail(where, "'count' must be at most " + std::to_string(kMostRepeats));
     const int first = e.contains("from") ? intOf(e, "from", where, 0) : 0;
     const eng::Vec3 step = vecOf(e, "step", where);
     const std::vector<PlaceNode> row = readList(member(e, "nodes", where), where + " nodes", top);
     std::vector<PlaceNode> out;
+    laid_ += size_t(count) * nodesIn(row);
+    if (laid_ > kMostNodes) fail(where, "repeats lay more than " + std::to_string(kMostNodes) + " nodes");
     for (int k = 0; k < count; ++k)
       for (PlaceNode n : row) {
         n.at = n.at + step * float(k);

@@ -35,6 +35,7 @@ using qtest::SceneSnapshot;
 const std::set<std::string> kPlacedRoots = {
     "Pupils",     "Ground",      "Front",     "School",          "ChemistryClass",  "OutSide",
     "Roads",      "WorldProps",  "TrainLine", "MainCam",         "CutSceneCam",     "Train(Clone)",
+    "PupilPlaces", "MeatPoints",
     "Footprint(Clone)"};
 
 // The ground's other tiles, "GroundTile<column><row>", are made from the template.
