@@ -50,6 +50,13 @@ eng::GameObject* makePlain(eng::Scene& scene, const PlaceNode& n, eng::GameObjec
       addBox(o, n.size);
       return o;
     }
+    case Kind::Trigger: {
+      eng::GameObject* o = makeGroup(scene, n.name, parent, n.at);
+      auto* box = o->addComponent<eng::BoxCollider>();
+      box->size = n.size;
+      box->isTrigger = true;
+      return o;
+    }
     case Kind::Model: return eng::spawnModel(scene, n.model, n.name, parent, n.at);
     default: return makeGroup(scene, n.name, parent, n.at);
   }

@@ -52,7 +52,7 @@ class LevelBuild {
   // Lays out the places' set `name`: each entry under the object its "parent" names
   // (found in the scene) or at the top. Returns what it laid, by name.
   Placed place(const std::string& set);
-  // Lays out a template's nodes (groups, shapes, solids, colliders, models) under
+  // Lays out a template's nodes (groups, shapes, solids, colliders, triggers, models) under
   // `into`, an object the scene spawns later (so it needs no LevelBuild).
   static void placeInto(const std::vector<PlaceNode>& nodes, eng::GameObject& into);
   // One node and its children under `parent`.

@@ -19,7 +19,7 @@ using Kind = PlaceNode::Kind;
 const std::vector<std::pair<std::string, Kind>>& kinds() {
   static const std::vector<std::pair<std::string, Kind>> k = {
       {"group", Kind::Group}, {"shape", Kind::Shape},   {"solid", Kind::Solid},     {"collider", Kind::Collider},
-      {"model", Kind::Model}, {"figure", Kind::Figure}, {"teacher", Kind::Teacher}, {"cameras", Kind::Cameras}};
+      {"trigger", Kind::Trigger}, {"model", Kind::Model}, {"figure", Kind::Figure}, {"teacher", Kind::Teacher}, {"cameras", Kind::Cameras}};
   return k;
 }
 
@@ -280,9 +280,8 @@ class PlaceReader {
     } else {
       n.name = stringOf(e, "name", where);
     }
-    if (!inSet_ && n.kind != Kind::Group && n.kind != Kind::Shape && n.kind != Kind::Solid &&
-        n.kind != Kind::Collider && n.kind != Kind::Model)
-      fail(where, "a template holds groups, shapes, solids, colliders and models only");
+    if (!inSet_ && (n.kind == Kind::Figure || n.kind == Kind::Teacher || n.kind == Kind::Cameras))
+      fail(where, "a template holds groups, shapes, solids, colliders, triggers and models only");
     named_.insert(n.name);
     if (e.contains("parent")) {
       if (!top) fail(where, "'parent' belongs to a set's own entries (nested nodes sit in their node)");
@@ -314,7 +313,8 @@ class PlaceReader {
       else
         fail(where, "unknown mesh '" + mesh + "' (" + names(meshes()) + ")");
     }
-    if (drawn || n.kind == Kind::Collider || e.contains("size")) n.size = vecOf(e, "size", where);
+    if (drawn || n.kind == Kind::Collider || n.kind == Kind::Trigger || e.contains("size"))
+      n.size = vecOf(e, "size", where);
     if (drawn || e.contains("colour")) n.colour = colourOf(member(e, "colour", where), where);
     if (e.contains("depthBias")) n.depthBias = intOf(e, "depthBias", where, 0);
   }
@@ -432,7 +432,8 @@ const std::vector<std::string>& PlaceData::requiredOrigins() {
 
 const std::vector<std::string>& PlaceData::requiredSets() {
   static const std::vector<std::string> names = {"pupils", "ground", "classrooms", "lab",   "sports",
-                                                 "pool",   "track",  "roads",      "world", "cameras"};
+                                                 "pool",   "track",  "roads",      "world", "cameras",
+                                                 "pupilPlaces", "chase"};
   return names;
 }
 
@@ -459,7 +460,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& PlaceData::
       {"track", {"RunningTrack"}},
       {"roads", {"Roads", "Level0BusModel", "Level19BusModel"}},
       {"world", {"Coin0", "Coin1", "Flag", "FanBlades", "TrainLine"}},
-      {"cameras", {"MainCam", "CutSceneCam"}}};
+      {"cameras", {"MainCam", "CutSceneCam"}},
+      {"pupilPlaces", {"PupilPlaces", "Level12Destination", "Level20Finish"}},
+      {"chase", {"MeatPoints", "MeatPoint0", "MeatPoint1", "MeatPoint2"}}};
   return names;
 }
 

@@ -25,7 +25,8 @@ namespace scenes::level {
 
 struct PlaceNode {
   // The builder's operations (LevelBuild's functions of the same names).
-  enum class Kind { Group, Shape, Solid, Collider, Model, Figure, Teacher, Cameras };
+  // A trigger is a collider that only reports what enters it.
+  enum class Kind { Group, Shape, Solid, Collider, Trigger, Model, Figure, Teacher, Cameras };
   Kind kind = Kind::Group;
   std::string name;
   std::string parent;  // an entry of a set only: an object the scene holds by then

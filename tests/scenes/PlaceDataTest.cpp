@@ -111,7 +111,8 @@ TEST_P(PlaceDataFault, NamesTheFileAndTheEntry) {
 
 const BadCase kFaults[] = {
     {"UnknownKind", R"("x": [{"name": "A", "kind": "sofa"}])",
-     "sets.x[0] 'A': unknown kind 'sofa' (repeat, group, shape, solid, collider, model, figure, teacher, cameras)"},
+     "sets.x[0] 'A': unknown kind 'sofa' (repeat, group, shape, solid, collider, trigger, model, figure, teacher, "
+     "cameras)"},
     {"MissingParent", R"("x": [{"name": "A", "parent": "Nowhere"}])",
      "sets.x[0] 'A': parent 'Nowhere' is no node of the file"},
     {"BadNumber", R"("x": [{"name": "A", "at": [1, "two", 3]}])", "sets.x[0] 'A': 'at' must be [x, y, z] of numbers"},
@@ -152,7 +153,7 @@ TEST(PlaceData, WholeFileFaults) {
        "places.json: the file: unknown field 'extra'"},
       // A template is laid under a spawned object, so it holds no figures.
       {document("", "\"Kid\": [{\"name\": \"K\", \"kind\": \"figure\"}]"),
-       "places.json: templates.Kid[0] 'K': a template holds groups, shapes, solids, colliders and models only"},
+       "places.json: templates.Kid[0] 'K': a template holds groups, shapes, solids, colliders, triggers and models only"},
       {edited(document(""), "\"cameras\": [", "\"cameras_\": ["),
        "places.json: sets: 'cameras' is missing (the level scene's builders use it)"},
       {edited(document(""), "{\"name\": \"WhiteBoard\"}, ", ""),
