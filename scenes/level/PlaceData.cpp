@@ -18,15 +18,17 @@ using Kind = PlaceNode::Kind;
 
 const std::vector<std::pair<std::string, Kind>>& kinds() {
   static const std::vector<std::pair<std::string, Kind>> k = {
-      {"group", Kind::Group}, {"shape", Kind::Shape},   {"solid", Kind::Solid},     {"collider", Kind::Collider},
-      {"trigger", Kind::Trigger}, {"model", Kind::Model}, {"figure", Kind::Figure}, {"teacher", Kind::Teacher}, {"cameras", Kind::Cameras}};
+      {"group", Kind::Group},       {"shape", Kind::Shape},     {"solid", Kind::Solid},
+      {"collider", Kind::Collider}, {"trigger", Kind::Trigger}, {"model", Kind::Model},
+      {"figure", Kind::Figure},     {"teacher", Kind::Teacher}, {"cameras", Kind::Cameras}};
   return k;
 }
 
 const std::vector<std::pair<std::string, eng::MeshShape>>& meshes() {
   static const std::vector<std::pair<std::string, eng::MeshShape>> m = {
-      {"box", eng::MeshShape::Box},         {"sphere", eng::MeshShape::Sphere}, {"cylinder", eng::MeshShape::Cylinder},
-      {"capsule", eng::MeshShape::Capsule}, {"plane", eng::MeshShape::Plane},   {"cone", eng::MeshShape::Cone}};
+      {"box", eng::MeshShape::Box},           {"sphere", eng::MeshShape::Sphere},
+      {"cylinder", eng::MeshShape::Cylinder}, {"capsule", eng::MeshShape::Capsule},
+      {"plane", eng::MeshShape::Plane},       {"cone", eng::MeshShape::Cone}};
   return m;
 }
 
@@ -45,7 +47,9 @@ std::string names(const auto& table) {
 
 // Coordinates, sizes and colours: numbers a float holds well (a kilometre-wide world).
 constexpr double kFar = 1e6;
-bool finite(const json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < kFar; }
+bool finite(const json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < kFar;
+}
 
 std::optional<eng::Vec3> vec(const json& v) {
   if (!v.is_array() || v.size() != 3 || !std::all_of(v.begin(), v.end(), finite)) return std::nullopt;
@@ -57,7 +61,8 @@ std::optional<eng::Color> rgba(const json& v) {
     return std::nullopt;
   for (const auto& c : v)
     if (c.get<double>() < 0 || c.get<double>() > 1) return std::nullopt;
-  return eng::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1};
+  return eng::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                    v.size() == 4 ? v[3].get<float>() : 1};
 }
 
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
@@ -264,8 +269,8 @@ class PlaceReader {
   PlaceNode readNode(const json& e, const std::string& where, bool top) {
     if (!e.is_object()) fail(where, "must be an object");
     allow(e, where,
-          {"name", "note", "kind", "parent", "origin", "at", "rotation", "size", "mesh", "colour", "model", "tag", "active",
-           "depthBias", "number", "bools", "from", "lookAt", "nodes"});
+          {"name", "note", "kind", "parent", "origin", "at", "rotation", "size", "mesh", "colour", "model",
+           "tag", "active", "depthBias", "number", "bools", "from", "lookAt", "nodes"});
     PlaceNode n;
     const std::string kind = e.contains("kind") ? stringOf(e, "kind", where) : "group";
     if (auto k = lookup(kinds(), kind))
@@ -431,9 +436,9 @@ const std::vector<std::string>& PlaceData::requiredOrigins() {
 }
 
 const std::vector<std::string>& PlaceData::requiredSets() {
-  static const std::vector<std::string> names = {"pupils", "ground", "classrooms", "lab",   "sports",
-                                                 "pool",   "track",  "roads",      "world", "cameras",
-                                                 "pupilPlaces", "chase"};
+  static const std::vector<std::string> names = {"pupils", "ground",  "classrooms",  "lab",
+                                                 "sports", "pool",    "track",       "roads",
+                                                 "world",  "cameras", "pupilPlaces", "chase"};
   return names;
 }
 
@@ -449,11 +454,13 @@ const std::vector<std::string>& PlaceData::requiredColours() {
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& PlaceData::requiredNodes() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> names = {
-      {"pupils", {"Pupils", "Player0", "Player1", "Player2", "Player3", "PupilModel0", "PupilModel1", "PupilModel2",
-                  "PupilModel3", "arrow"}},
+      {"pupils",
+       {"Pupils", "Player0", "Player1", "Player2", "Player3", "PupilModel0", "PupilModel1", "PupilModel2",
+        "PupilModel3", "arrow"}},
       {"ground", {"Ground"}},
-      {"classrooms", {"Front", "School", "MultipleChioceClass", "WhiteBoard", "Bag", "ExerciseClass", "GuitarModel",
-                      "Guitar", "DanceClass"}},
+      {"classrooms",
+       {"Front", "School", "MultipleChioceClass", "WhiteBoard", "Bag", "ExerciseClass", "GuitarModel",
+        "Guitar", "DanceClass"}},
       {"lab", {"ChemistryClass", "Table", "Table22", "DirectionLight"}},
       {"sports", {"OutSide", "FpsPlayer", "AttackPoint"}},
       {"pool", {"SwimmingPool"}},

@@ -32,14 +32,15 @@ namespace {
 
 using qtest::SceneSnapshot;
 
-const std::set<std::string> kPlacedRoots = {
-    "Pupils",     "Ground",      "Front",     "School",          "ChemistryClass",  "OutSide",
-    "Roads",      "WorldProps",  "TrainLine", "MainCam",         "CutSceneCam",     "Train(Clone)",
-    "PupilPlaces", "MeatPoints",
-    "Footprint(Clone)"};
+const std::set<std::string> kPlacedRoots = {"Pupils",         "Ground",     "Front",           "School",
+                                            "ChemistryClass", "OutSide",    "Roads",           "WorldProps",
+                                            "TrainLine",      "MainCam",    "CutSceneCam",     "Train(Clone)",
+                                            "PupilPlaces",    "MeatPoints", "Footprint(Clone)"};
 
 // The ground's other tiles, "GroundTile<column><row>", are made from the template.
-bool placedRoot(const std::string& root) { return kPlacedRoots.count(root) || root.starts_with("GroundTile"); }
+bool placedRoot(const std::string& root) {
+  return kPlacedRoots.count(root) || root.starts_with("GroundTile");
+}
 
 std::vector<std::string> placedLines(const eng::Scene& scene) {
   std::vector<std::string> out;
@@ -105,7 +106,8 @@ TEST_F(LevelPlaces, BuiltAndRunningSceneMatchesTheRecord) {
   }
   auto golden = readGolden();
   ASSERT_EQ(golden.size(), now.size()) << kGolden.string() << ": missing or without its moments";
-  for (const auto& [moment, lines] : now) EXPECT_EQ(SceneSnapshot::compare(golden[moment], lines), "") << moment;
+  for (const auto& [moment, lines] : now)
+    EXPECT_EQ(SceneSnapshot::compare(golden[moment], lines), "") << moment;
 }
 
 // The levels whose areas between them hold every set: the classrooms and the bus (0),

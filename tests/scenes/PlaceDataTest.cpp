@@ -21,7 +21,8 @@ std::string document(const std::string& extraSets, const std::string& templates 
     std::string nodes;
     for (const auto& [set, names] : PlaceData::requiredNodes())
       if (set == s)
-        for (const std::string& n : names) nodes += std::string(nodes.empty() ? "" : ", ") + "{\"name\": \"" + n + "\"}";
+        for (const std::string& n : names)
+          nodes += std::string(nodes.empty() ? "" : ", ") + "{\"name\": \"" + n + "\"}";
     sets += std::string(sets.empty() ? "" : ", ") + "\"" + s + "\": [" + nodes + "]";
   }
   if (!extraSets.empty()) sets += ", " + extraSets;
@@ -34,7 +35,8 @@ std::string document(const std::string& extraSets, const std::string& templates 
   std::string origin = "\"Room\": [10, 0, 20]";
   for (const std::string& o : PlaceData::requiredOrigins()) origin += ", \"" + o + "\": [0, 0, 0]";
   return "{\"origins\": {" + origin + "}, \"palette\": {" + palette +
-         "}, \"starts\": {\"seats\": {\"origin\": \"Room\", \"at\": [-2, 0, -2], \"step\": [1.5, 0, 0], \"cycle\": 4},"
+         "}, \"starts\": {\"seats\": {\"origin\": \"Room\", \"at\": [-2, 0, -2], \"step\": [1.5, 0, 0], "
+         "\"cycle\": 4},"
          " \"levels\": [{\"levels\": [3, 7], \"origin\": \"Room\", \"at\": [0, 1, 0]}]}, \"sets\": {" +
          sets + "}, \"templates\": {" + templ + "}}";
 }
@@ -62,7 +64,8 @@ TEST(PlaceData, RepeatLaysNumberedRowsStepByStep) {
     size_t index;
     std::string name;
     eng::Vec3 at;
-  } cases[] = {{0, "Desk4", {1, 0, 1}}, {2, "Desk6", {3, 0, 1}}, {3, "Desk4", {1, 0, 3}}, {5, "Desk6", {3, 0, 3}}};
+  } cases[] = {
+      {0, "Desk4", {1, 0, 1}}, {2, "Desk6", {3, 0, 1}}, {3, "Desk4", {1, 0, 3}}, {5, "Desk6", {3, 0, 3}}};
   for (const auto& c : cases) {
     const PlaceNode& n = rows[c.index];
     EXPECT_EQ(n.name, c.name) << c.index;
@@ -76,7 +79,8 @@ TEST(PlaceData, RepeatLaysNumberedRowsStepByStep) {
 }
 
 TEST(PlaceData, OriginsOffsetNodesAndStartPoints) {
-  const PlaceData d = parsed(R"("room": [{"name": "Board", "origin": "Room", "at": [1, 2, 3], "rotation": [0, 90, 0]},
+  const PlaceData d =
+      parsed(R"("room": [{"name": "Board", "origin": "Room", "at": [1, 2, 3], "rotation": [0, 90, 0]},
       {"kind": "teacher", "number": 4, "at": [0, 0.85, 4]}])");
   ASSERT_TRUE(d.ok()) << d.error;
   EXPECT_EQ(d.set("room")[0].at, (eng::Vec3{11, 2, 23}));
@@ -86,7 +90,8 @@ TEST(PlaceData, OriginsOffsetNodesAndStartPoints) {
   const struct {
     int level;
     eng::Vec3 at;
-  } starts[] = {{3, {10, 1, 20}}, {7, {10, 1, 20}}, {0, {8, 0, 18}}, {2, {11, 0, 18}}, {5, {9.5f, 0, 18}}, {27, {12.5f, 0, 18}}};
+  } starts[] = {{3, {10, 1, 20}}, {7, {10, 1, 20}},   {0, {8, 0, 18}},
+                {2, {11, 0, 18}}, {5, {9.5f, 0, 18}}, {27, {12.5f, 0, 18}}};
   for (const auto& s : starts) EXPECT_EQ(d.startPoint(s.level), s.at) << "level " << s.level;
   EXPECT_EQ(d.origin("Room"), (eng::Vec3{10, 0, 20}));
   EXPECT_EQ(d.colour("rose"), (eng::Color{1, 0.5f, 0.5f, 1}));
@@ -111,21 +116,27 @@ TEST_P(PlaceDataFault, NamesTheFileAndTheEntry) {
 
 const BadCase kFaults[] = {
     {"UnknownKind", R"("x": [{"name": "A", "kind": "sofa"}])",
-     "sets.x[0] 'A': unknown kind 'sofa' (repeat, group, shape, solid, collider, trigger, model, figure, teacher, "
+     "sets.x[0] 'A': unknown kind 'sofa' (repeat, group, shape, solid, collider, trigger, model, figure, "
+     "teacher, "
      "cameras)"},
     {"MissingParent", R"("x": [{"name": "A", "parent": "Nowhere"}])",
      "sets.x[0] 'A': parent 'Nowhere' is no node of the file"},
-    {"BadNumber", R"("x": [{"name": "A", "at": [1, "two", 3]}])", "sets.x[0] 'A': 'at' must be [x, y, z] of numbers"},
+    {"BadNumber", R"("x": [{"name": "A", "at": [1, "two", 3]}])",
+     "sets.x[0] 'A': 'at' must be [x, y, z] of numbers"},
     {"ShapeWithoutSize", R"("x": [{"name": "A", "kind": "shape", "mesh": "box", "colour": "rose"}])",
      "sets.x[0] 'A': 'size' is missing"},
-    {"UnknownColour", R"("x": [{"name": "A", "kind": "shape", "mesh": "box", "colour": "mauve", "size": [1, 1, 1]}])",
+    {"UnknownColour",
+     R"("x": [{"name": "A", "kind": "shape", "mesh": "box", "colour": "mauve", "size": [1, 1, 1]}])",
      "sets.x[0] 'A': unknown colour 'mauve'"},
-    {"ColourOutOfRange", R"("x": [{"name": "A", "kind": "shape", "mesh": "box", "colour": [2, 0, 0], "size": [1, 1, 1]}])",
+    {"ColourOutOfRange",
+     R"("x": [{"name": "A", "kind": "shape", "mesh": "box", "colour": [2, 0, 0], "size": [1, 1, 1]}])",
      "sets.x[0] 'A': 'colour' must be a palette name or [r, g, b(, a)] from 0 to 1"},
-    {"UnknownMesh", R"("x": [{"name": "A", "kind": "shape", "mesh": "torus", "colour": "rose", "size": [1, 1, 1]}])",
+    {"UnknownMesh",
+     R"("x": [{"name": "A", "kind": "shape", "mesh": "torus", "colour": "rose", "size": [1, 1, 1]}])",
      "sets.x[0] 'A': unknown mesh 'torus' (box, sphere, cylinder, capsule, plane, cone)"},
     {"UnknownOrigin", R"("x": [{"name": "A", "origin": "Moon"}])", "sets.x[0] 'A': unknown origin 'Moon'"},
-    {"MisspeltField", R"("x": [{"name": "A", "postion": [0, 0, 0]}])", "sets.x[0] 'A': unknown field 'postion'"},
+    {"MisspeltField", R"("x": [{"name": "A", "postion": [0, 0, 0]}])",
+     "sets.x[0] 'A': unknown field 'postion'"},
     {"NestedFault", R"("x": [{"name": "A", "nodes": [{"name": "B"}, {"name": "C", "active": "no"}]}])",
      "sets.x[0] 'A' nodes[1] 'C': 'active' must be true or false"},
     {"RepeatWithoutCount", R"("x": [{"kind": "repeat", "step": [1, 0, 0], "nodes": []}])",
@@ -141,7 +152,9 @@ const BadCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceDataFault, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(PlaceData, WholeFileFaults) {
   const struct {
@@ -153,7 +166,8 @@ TEST(PlaceData, WholeFileFaults) {
        "places.json: the file: unknown field 'extra'"},
       // A template is laid under a spawned object, so it holds no figures.
       {document("", "\"Kid\": [{\"name\": \"K\", \"kind\": \"figure\"}]"),
-       "places.json: templates.Kid[0] 'K': a template holds groups, shapes, solids, colliders, triggers and models only"},
+       "places.json: templates.Kid[0] 'K': a template holds groups, shapes, solids, colliders, triggers and "
+       "models only"},
       {edited(document(""), "\"cameras\": [", "\"cameras_\": ["),
        "places.json: sets: 'cameras' is missing (the level scene's builders use it)"},
       {edited(document(""), "{\"name\": \"WhiteBoard\"}, ", ""),
