@@ -7,7 +7,8 @@
 // dialog (Level1Second ...) speaks through the director's notify panel, teacher and
 // pupil in turn, every 2 s, and ends by making the white board touchable, by
 // starting the first turn of a class with its music, or by placing the pupil for
-// the throwing level. Each runs as a timed sequence from its call to its end.
+// the throwing level. Each runs as a timed sequence from its call to its end. The
+// dialogs' speakers, lines and hand-overs are the dialog table's (TeacherDialogs).
 //
 // Cameras are lists of virtual-camera objects: switching one on makes it the live
 // view. The pupil (Hero, HeroAnim, HeroCanvas) and the main camera may be left
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cutscenes/TeacherDialogs.h"
 #include "director/CutscenePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +46,6 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   using ObjectList = std::vector<ObjectRef>;
   using AnimatorRef = eng::Ref<eng::Animator>;
   using AnimatorList = std::vector<AnimatorRef>;
-
-  static constexpr const char* kBoardLine = "Touch the White Board to Start the Quiz";
 
   // ---- The pupil and the main camera ----
   ObjectRef Hero;
@@ -118,19 +118,19 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   void Level23();
 
   // ---- Dialogs ----
-  void Level1Second(int teacher);
-  void Level2Second(int teacher);
-  void Level3Second(int teacher);
-  void Level4Second(int teacher);
-  void Level6Second(int teacher);
-  void Level7Second(int teacher);
-  void Level8Second(int teacher);
-  void Level9Second(int teacher);
-  void Level10Second(int teacher);
-  void Level17Second(int teacher);
-  void Level18Second(int teacher);
-  void Level19Second(int teacher);
-  void Level20Second(int teacher);
+  void Level1Second();
+  void Level2Second();
+  void Level3Second();
+  void Level4Second();
+  void Level6Second();
+  void Level7Second();
+  void Level8Second();
+  void Level9Second();
+  void Level10Second();
+  void Level17Second();
+  void Level18Second();
+  void Level19Second();
+  void Level20Second();
 
   // The rig's brain on the main camera.
   void CameraBrainOn();
@@ -161,25 +161,7 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   std::vector<std::string> wireFromScene();
 
  private:
-  // A quiz or guessing lesson's dialog: who shows the bubble and who talks at each
-  // step, the lines, and how it hands over.
-  struct QuizLines {
-    int bubbleTeacher;       // whose bubble the teacher's lines show
-    int animTeacher;         // whose controller talks
-    bool bubbleAtWelcome;    // the welcome line shows the bubble
-    int replyHidesTeacher;   // whose bubble the pupil's reply hides
-    bool replyShowsPupil;    // the reply shows the pupil's bubble
-    std::string welcome, reply, boardTag;
-    bool controlsOn;
-  };
-  // A button-rhythm lesson's dialog.
-  struct ClassLines {
-    int teacher;
-    std::string welcome, lesson, press, reply;
-    std::string music;       // clip put on the class music source; empty: none
-    bool silenceBackground;  // the level's background music goes to volume 0
-    bool hideTeacherAtEnd;
-  };
+  using Dialog = TeacherDialogs::Dialog;
   enum class Ending { InfoBox, InfoBoxControlsOn, ControlsOnOnly, Level0 };
 
   QuestManager* director() const;
@@ -215,11 +197,15 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   eng::Sequence busArrival(ObjectRef bus, ObjectList kids, ObjectList cams, Ending ending);
   eng::Sequence classArrival(ObjectList first, AnimatorList runners, ObjectList second,
                              ObjectList cams);
-  eng::Sequence quizDialog(QuizLines lines);
-  eng::Sequence classDialog(ClassLines lines);
-  eng::Sequence ballDialog(int teacher);
-  // The standard quiz dialog of one teacher.
-  void quiz(int teacher, std::string welcome, std::string reply, std::string tag, bool controlsOn);
+  // The dialog's steps by its shape; `level` picks a quiz's change for that level.
+  eng::Sequence quizDialog(Dialog d, int level);
+  eng::Sequence classDialog(Dialog d);
+  eng::Sequence ballDialog(Dialog d);
+  // Starts the named dialog of the table; false when it has none.
+  bool playDialog(std::string_view name);
+  // The words of a line key (strings.json).
+  std::string line(const std::string& key);
+  std::string classMusicClip(const std::string& field) const;
 
   int pendingIntro_ = -1;  // the number intro() is starting
   int introNumber_ = -1;   // the running intro's number (-1: started directly)

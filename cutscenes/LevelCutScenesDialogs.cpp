@@ -1,20 +1,20 @@
-// The teachers' dialogs of LevelCutScenes: who says what, and how each lesson starts.
-#include <array>
+// The teachers' dialogs of LevelCutScenes: the steps of each dialog shape; who says
+// what, and how each lesson hands over, is the dialog table's (assets/data/dialogs.json).
 #include <utility>
 
 #include "cutscenes/CutsceneSteps.h"
 #include "cutscenes/Fadeinout.h"
 #include "cutscenes/LevelCutScenes.h"
 #include "cutscenes/SpeechBubble.h"
-#include "engine/core/Log.h"
-
-#include "engine/core/Log.h"
 #include "cutscenes/ThrowActivity.h"
+#include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
 #include "director/RhythmActivity.h"
+#include "director/UiStrings.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/kits/FollowCamera.h"
 #include "engine/ui/Text.h"
 
@@ -24,8 +24,10 @@ using Steps = CutsceneSteps;
 
 namespace {
 constexpr double kLine = 2;  // every line stays up this long
-constexpr const char* kMultipleChoice = "MultipleChoice";
-constexpr const char* kAnimalGuess = "AnimalGuess";
+
+TeacherDialogs::Table dialogTable() {
+  return TeacherDialogs::load(AssetsRoot::dataFile(TeacherDialogs::kFileName));
+}
 }  // namespace
 
 eng::GameObject* LevelCutScenes::teacherCanvas(int teacher) const {
@@ -76,8 +78,10 @@ void LevelCutScenes::speak(const std::string& who, eng::GameObject* anchor, floa
   QuestManager* qm = director();
   eng::GameObject* panel = qm ? qm->NotifyPanel.get() : nullptr;
   auto* bubble = panel && panel->activeInHierarchy() ? panel->getComponent<SpeechBubble>() : nullptr;
-  if (bubble) bubble->say(who, anchor, lift, line);
-  else say(line);
+  if (bubble)
+    bubble->say(who, anchor, lift, line);
+  else
+    say(line);
 }
 
 void LevelCutScenes::teacherSays(int bubbleTeacher, int animTeacher, bool showBubble,
@@ -119,46 +123,69 @@ void LevelCutScenes::startDialog(eng::Sequence seq) {
 
 // ---- Shapes ----
 
-eng::Sequence LevelCutScenes::quizDialog(QuizLines d) {
-  teacherSays(d.bubbleTeacher, d.animTeacher, d.bubbleAtWelcome, d.welcome);
+std::string LevelCutScenes::line(const std::string& key) { return uiText(engine(), key); }
+
+// The teacher's welcome, the board line, the pupil's reply; then the board becomes
+// touchable with its tag. A level's own change to the dialog applies over it.
+eng::Sequence LevelCutScenes::quizDialog(Dialog d, int level) {
+  std::string welcome = d.lines[0];
+  if (auto it = d.byLevel.find(level); it != d.byLevel.end()) {
+    if (!it->second.welcome.empty()) welcome = it->second.welcome;
+    if (it->second.board) d.board = *it->second.board;
+    if (it->second.controlsOn) d.controlsOn = *it->second.controlsOn;
+  }
+  teacherSays(d.teacher, d.teacher, d.bubbleAtWelcome, line(welcome));
   co_await eng::wait(kLine);
-  teacherSays(d.bubbleTeacher, d.animTeacher, true, kBoardLine);
+  teacherSays(d.teacher, d.teacher, true, line(d.lines[1]));
   co_await eng::wait(kLine);
-  pupilSays(d.replyHidesTeacher, d.replyShowsPupil, d.reply);
+  pupilSays(d.replyHides ? d.replyHides : d.teacher, d.replyShowsPupil, line(d.lines[2]));
   if (QuestManager* qm = director()) qm->NotifyPanelOff();
   co_await eng::wait(kLine);
   // The board becomes touchable only now, with its marker.
   Steps::show(WhiteBoardPoint, true);
   if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(false);
-  if (QuestManager* qm = director(); qm && qm->WhiteBoard) qm->WhiteBoard->setTag(d.boardTag);
+  if (QuestManager* qm = director(); qm && qm->WhiteBoard) qm->WhiteBoard->setTag(d.board);
   co_await eng::wait(kLine);
   if (d.controlsOn)
     if (QuestManager* qm = director()) qm->ControlsOn();
 }
 
-eng::Sequence LevelCutScenes::classDialog(ClassLines d) {
-  teacherSays(d.teacher, d.teacher, true, d.welcome);
+// The class music: the clip in the director's field the dialog names.
+std::string LevelCutScenes::classMusicClip(const std::string& field) const {
+  QuestManager* qm = director();
+  if (!qm || field.empty()) return {};
+  if (field == "GuitarBgSound") return qm->GuitarBgSound;
+  if (field == "DanceBgSound") return qm->DanceBgSound;
+  if (field == "ExerciseBgSound") return qm->ExerciseBgSound;
+  return {};
+}
+
+// Welcome, lesson, the pupil's reply, the press line; then the first turn of the
+// class with its music.
+eng::Sequence LevelCutScenes::classDialog(Dialog d) {
+  const std::string music = classMusicClip(d.music);
+  teacherSays(d.teacher, d.teacher, true, line(d.lines[0]));
   co_await eng::wait(kLine);
-  teacherSays(d.teacher, d.teacher, true, d.lesson);
+  teacherSays(d.teacher, d.teacher, true, line(d.lines[1]));
   co_await eng::wait(kLine);
-  pupilSays(d.teacher, true, d.reply);
+  pupilSays(d.teacher, true, line(d.lines[2]));
   co_await eng::wait(kLine);
   if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(false);
-  teacherSays(d.teacher, d.teacher, true, d.press);
+  teacherSays(d.teacher, d.teacher, true, line(d.lines[3]));
   if (QuestManager* qm = director()) qm->NotifyPanelOff();
   co_await eng::wait(kLine);
   if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(false);
   if (d.hideTeacherAtEnd)
     if (eng::GameObject* bubble = teacherCanvas(d.teacher)) bubble->setActive(false);
   if (eng::GameObject* cam = mainCam())
-    if (auto* follow = cam->getComponent<eng::FollowCamera>()) follow->setView(3);
+    if (auto* follow = cam->getComponent<eng::FollowCamera>()) follow->setView(d.view);
   co_await eng::wait(kLine);
   if (auto* rhythm = getComponent<RhythmActivity>()) rhythm->PlayExercise();
   QuestManager* qm = director();
-  if (!d.music.empty()) {
+  if (!music.empty()) {
     eng::AudioSource* source = classMusic ? classMusic.get() : getComponent<eng::AudioSource>();
     if (source) {
-      source->setClip(d.music);
+      source->setClip(music);
       source->play();
     }
   }
@@ -166,10 +193,12 @@ eng::Sequence LevelCutScenes::classDialog(ClassLines d) {
   if (qm) qm->ControlsOn();
 }
 
-eng::Sequence LevelCutScenes::ballDialog(int teacher) {
-  teacherSays(teacher, teacher, true, "Match the Green Bar to put the Ball");
+// The instruction and the reply, a fade, then the pupil at the throwing spot with the
+// camera behind them.
+eng::Sequence LevelCutScenes::ballDialog(Dialog d) {
+  teacherSays(d.teacher, d.teacher, true, line(d.lines[0]));
   co_await eng::wait(2);
-  pupilSays(teacher, true, "Ok Sir");
+  pupilSays(d.teacher, true, line(d.lines[1]));
   co_await eng::wait(2);
   if (eng::GameObject* canvas = heroCanvas()) canvas->setActive(false);
   if (QuestManager* qm = director()) qm->NotifyPanelOff();
@@ -177,22 +206,21 @@ eng::Sequence LevelCutScenes::ballDialog(int teacher) {
   Steps::fade(theFade());
   co_await eng::wait(1);
   if (Ball)
-    if (auto* ball = Ball->getComponent<ThrowActivity>()) ball->Setting(6, 4);
+    if (auto* ball = Ball->getComponent<ThrowActivity>()) ball->Setting(d.throws, d.goals);
   if (eng::GameObject* h = hero(); h && PlayerPosition) {
     h->transform().setPosition(PlayerPosition->transform().position());
     h->transform().setRotation(PlayerPosition->transform().rotation());
   }
   co_await eng::wait(1);
   if (eng::GameObject* cam = mainCam()) {
-    if (auto* lens = cam->getComponent<eng::Camera>()) lens->fieldOfView = 60;
-    // Behind, above and beside the pupil, looking a little down: the pupil, the ball in their
-    // hands and the basket ahead are all in view (a view from in front of the pupil,
-    // looking up, showed only the sky).
+    if (auto* lens = cam->getComponent<eng::Camera>()) lens->fieldOfView = d.camera.fieldOfView;
+    // Behind, above and beside the pupil, looking a little down: the pupil, the ball in
+    // their hands and the basket ahead are all in view.
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) {
-      follow->distance = 3.2f;
-      follow->height = 1.8f;
-      follow->angle = 12;
-      follow->yaw = -25;  // from beside the throwing arm, so the pupil hides neither
+      follow->distance = d.camera.distance;
+      follow->height = d.camera.height;
+      follow->angle = d.camera.angle;
+      follow->yaw = d.camera.yaw;
     }
   }
   if (QuestManager* qm = director()) qm->ControlsOn();
@@ -200,126 +228,48 @@ eng::Sequence LevelCutScenes::ballDialog(int teacher) {
 
 // ---- The dialogs ----
 
-void LevelCutScenes::quiz(int teacher, std::string welcome, std::string reply, std::string tag,
-                          bool controlsOn) {
-  startDialog(quizDialog({teacher, teacher, true, teacher, true, std::move(welcome),
-                          std::move(reply), std::move(tag), controlsOn}));
-}
-
-void LevelCutScenes::Level1Second(int teacher) {
-  quiz(teacher, "Welcome to the General Knowledge Class", "Ok Madam", kMultipleChoice, true);
-}
-
-void LevelCutScenes::Level2Second(int teacher) {
-  quiz(teacher, "Welcome to the Animal Knowledge Class", "Ok Madam", kAnimalGuess, false);
-}
-
-void LevelCutScenes::Level4Second(int teacher) {
-  QuestManager* qm = director();
-  const bool math = qm && qm->questId == 2;
-  std::string welcome = math ? "Welcome to the Math Class" : "Welcome to the cs Class";
-  startDialog(quizDialog({teacher, teacher, false, teacher, true, std::move(welcome), "Ok Madam", kMultipleChoice,
-                          true}));
-}
-
-void LevelCutScenes::Level6Second(int teacher) {
+bool LevelCutScenes::playDialog(std::string_view name) {
+  const TeacherDialogs::Table table = dialogTable();
+  if (!table.ok()) {
+    log().write(table.error);
+    return false;
+  }
+  const Dialog* d = table.find(std::string(name));
+  if (!d) return false;
   const int level = director() ? director()->questId : -1;
-  const bool colour = level == 0 || level == 25;
-  std::string welcome = colour          ? "Welcome to the Color Class"
-                        : level == 23   ? "Welcome to the Computer Class"
-                        : level == 26   ? "Welcome to the All Class"
-                                        : "Welcome to the Math Class";
-  // The reply only clears teacher 6's bubble, which this dialog never shows.
-  startDialog(quizDialog({teacher, teacher, true, 6, false, std::move(welcome), "Ok madam",
-                          colour ? kAnimalGuess : kMultipleChoice, !colour}));
+  switch (d->shape) {
+    case TeacherDialogs::Shape::Quiz: startDialog(quizDialog(*d, level)); break;
+    case TeacherDialogs::Shape::Class: startDialog(classDialog(*d)); break;
+    case TeacherDialogs::Shape::Ball: startDialog(ballDialog(*d)); break;
+  }
+  return true;
 }
 
-void LevelCutScenes::Level8Second(int teacher) {
-  quiz(teacher, "Welcome to the English Class", "Ok madam", kMultipleChoice, true);
-}
-
-void LevelCutScenes::Level17Second(int teacher) {
-  quiz(teacher, "Welcome to the Class", "Ok madam", kMultipleChoice, false);
-}
-
-void LevelCutScenes::Level19Second(int teacher) {
-  quiz(teacher, "Welcome to Physics Class", "Ok Madam", kMultipleChoice, true);
-}
-
-void LevelCutScenes::Level20Second(int teacher) {
-  quiz(teacher, "Welcome to the Bird Knowledge Class", "Ok Madam", kAnimalGuess, false);
-}
-
-void LevelCutScenes::Level3Second(int teacher) {
-  QuestManager* qm = director();
-  startDialog(classDialog({teacher, "Welcome to the Guitar Class",
-                           "Here We Will Learn About Playing Guitar",
-                           "Press the Buttons To Play Guitar", "Ok madam",
-                           qm ? qm->GuitarBgSound : std::string(), true, true}));
-}
-
-void LevelCutScenes::Level7Second(int teacher) {
-  QuestManager* qm = director();
-  startDialog(classDialog({teacher, "Welcome to the Dance Class", "Here We Will Learn About Dancing",
-                           "Press the Buttons To Dance", "Ok madam",
-                           qm ? qm->DanceBgSound : std::string(), false, true}));
-}
-
-void LevelCutScenes::Level9Second(int teacher) {
-  QuestManager* qm = director();
-  // The exercise teacher keeps the bubble up through the class.
-  startDialog(classDialog({teacher, "Welcome to the Exercise Class", "Here We Will Learn About Exercise",
-                           "Press the Buttons To Exercise", "Ok Sir",
-                           qm ? qm->ExerciseBgSound : std::string(), false, false}));
-}
-
-void LevelCutScenes::Level18Second(int teacher) {
-  // The song starts with the first press, not here.
-  startDialog(classDialog({teacher, "Welcome to the Singing Class", "Here We Will Learn About Singing",
-                           "Press the Buttons To Start Singing", "Ok madam", std::string(), false,
-                           true}));
-}
-
-void LevelCutScenes::Level10Second(int teacher) { startDialog(ballDialog(teacher)); }
-
-namespace {
-// Every dialog by name, with the one teacher who talks in it (bubble and animation).
-struct DialogEntry {
-  std::string_view name;
-  void (LevelCutScenes::*start)(int teacher);
-  int teacher;
-};
-constexpr std::array<DialogEntry, 13> kDialogs{{
-    {"Level1Second", &LevelCutScenes::Level1Second, 1},
-    {"Level2Second", &LevelCutScenes::Level2Second, 2},
-    {"Level3Second", &LevelCutScenes::Level3Second, 3},
-    {"Level4Second", &LevelCutScenes::Level4Second, 1},
-    {"Level6Second", &LevelCutScenes::Level6Second, 1},
-    {"Level7Second", &LevelCutScenes::Level7Second, 7},
-    {"Level8Second", &LevelCutScenes::Level8Second, 8},
-    {"Level9Second", &LevelCutScenes::Level9Second, 9},
-    {"Level10Second", &LevelCutScenes::Level10Second, 10},
-    {"Level17Second", &LevelCutScenes::Level17Second, 17},
-    {"Level18Second", &LevelCutScenes::Level18Second, 18},
-    {"Level19Second", &LevelCutScenes::Level19Second, 1},
-    {"Level20Second", &LevelCutScenes::Level20Second, 20},
-}};
-}  // namespace
+void LevelCutScenes::Level1Second() { playDialog("Level1Second"); }
+void LevelCutScenes::Level2Second() { playDialog("Level2Second"); }
+void LevelCutScenes::Level3Second() { playDialog("Level3Second"); }
+void LevelCutScenes::Level4Second() { playDialog("Level4Second"); }
+void LevelCutScenes::Level6Second() { playDialog("Level6Second"); }
+void LevelCutScenes::Level7Second() { playDialog("Level7Second"); }
+void LevelCutScenes::Level8Second() { playDialog("Level8Second"); }
+void LevelCutScenes::Level9Second() { playDialog("Level9Second"); }
+void LevelCutScenes::Level10Second() { playDialog("Level10Second"); }
+void LevelCutScenes::Level17Second() { playDialog("Level17Second"); }
+void LevelCutScenes::Level18Second() { playDialog("Level18Second"); }
+void LevelCutScenes::Level19Second() { playDialog("Level19Second"); }
+void LevelCutScenes::Level20Second() { playDialog("Level20Second"); }
 
 int LevelCutScenes::dialogTeacher(std::string_view name) {
-  for (const DialogEntry& d : kDialogs)
-    if (d.name == name) return d.teacher;
-  return 0;
+  const TeacherDialogs::Table table = dialogTable();
+  const Dialog* d = table.find(std::string(name));
+  return d ? d->teacher : 0;
 }
 
 bool LevelCutScenes::dialog(std::string_view name) {
-  for (const DialogEntry& d : kDialogs)
-    if (d.name == name) {
-      log().write("Dialog " + std::string(name));
-      (this->*d.start)(d.teacher);
-      return true;
-    }
-  return false;
+  const TeacherDialogs::Table table = dialogTable();
+  if (!table.find(std::string(name))) return false;
+  log().write("Dialog " + std::string(name));
+  return playDialog(name);
 }
 
 }  // namespace game

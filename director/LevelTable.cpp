@@ -1,7 +1,12 @@
+// The level table at work: the operations of the rows and play starts, and the
+// lookups into the shipped table. Reading and checking the table is LevelTableRows.cpp.
 #include "director/LevelTable.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
+#include "director/AssetsRoot.h"
 #include "director/CutsceneCalls.h"
 #include "director/GuessActivity.h"
 #include "director/PupilControls.h"
@@ -22,87 +27,117 @@ namespace game {
 namespace {
 
 using R = SceneRefs;
+using Step = LevelTable::Step;
 
-// The row operations of the table, each a no-op for a missing object or activity.
-class Row {
- public:
-  Row(QuestManager& qm, int level) : qm_(qm), draws_(LevelTable::drawsOf(level)) {}
+constexpr const char* kRateBox = "rateBox";
 
-  Row& variant(int v) {
-    qm_.levelno = v;
-    return *this;
-  }
-  Row& classesOff() {
-    for (auto* o : {&qm_.Front, &qm_.ChemistryClass, &qm_.MultipleChioceClass, &qm_.OutSide,
-                    &qm_.ExerciseClass, &qm_.DanceClass})
-      R::setShown(*o, false);
-    return *this;
-  }
-  Row& seat() {
-    R::setShown(qm_.MultipleChioceClass, true);
-    if (eng::GameObject* p = qm_.selectedPlayer())
-      if (auto* anim = p->getComponentInChildren<eng::Animator>(true)) anim->setBool("Sit", true);
-    return *this;
-  }
-  Row& prop(int k) {
-    if (eng::GameObject* m = R::at(qm_.LevelCutSceneModels, k)) m->setActive(true);
-    return *this;
-  }
-  Row& show(const QuestManager::ObjectRef& o) {
-    R::setShown(o, true);
-    return *this;
-  }
-  Row& hide(const QuestManager::ObjectRef& o) {
-    R::setShown(o, false);
-    return *this;
-  }
-  Row& timeleft(float seconds) {
-    qm_.Timeleft = seconds;
-    return *this;
-  }
-  Row& log(const std::string& line) {
-    qm_.log().write(line);
-    return *this;
-  }
-  // The activities draw from the level's slice of their content table (drawsOf).
-  Row& guess(int tries, int right) {
-    if (auto* g = qm_.getComponent<GuessActivity>()) g->Setting(tries, right, draws_.min, draws_.max);
-    return *this;
-  }
-  Row& quiz(int tries, int right) {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->Setting(tries, right, draws_.min, draws_.max);
-    return *this;
-  }
-  Row& hints(const std::string& subject) {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->checkingnumberofhint(subject);
-    return *this;
-  }
-  Row& hintoff() {
-    if (auto* q = qm_.getComponent<QuizActivity>()) q->hintoff();
-    return *this;
-  }
-  Row& rhythm() {
-    if (auto* r = qm_.getComponent<RhythmActivity>()) r->Setting(draws_.min, draws_.max);
-    return *this;
-  }
-  Row& guitar() {
-    if (auto* r = qm_.getComponent<RhythmActivity>()) r->PlayGuitar();
-    return *this;
-  }
-  Row& intro(int n) {
-    CutsceneCalls::intro(qm_, n);
-    return *this;
-  }
-  // The quiz lessons' shared row.
-  Row& quizBlock(const std::string& subject, int tries, int right) {
-    return classesOff().seat().prop(0).hide(qm_.Bag).quiz(tries, right).hints(subject)
-        .hintoff().intro(1);
-  }
+// ---------------------------------------------------------------- objects
 
- private:
-  QuestManager& qm_;
-  LevelTable::Draws draws_;
+// The director's objects a row may name, by their field names.
+const std::map<std::string, QuestManager::ObjectRef QuestManager::*>& objectFields() {
+  static const std::map<std::string, QuestManager::ObjectRef QuestManager::*> kFields{
+      {"Bag", &QuestManager::Bag},
+      {"Bikecontrolls", &QuestManager::Bikecontrolls},
+      {"ChemistryClass", &QuestManager::ChemistryClass},
+      {"DanceClass", &QuestManager::DanceClass},
+      {"ExerciseClass", &QuestManager::ExerciseClass},
+      {"FootBallControlls", &QuestManager::FootBallControlls},
+      {"FpsPlayer", &QuestManager::FpsPlayer},
+      {"Front", &QuestManager::Front},
+      {"GuitarModel", &QuestManager::GuitarModel},
+      {"MainCam", &QuestManager::MainCam},
+      {"MultipleChioceClass", &QuestManager::MultipleChioceClass},
+      {"OutSide", &QuestManager::OutSide},
+      {"School", &QuestManager::School},
+      {"TimerBar", &QuestManager::TimerBar},
+      {"rateBox", &QuestManager::rateBox},
+  };
+  return kFields;
+}
+
+// The director's components a row may switch on.
+const std::map<std::string, eng::Ref<eng::Component> QuestManager::*>& componentFields() {
+  static const std::map<std::string, eng::Ref<eng::Component> QuestManager::*> kFields{
+      {"FootBallHitPoint", &QuestManager::FootBallHitPoint},
+  };
+  return kFields;
+}
+
+const QuestManager::ObjectRef& objectOf(QuestManager& qm, const Step& s) {
+  return qm.*(objectFields().at(s.name));
+}
+
+int whole(const Step& s, size_t i) { return int(s.numbers.at(i)); }
+
+// ---------------------------------------------------------------- operations
+
+struct RowRun {
+  QuestManager& qm;
+  LevelTable::Draws draws;
 };
+
+using Handler = std::function<void(RowRun&, const Step&)>;
+
+void classesOff(QuestManager& qm) {
+  for (auto* o : {&qm.Front, &qm.ChemistryClass, &qm.MultipleChioceClass, &qm.OutSide, &qm.ExerciseClass,
+                  &qm.DanceClass})
+    R::setShown(*o, false);
+}
+
+void seat(QuestManager& qm) {
+  R::setShown(qm.MultipleChioceClass, true);
+  if (eng::GameObject* p = qm.selectedPlayer())
+    if (auto* anim = p->getComponentInChildren<eng::Animator>(true)) anim->setBool("Sit", true);
+}
+
+// The row operations, each a no-op for a missing object or activity. The activities
+// draw from the level's slice of their content table.
+const std::map<std::string, Handler>& rowHandlers() {
+  static const std::map<std::string, Handler> kOps{
+      {"classesOff", [](RowRun& r, const Step&) { classesOff(r.qm); }},
+      {"seat", [](RowRun& r, const Step&) { seat(r.qm); }},
+      {"prop",
+       [](RowRun& r, const Step& s) {
+         if (eng::GameObject* m = R::at(r.qm.LevelCutSceneModels, whole(s, 0))) m->setActive(true);
+       }},
+      {"show", [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), true); }},
+      {"hide", [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), false); }},
+      {"enable",
+       [](RowRun& r, const Step& s) {
+         if (auto& c = r.qm.*(componentFields().at(s.name))) c->setEnabled(true);
+       }},
+      {"timeleft", [](RowRun& r, const Step& s) { r.qm.Timeleft = s.numbers.at(0); }},
+      {"log", [](RowRun& r, const Step& s) { r.qm.log().write(s.name); }},
+      {"guess",
+       [](RowRun& r, const Step& s) {
+         if (auto* g = r.qm.getComponent<GuessActivity>())
+           g->Setting(whole(s, 0), whole(s, 1), r.draws.min, r.draws.max);
+       }},
+      {"quiz",
+       [](RowRun& r, const Step& s) {
+         if (auto* q = r.qm.getComponent<QuizActivity>())
+           q->Setting(whole(s, 0), whole(s, 1), r.draws.min, r.draws.max);
+       }},
+      {"hints",
+       [](RowRun& r, const Step& s) {
+         if (auto* q = r.qm.getComponent<QuizActivity>()) q->checkingnumberofhint(s.name);
+       }},
+      {"hintoff",
+       [](RowRun& r, const Step&) {
+         if (auto* q = r.qm.getComponent<QuizActivity>()) q->hintoff();
+       }},
+      {"rhythm",
+       [](RowRun& r, const Step&) {
+         if (auto* a = r.qm.getComponent<RhythmActivity>()) a->Setting(r.draws.min, r.draws.max);
+       }},
+      {"guitar",
+       [](RowRun& r, const Step&) {
+         if (auto* a = r.qm.getComponent<RhythmActivity>()) a->PlayGuitar();
+       }},
+      {"intro", [](RowRun& r, const Step& s) { CutsceneCalls::intro(r.qm, whole(s, 0)); }},
+  };
+  return kOps;
+}
 
 eng::GameObject* pupilInPlay(QuestManager& qm) {
   auto* controls = qm.getComponent<PupilControls>();
@@ -114,48 +149,88 @@ void startTimer(QuestManager& qm) {
   R::setShown(qm.TimerBar, true);
 }
 
-void setUpShooting(QuestManager& qm, const std::string& sport) {
-  R::setShown(qm.FpsPlayer, true);
-  if (qm.FpsPlayer)
-    if (auto* rig = qm.FpsPlayer->getComponentInChildren<ShootingActivity>(true)) rig->Setting(sport);
-  startTimer(qm);
-}
-
-void showMarkerAndTable(QuestManager& qm, const std::string& marker) {
-  if (eng::GameObject* m = CutsceneCalls::marker(qm, marker)) m->setActive(true);
-  R::setTag(qm.Table, "Table");
-  qm.ControlsOn();
+// The play-start actions, run when the info box's OK is pressed.
+const std::map<std::string, Handler>& playStartHandlers() {
+  static const std::map<std::string, Handler> kActions{
+      // The rhythm lessons ask for a rating first; their dialog follows the rate box.
+      {kRateBox, [](RowRun& r, const Step&) { R::setShown(r.qm.rateBox, true); }},
+      {"markerAndTable",
+       [](RowRun& r, const Step& s) {
+         if (eng::GameObject* m = CutsceneCalls::marker(r.qm, s.name)) m->setActive(true);
+         R::setTag(r.qm.Table, "Table");
+         r.qm.ControlsOn();
+       }},
+      {"running",
+       [](RowRun& r, const Step&) {
+         if (eng::GameObject* pupil = pupilInPlay(r.qm))
+           if (auto* run = pupil->getComponentInChildren<RunningActivity>(true)) run->Setting();
+       }},
+      {"swimming",
+       [](RowRun& r, const Step&) {
+         if (eng::GameObject* pupil = pupilInPlay(r.qm))
+           if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
+       }},
+      {"show", [](RowRun& r, const Step& s) { R::setShown(objectOf(r.qm, s), true); }},
+      {"bike",
+       [](RowRun& r, const Step&) {
+         R::setShown(r.qm.Bikecontrolls, true);
+         startTimer(r.qm);
+       }},
+      {"shooting",
+       [](RowRun& r, const Step& s) {
+         R::setShown(r.qm.FpsPlayer, true);
+         if (r.qm.FpsPlayer)
+           if (auto* rig = r.qm.FpsPlayer->getComponentInChildren<ShootingActivity>(true))
+             rig->Setting(s.name);
+         startTimer(r.qm);
+       }},
+      {"log", [](RowRun& r, const Step& s) { r.qm.log().write(s.name); }},
+      {"countdown", [](RowRun& r, const Step&) { r.qm.CountdowntoStart(); }},
+  };
+  return kActions;
 }
 
 }  // namespace
 
+LevelTable::Table LevelTable::shipped() { return load(AssetsRoot::dataFile(kFileName)); }
+
 LevelTable::Draws LevelTable::drawsOf(int level) {
-  switch (level) {
-    case 0: return {Content::Pictures, 20, 33};
-    case 1: return {Content::Pictures, 10, 15};
-    case 2: return {Content::Questions, 16, 26};
-    case 3: return {Content::Patterns, 12, 15};
-    case 5: return {Content::Questions, 0, 14};
-    case 6: return {Content::Patterns, 6, 10};
-    case 7: return {Content::Questions, 31, 44};
-    case 8: return {Content::Patterns, 0, 5};
-    case 16: return {Content::Questions, 61, 75};
-    case 17: return {Content::Patterns, 12, 15};
-    case 18: return {Content::Questions, 76, 81};
-    case 19: return {Content::Pictures, 15, 19};
-    case 23: return {Content::Questions, 46, 60};
-    case 24: return {Content::Pictures, 0, 10};
-    case 25: return {Content::Pictures, 20, 29};
-    case 26: return {Content::Questions, 0, 45};
-    default: return {};
-  }
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->draws : Draws{};
 }
 
 int LevelTable::variantOf(int level) {
-  if (level == 23) return 0;
-  if (level == 24) return 1;
-  return level;
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->variant : level;
 }
+
+std::string LevelTable::dialogOf(int variant) {
+  const Table t = shipped();
+  const Level* l = t.find(variant);
+  return l ? l->dialog : "";
+}
+
+bool LevelTable::ratesFirst(int variant) {
+  const Table t = shipped();
+  const Level* l = t.find(variant);
+  return l && l->playStart.op == kRateBox;
+}
+
+std::vector<std::string> LevelTable::successLinesOf(int level) {
+  const Table t = shipped();
+  const Level* l = t.find(level);
+  return l ? l->success : std::vector<std::string>{};
+}
+
+std::string LevelTable::successLineOf(int level) {
+  std::string out;
+  for (const std::string& line : successLinesOf(level)) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}
+
+// ---------------------------------------------------------------- the level's start
 
 void LevelTable::getQuest(QuestManager& qm, int questId) {
   qm.questId = questId;
@@ -188,119 +263,34 @@ void LevelTable::resetContent(QuestManager& qm, int questId) {
   }
 }
 
+// A level past the table has no row: the quest rows decide between play and game complete.
 void LevelTable::applyRow(QuestManager& qm, int questId) {
-  Row row(qm, questId);
-  switch (questId) {
-    case 0:
-      row.variant(0).classesOff().seat().timeleft(120).prop(23).hide(qm.Bag).guess(6, 3)
-          .show(qm.OutSide).hide(qm.MainCam).intro(0);
-      break;
-    case 1: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(5, 3).intro(2); break;
-    case 2:
-      row.variant(2).log("checking for math").classesOff().seat().timeleft(120).prop(0)
-          .quiz(9, 5).intro(4).hintoff().hide(qm.Bag);
-      break;
-    case 3:
-      row.variant(3).show(qm.School).prop(2).rhythm().guitar().intro(3).hide(qm.Bag)
-          .show(qm.GuitarModel);
-      break;
-    case 4: row.variant(4).classesOff().show(qm.ChemistryClass).prop(4).intro(5).hide(qm.Bag); break;
-    case 5: row.variant(5).quizBlock("General", 9, 4); break;
-    case 6: row.variant(6).prop(6).rhythm().intro(7).hide(qm.Bag); break;
-    case 7:
-      row.variant(7).classesOff().hide(qm.Bag).seat().prop(7).quiz(9, 4).hints("Gramer")
-          .hintoff().intro(8).timeleft(120);
-      break;
-    case 8: row.variant(8).prop(8).rhythm().intro(9).hide(qm.Bag).timeleft(120); break;
-    case 9: row.variant(9).hide(qm.School).hide(qm.ChemistryClass).show(qm.Front).prop(9).intro(10); break;
-    case 10:
-      row.variant(10).hide(qm.School).classesOff().show(qm.OutSide).prop(10).intro(11).timeleft(120);
-      break;
-    case 11:
-      row.variant(11).prop(11).intro(12);
-      if (qm.FootBallHitPoint) qm.FootBallHitPoint->setEnabled(true);
-      break;
-    case 12: row.variant(12).timeleft(90).prop(12).intro(13); break;
-    case 13: row.variant(13).classesOff().show(qm.OutSide).timeleft(90).prop(13).intro(14); break;
-    case 14: row.variant(14).classesOff().show(qm.OutSide).timeleft(90).prop(14).intro(15); break;
-    case 15: row.variant(15).classesOff().show(qm.OutSide).timeleft(90).prop(15).intro(16); break;
-    case 16:
-      row.variant(16).classesOff().hide(qm.Bag).seat().prop(16).hints("Math").hintoff()
-          .quiz(9, 6).intro(17).timeleft(120);
-      break;
-    case 17:
-      row.variant(17).show(qm.School).prop(17).rhythm().guitar().intro(18).hide(qm.Bag)
-          .show(qm.GuitarModel);
-      break;
-    case 18: row.variant(18).quizBlock("Physics", 5, 3); break;
-    case 19:
-      row.variant(19).log("Checking").classesOff().seat().prop(19).hide(qm.Bag).guess(5, 3)
-          .intro(20);
-      break;
-    case 20: row.variant(20).timeleft(90).prop(20).intro(21); break;
-    case 21: row.variant(21).classesOff().show(qm.ChemistryClass).prop(21).intro(22).hide(qm.Bag); break;
-    case 22:
-      row.variant(22).hide(qm.School).classesOff().show(qm.OutSide).prop(22).intro(23).timeleft(120);
-      break;
-    case 23: row.variant(0).quizBlock("computer", 9, 4); break;
-    case 24: row.variant(1).classesOff().seat().prop(1).hide(qm.Bag).guess(9, 6).intro(2); break;
-    case 25:
-      row.variant(25).classesOff().seat().timeleft(120).prop(5).guess(9, 6).intro(6)
-          .hide(qm.Bag);
-      break;
-    case 26: row.variant(26).quizBlock("All", 20, 10); break;
-    default: break;  // no row: the quest rows decide between play and game complete
+  const Table t = shipped();
+  if (!t.ok()) {
+    qm.log().write(t.error);
+    return;
   }
+  if (const Level* level = t.find(questId)) performRow(qm, *level);
 }
 
-const char* LevelTable::dialogOf(int variant) {
-  switch (variant) {
-    case 0:
-    case 25:
-    case 26: return "Level6Second";
-    case 1: return "Level2Second";
-    case 2: return "Level4Second";
-    case 3: return "Level3Second";
-    case 5: return "Level1Second";
-    case 6: return "Level7Second";
-    case 7: return "Level8Second";
-    case 8: return "Level9Second";
-    case 9: return "Level10Second";
-    case 16: return "Level17Second";
-    case 17: return "Level18Second";
-    case 18: return "Level19Second";
-    case 19: return "Level20Second";
-    default: return "";
-  }
+void LevelTable::performRow(QuestManager& qm, const Level& level) {
+  qm.levelno = level.variant;
+  RowRun run{qm, level.draws};
+  for (const Step& s : level.row) rowHandlers().at(s.op)(run, s);
 }
 
 void LevelTable::playStart(QuestManager& qm, int variant) {
-  switch (variant) {
-    case 3:
-    case 8: R::setShown(qm.rateBox, true); return;  // its dialog follows the rate box
-    case 4: showMarkerAndTable(qm, "TablePoint"); break;
-    case 10:
-    case 22:
-      if (eng::GameObject* pupil = pupilInPlay(qm))
-        if (auto* run = pupil->getComponentInChildren<RunningActivity>(true)) run->Setting();
-      break;
-    case 11: R::setShown(qm.FootBallControlls, true); break;
-    case 12:
-      R::setShown(qm.Bikecontrolls, true);
-      startTimer(qm);
-      break;
-    case 13: setUpShooting(qm, "Archery"); break;
-    case 14:
-      if (eng::GameObject* pupil = pupilInPlay(qm))
-        if (auto* swim = pupil->getComponentInChildren<SwimmingActivity>(true)) swim->Setting();
-      break;
-    case 15: setUpShooting(qm, "Pellet"); break;
-    case 19: qm.log().write("done"); break;
-    case 20: qm.CountdowntoStart(); break;
-    case 21: showMarkerAndTable(qm, "TablePoint22"); break;
-    default: break;
+  const Table t = shipped();
+  if (const Level* level = t.find(variant)) performPlayStart(qm, *level);
+}
+
+void LevelTable::performPlayStart(QuestManager& qm, const Level& level) {
+  RowRun run{qm, level.draws};
+  if (!level.playStart.op.empty()) {
+    playStartHandlers().at(level.playStart.op)(run, level.playStart);
+    if (level.playStart.op == kRateBox) return;  // its dialog follows the rate box
   }
-  if (const std::string dialog = dialogOf(variant); !dialog.empty()) CutsceneCalls::dialog(qm, dialog);
+  if (!level.dialog.empty()) CutsceneCalls::dialog(qm, level.dialog);
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "director/PointsAndDestinations.h"
 
+#include "director/LevelTable.h"
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
-#include "director/SceneNames.h"
 
 namespace game {
 
@@ -22,8 +23,10 @@ void PointsAndDestinations::Action() {
 eng::Sequence PointsAndDestinations::arrive(int level, ObjectRef pupil) {
   co_await eng::wait(1);
   if (pupil) scene().destroy(pupil.get());
-  if (level != kRideLevel) co_return;
-  prefs().setInt(prefkeys::kQuest, kRideLevel + 1);
+  const LevelTable::Table table = LevelTable::shipped();
+  const LevelTable::Level* entry = table.find(level);
+  if (!entry || !entry->destinationEndsLevel) co_return;
+  prefs().setInt(prefkeys::kQuest, level + 1);
   prefs().setString(prefkeys::kScene, "CutScene");
   engine().scenes().load(scenes::kLoading);
 }

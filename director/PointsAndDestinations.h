@@ -1,8 +1,9 @@
 #pragma once
 // The destination trigger's action (the pupil entered a trigger tagged "Trigger"):
-// a second later the selected pupil object is removed, and in level 12 the game goes
-// straight on to level 13 through the loading scene ("Quest" = 13, "Scene" =
-// "CutScene"), without a success box, coins or progress counters.
+// a second later the selected pupil object is removed, and in a level whose table
+// entry says "destinationEndsLevel" (the bicycle ride, 12) the game goes straight on
+// to the next level through the loading scene ("Quest" = next, "Scene" = "CutScene"),
+// without a success box, coins or progress counters.
 
 #include <vector>
 
@@ -14,11 +15,9 @@ class PointsAndDestinations : public eng::Component {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
 
-  static constexpr int kRideLevel = 12;
-
   int questId = 0;
   ObjectRef player;
-  ObjectRef destination;                // not used
+  ObjectRef destination;                 // not used
   std::vector<ObjectRef> successPoints;  // not used
 
   void Action();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "activities/ActivityContent.h"
+#include "cutscenes/TeacherDialogs.h"
+#include "director/LevelTable.h"
 #include "director/QuestTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,5 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto patterns = C::parsePatterns(text, "patterns.json");
   for (const auto& p : patterns.rows)
     if (!p.First.empty() && (p.Second.empty() || p.Third.empty() || p.AnimationName.empty())) std::abort();
+
+  auto levels = game::LevelTable::parse(text, "levels.json");
+  if (!levels.ok() && !levels.levels.empty()) std::abort();
+  for (size_t i = 0; i < levels.levels.size(); ++i) {
+    const auto& l = levels.levels[i];
+    if (l.level != int(i) || l.variant < 0 || l.variant > game::LevelTable::kLastLevel) std::abort();
+    for (const auto& step : l.row)
+      if (!game::LevelTable::rowOperations().count(step.op)) std::abort();
+    if (l.draws.max < l.draws.min) std::abort();
+  }
+
+  auto dialogs = game::TeacherDialogs::parse(text, "dialogs.json");
+  if (!dialogs.ok() && !dialogs.dialogs.empty()) std::abort();
+  for (const auto& d : dialogs.dialogs)
+    if (d.id.empty() || d.lines.empty()) std::abort();
   return 0;
 }

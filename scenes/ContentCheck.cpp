@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "director/LevelTable.h"
+#include "director/UiStrings.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 
 namespace scenes {
@@ -42,15 +43,22 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.questions = C::loadQuestions(t.questionsFile);
   t.pictures = C::loadPictures(t.picturesFile);
   t.patterns = C::loadPatterns(t.patternsFile);
+  t.levelsFile = (dataDir / LevelTable::kFileName).string();
+  t.levels = LevelTable::load(t.levelsFile);
+  t.dialogsFile = (dataDir / game::TeacherDialogs::kFileName).string();
+  t.dialogs = game::TeacherDialogs::load(t.dialogsFile);
+  t.strings = game::UiStrings::load(dataDir / game::UiStrings::kFileName).byKey;
   t.places = level::PlaceData::load(dataDir / level::PlaceData::kFileName);
   return t;
 }
 
 std::string ContentCheck::check(const Tables& t) {
   for (const std::string* e :
-       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.places.error})
+       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error,
+        &t.dialogs.error, &t.places.error})
     if (!e->empty()) return *e;
-  for (auto part : {&ContentCheck::checkQuests, &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
+  for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkDialogs, &ContentCheck::checkQuests,
+                    &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
     if (std::string e = part(t); !e.empty()) return e;
   return "";
 }
@@ -73,7 +81,7 @@ std::string ContentCheck::checkQuests(const Tables& t) {
 
 std::string ContentCheck::checkDraws(const Tables& t) {
   for (int level = 0; level <= LevelTable::kLastLevel; ++level) {
-    const LevelTable::Draws d = LevelTable::drawsOf(level);
+    const LevelTable::Draws d = t.levels.find(level)->draws;
     if (d.content == Content::None) continue;
     for (int i = d.min; i < std::max(d.min + 1, d.max); ++i) {
       bool ok = true;
@@ -104,6 +112,21 @@ std::string ContentCheck::checkDraws(const Tables& t) {
     }
   }
   return "";
+}
+
+std::string ContentCheck::checkLevels(const Tables& t) {
+  if (t.levels.levels.size() != size_t(LevelTable::kLastLevel) + 1)
+    return t.levelsFile + ": level " + std::to_string(t.levels.levels.size()) + ": " +
+           (t.levels.levels.size() <= size_t(LevelTable::kLastLevel) ? "missing" : "past the last level") +
+           " (the table holds levels 0 to " + std::to_string(LevelTable::kLastLevel) + ")";
+  return "";
+}
+
+// Every line has its words and every dialog a level plays is in the dialog table.
+std::string ContentCheck::checkDialogs(const Tables& t) {
+  std::vector<std::string> played;
+  for (const auto& level : t.levels.levels) played.push_back(level.dialog);
+  return game::TeacherDialogs::check(t.dialogs, t.dialogsFile, t.strings, played);
 }
 
 std::string ContentCheck::checkPatterns(const Tables& t) {

@@ -7,9 +7,12 @@
 // target that is never counted. The first fault is one line naming file and row.
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "activities/ActivityContent.h"
+#include "cutscenes/TeacherDialogs.h"
+#include "director/LevelTable.h"
 #include "director/QuestTable.h"
 #include "scenes/level/PlaceData.h"
 
@@ -22,12 +25,15 @@ class ContentCheck {
     game::ActivityContent::QuestionTable questions;
     game::ActivityContent::PictureTable pictures;
     game::ActivityContent::PatternTable patterns;
-    level::PlaceData places;  // checked whole as it loads
+    game::LevelTable::Table levels;
+    game::TeacherDialogs::Table dialogs;
+    std::map<std::string, std::string> strings;  // the UI's words, by key
+    level::PlaceData places;                     // checked whole as it loads
     // The files, for the error line.
-    std::string questsFile, questionsFile, picturesFile, patternsFile;
+    std::string questsFile, questionsFile, picturesFile, patternsFile, levelsFile, dialogsFile;
   };
 
-  // Loads the four tables from <data>/.
+  // Loads the tables from <data>/.
   static Tables load(const std::filesystem::path& dataDir);
   // "" when the tables are good; else the first fault.
   static std::string check(const Tables& t);
@@ -36,6 +42,8 @@ class ContentCheck {
   static std::string checkQuests(const Tables& t);
   static std::string checkDraws(const Tables& t);
   static std::string checkPatterns(const Tables& t);
+  static std::string checkLevels(const Tables& t);
+  static std::string checkDialogs(const Tables& t);
 };
 
 }  // namespace scenes

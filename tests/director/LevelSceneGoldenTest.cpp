@@ -108,7 +108,8 @@ TEST_P(LevelSceneGolden, SceneMatchesItsRecordedDump) {
     GTEST_SKIP() << "rewrote " << goldenFile(level).string();
   }
   auto golden = readGolden(goldenFile(level));
-  ASSERT_EQ(golden.size(), std::size(kMoments)) << goldenFile(level).string() << ": missing or without its moments";
+  ASSERT_EQ(golden.size(), std::size(kMoments))
+      << goldenFile(level).string() << ": missing or without its moments";
   for (const char* moment : kMoments)
     EXPECT_EQ(SceneSnapshot::compare(golden[moment], now[moment]), "") << "level " << level << ", " << moment;
 }

@@ -26,7 +26,8 @@ Built build(eng::Scene& scene) {
   b.root = scene.create("Room");
   b.board = scene.create("Board", b.root);
   b.board->transform().setLocalPosition({1.004f, 2, -0.001f});
-  b.board->addComponent<eng::MeshRenderer>(eng::MeshShape::Box, eng::Color{0.2f, 0.4f, 0.6f}, eng::Vec3{2, 1, 0.1f});
+  b.board->addComponent<eng::MeshRenderer>(eng::MeshShape::Box, eng::Color{0.2f, 0.4f, 0.6f},
+                                           eng::Vec3{2, 1, 0.1f});
   b.board->addComponent<eng::BoxCollider>()->size = {2, 1, 0.1f};
   b.label = scene.create("Label", b.board);
   b.label->addComponent<eng::Text>("Find the cat");
@@ -65,7 +66,11 @@ TEST(SceneSnapshot, CompareNamesTheFirstObjectThatDiffers) {
   const Change changes[] = {
       {"switched off", [](Built& b) { b.label->setActive(false); }, "'Room/Board/Label' differs"},
       {"retagged", [](Built& b) { b.board->setTag("Board"); }, "'Room/Board' differs"},
-      {"moved", [](Built& b) { b.twin->transform().setLocalPosition({0, 0.5f, 0}); }, "'Room/Chair#1' differs"},
+      {"moved",
+       [](Built& b) {
+         b.twin->transform().setLocalPosition({0, 0.5f, 0});
+       },
+       "'Room/Chair#1' differs"},
       {"recoloured",
        [](Built& b) { b.board->getComponent<eng::MeshRenderer>()->color = eng::Color::black(); },
        "'Room/Board' differs"},
@@ -73,7 +78,10 @@ TEST(SceneSnapshot, CompareNamesTheFirstObjectThatDiffers) {
        "'Room/Board' differs"},
       {"new words", [](Built& b) { b.label->getComponent<eng::Text>()->text = "Find the dog"; },
        "'Room/Board/Label' differs"},
-      {"collider resized", [](Built& b) { b.board->getComponent<eng::BoxCollider>()->size = {3, 1, 1}; },
+      {"collider resized",
+       [](Built& b) {
+         b.board->getComponent<eng::BoxCollider>()->size = {3, 1, 1};
+       },
        "'Room/Board' differs"},
       {"component off", [](Built& b) { b.twin->getComponent<eng::Image>()->setEnabled(false); },
        "'Room/Chair#1' differs"},
@@ -86,8 +94,8 @@ TEST(SceneSnapshot, CompareNamesTheFirstObjectThatDiffers) {
     build(before.scene());
     Built b = build(after.scene());
     c.apply(b);
-    const std::string diff = SceneSnapshot::compare(SceneSnapshot::lines(before.scene()),
-                                                    SceneSnapshot::lines(after.scene()));
+    const std::string diff =
+        SceneSnapshot::compare(SceneSnapshot::lines(before.scene()), SceneSnapshot::lines(after.scene()));
     EXPECT_NE(diff.find(c.named), std::string::npos) << diff;
   }
 }
@@ -102,8 +110,20 @@ TEST(SceneSnapshot, ChangesAreWhatDiffersFromTheBaseAndWhatIsGone) {
   const auto changed = SceneSnapshot::changes(base, SceneSnapshot::lines(engine.scene()));
   ASSERT_EQ(changed.size(), 2u);
   EXPECT_EQ(SceneSnapshot::pathOf(changed[0]), "Room/Board/Label");
-  EXPECT_NE(changed[0].find(" off "), std::string::npos) << changed[0];
+  EXPECT_EQ(changed[0], "Room/Board/Label :: off") << "only what changed";
   EXPECT_EQ(changed[1], "gone Room/Chair#1");
+}
+
+TEST(SceneSnapshot, ChangedFieldsNameTheMovedObjectAndTheChangedComponentOnly) {
+  eng::Engine engine;
+  Built b = build(engine.scene());
+  const auto base = SceneSnapshot::lines(engine.scene());
+  b.board->transform().setLocalPosition({1, 3, 0});
+  b.label->getComponent<eng::Text>()->text = "Find the dog";
+  const auto changed = SceneSnapshot::changes(base, SceneSnapshot::lines(engine.scene()));
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(changed[0], "Room/Board :: p=(1.00,3.00,0.00)");
+  EXPECT_EQ(changed[1].rfind("Room/Board/Label :: | eng::Text \"Find the dog\"", 0), 0u) << changed[1];
 }
 
 TEST(SceneSnapshot, TwoBuildsOfOneSceneAgreeAndSurviveAFileRoundTrip) {

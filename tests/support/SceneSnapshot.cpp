@@ -36,7 +36,9 @@ std::string num(float v, int decimals) {
   return buf;
 }
 
-std::string vec(eng::Vec3 v, int d = 2) { return "(" + num(v.x, d) + "," + num(v.y, d) + "," + num(v.z, d) + ")"; }
+std::string vec(eng::Vec3 v, int d = 2) {
+  return "(" + num(v.x, d) + "," + num(v.y, d) + "," + num(v.z, d) + ")";
+}
 std::string vec(eng::Vec2 v, int d = 2) { return "(" + num(v.x, d) + "," + num(v.y, d) + ")"; }
 std::string color(eng::Color c) {
   return "rgba(" + num(c.r, 2) + "," + num(c.g, 2) + "," + num(c.b, 2) + "," + num(c.a, 2) + ")";
@@ -84,7 +86,8 @@ std::string stateOf(const eng::Component& c) {
   if (auto* r = dynamic_cast<const eng::RectTransform*>(&c))
     return "anchors=" + vec(r->anchorMin) + "-" + vec(r->anchorMax) + " pivot=" + vec(r->pivot) +
            " pos=" + vec(r->anchoredPosition) + " size=" + vec(r->sizeDelta);
-  if (auto* s = dynamic_cast<const eng::Selectable*>(&c)) return s->interactable ? "interactable" : "not-interactable";
+  if (auto* s = dynamic_cast<const eng::Selectable*>(&c))
+    return s->interactable ? "interactable" : "not-interactable";
   if (auto* a = dynamic_cast<const eng::Animator*>(&c)) return "state=" + a->currentState().name;
   if (auto* a = dynamic_cast<const eng::AudioSource*>(&c))
     return "clip='" + a->clip() + "'" + (a->isPlaying() ? " playing" : "");
@@ -142,11 +145,42 @@ std::vector<std::string> SceneSnapshot::split(const std::string& text) {
 }
 
 std::string SceneSnapshot::pathOf(const std::string& line) {
-  // The path ends at the " on"/" off" that follows it (names may hold spaces).
   if (line.rfind("gone ", 0) == 0) return line;
+  if (size_t at = line.find(kChangeMark); at != std::string::npos) return line.substr(0, at);
+  // The path ends at the " on"/" off" that follows it (names may hold spaces).
   for (const char* mark : {" on tag=", " off tag="})
     if (size_t at = line.find(mark); at != std::string::npos) return line.substr(0, at);
   return line;
+}
+
+namespace {
+
+// A line's fields after its path: the object's own (active, tag, position, rotation,
+// scale), then one per component.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> out;
+  const std::string path = SceneSnapshot::pathOf(line);
+  std::string rest = line.size() > path.size() ? line.substr(path.size() + 1) : "";
+  const size_t bar = rest.find(" | ");
+  std::istringstream own(rest.substr(0, bar));
+  for (std::string f; own >> f;) out.push_back(f);
+  for (size_t at = bar; at != std::string::npos;) {
+    const size_t next = rest.find(" | ", at + 3);
+    out.push_back("| " + rest.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
+    at = next;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SceneSnapshot::changedFields(const std::string& base, const std::string& now) {
+  const std::vector<std::string> was = fieldsOf(base), is = fieldsOf(now);
+  std::string out = pathOf(now) + kChangeMark;
+  for (size_t i = 0; i < is.size(); ++i)
+    if (i >= was.size() || was[i] != is[i]) out += " " + is[i];
+  for (size_t i = is.size(); i < was.size(); ++i) out += " -" + was[i];
+  return out;
 }
 
 std::vector<std::string> SceneSnapshot::changes(const std::vector<std::string>& base,
@@ -159,24 +193,37 @@ std::vector<std::string> SceneSnapshot::changes(const std::vector<std::string>& 
     const std::string path = pathOf(l);
     present[path] = true;
     auto it = before.find(path);
-    if (it == before.end() || *it->second != l) out.push_back(l);
+    if (it == before.end())
+      out.push_back(l);
+    else if (*it->second != l)
+      out.push_back(changedFields(*it->second, l));
   }
   for (const std::string& l : base)
     if (!present.count(pathOf(l))) out.push_back("gone " + pathOf(l));
   return out;
 }
 
-std::string SceneSnapshot::compare(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+std::string SceneSnapshot::compare(const std::vector<std::string>& expected,
+                                   const std::vector<std::string>& actual) {
   const size_t n = std::min(expected.size(), actual.size());
   for (size_t i = 0; i < n; ++i) {
     if (expected[i] == actual[i]) continue;
     const std::string want = pathOf(expected[i]), got = pathOf(actual[i]);
-    if (want != got)
-      return "object " + std::to_string(i) + ": expected '" + want + "', found '" + got + "'";
+    if (want != got) {
+      auto holds = [](const std::vector<std::string>& lines, const std::string& path) {
+        for (const std::string& l : lines)
+          if (pathOf(l) == path) return true;
+        return false;
+      };
+      if (!holds(actual, want)) return "object '" + want + "' is missing (expected: " + expected[i] + ")";
+      if (!holds(expected, got)) return "object '" + got + "' is new (" + actual[i] + ")";
+      return "object " + std::to_string(i) + ": expected '" + want + "', found '" + got + "' (order differs)";
+    }
     return "object '" + want + "' differs:\n  expected: " + expected[i] + "\n  actual:   " + actual[i];
   }
-  if (expected.size() > n) return "object '" + pathOf(expected[n]) + "' is missing";
-  if (actual.size() > n) return "object '" + pathOf(actual[n]) + "' is new";
+  if (expected.size() > n)
+    return "object '" + pathOf(expected[n]) + "' is missing (expected: " + expected[n] + ")";
+  if (actual.size() > n) return "object '" + pathOf(actual[n]) + "' is new (" + actual[n] + ")";
   return "";
 }
 

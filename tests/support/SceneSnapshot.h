@@ -30,13 +30,19 @@ class SceneSnapshot {
   static std::vector<std::string> split(const std::string& text);
   // "" when both are the same; else the first object that differs (by path), with
   // its expected and actual line, or the first object only one side has.
-  static std::string compare(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+  static std::string compare(const std::vector<std::string>& expected,
+                             const std::vector<std::string>& actual);
 
-  // What `now` holds that `base` does not: each object's line that is new or differs
-  // from its line in base, in now's order, then "gone <path>" for each object only
-  // base has. A level's set-up, intro and play start are seen as changes to the scene
-  // as built, so the comparison is about what they did.
-  static std::vector<std::string> changes(const std::vector<std::string>& base, const std::vector<std::string>& now);
+  // What `now` holds that `base` does not, in now's order: for an object both have
+  // but that differs, its path, " ::" and only the fields that changed ("off",
+  // "p=(...)", "| eng::Text \"Go\" 24 ..."; "-" marks a component gone); a new
+  // object's whole line; then "gone <path>" for each object only base has. A level's
+  // set-up, intro and play start are seen as changes to the scene as built, so the
+  // comparison is about what they did, not about where the builders put things.
+  static std::vector<std::string> changes(const std::vector<std::string>& base,
+                                          const std::vector<std::string>& now);
+  static std::string changedFields(const std::string& base, const std::string& now);
+  static constexpr const char* kChangeMark = " ::";
 
   static std::string objectLine(const eng::GameObject& obj, const std::string& path);
   static std::string pathOf(const std::string& line);  // the path a line starts with
