@@ -8,13 +8,15 @@
 // CorrectAnswerToSuccess right answers report "Success" to the director at once;
 // MaxTryNumber N allows N - 1 questions, then the director's GameOver follows.
 //
-// Every sound, teacher controller and UI reference is optional.
+// The draw, reveal and answer flow is the QuizRound both quizzes share. Every sound,
+// teacher controller and UI reference is optional.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "activities/QuizBoard.h"
+#include "activities/QuizRound.h"
 #include "director/GuessActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -58,7 +60,7 @@ class AnimalGuess : public eng::Component, public GuessActivity {
   int MaxRange = 0;
   int ButtonNo = 0;
   std::array<ObjectRef, 4> CheckImage;
-  std::string Correct = "Correct", Wrong = "Wrong";  // pictures of the marks
+  std::string Correct = "Correct", Wrong = "Wrong";                      // pictures of the marks
   std::string FailedSound, SuccessSound, ApplauseSound, LevelFailSound;  // clips
   eng::Ref<eng::Animator> TeacherAnim1, TeacherAnim2, TeacherAnim3;
   int trydisplaynum = 0;
@@ -84,14 +86,20 @@ class AnimalGuess : public eng::Component, public GuessActivity {
   void update() override;
 
  private:
+  friend class QuizRound<AnimalGuess>;
+  // What the shared round needs to know of this quiz.
+  static constexpr float kAnswerVolume = 0.4f;
+  static constexpr const char* kLogName = "AnimalGuess";
+  static constexpr const char* kItem = "picture";
+
   QuestManager* director() const;
+  static ObjectRef& panel(QuestManager& qm);
   std::vector<eng::Ref<eng::Animator>> teachers() const;
+  void marked() {}
   void selectOption(int button, const std::string& option);
   void writeTries();
 
-  eng::Sequence nextQuestion();
-  eng::Sequence success();
-  eng::Sequence failure();
+  QuizRound<AnimalGuess> round_{*this};
 };
 
 }  // namespace game

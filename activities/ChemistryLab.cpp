@@ -12,6 +12,8 @@
 #include "cutscenes/LevelCutScenes.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
+#include "director/UiStrings.h"
+#include "engine/core/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -163,9 +165,12 @@ void ChemistryLab::NewFormula() {
 
 void ChemistryLab::fill() {
   const Formulas& f = Formula[size_t(value)];
+  UiStrings& words = engine().service<UiStrings>();
   const std::string lines[4] = {
-      "Question " + std::to_string(QuestionNumber) + " of " + std::to_string(TotalQuestionNumber), f.Ques,
-      "Right: " + std::to_string(CorrectQuestion), "Need: " + std::to_string(RequiredCorrectAnswer)};
+      words.format("lab.questionOf", {{"number", std::to_string(QuestionNumber)},
+                                      {"total", std::to_string(TotalQuestionNumber)}}),
+      f.Ques, words.format("lab.right", {{"count", std::to_string(CorrectQuestion)}}),
+      words.format("lab.need", {{"count", std::to_string(RequiredCorrectAnswer)}})};
   for (size_t i = 0; i < 4; ++i)
     if (DisplayStatement[i]) DisplayStatement[i]->text = lines[i];
 }

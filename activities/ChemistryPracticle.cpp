@@ -3,6 +3,7 @@
 #include "cutscenes/Fadeinout.h"
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
+#include "director/UiStrings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -59,9 +60,9 @@ void ChemistryPracticle::playOnce(const std::string& clip) {
   if (s) s->playOneShot(clip, 1.0f);
 }
 
-void ChemistryPracticle::notify(const std::string& line) {
+void ChemistryPracticle::notify(const std::string& key) {
   if (QuestManager* qm = director())
-    if (qm->NotifyText) qm->NotifyText->text = line;
+    if (qm->NotifyText) qm->NotifyText->text = uiText(engine(), key);
 }
 
 void ChemistryPracticle::notifyOff() {
@@ -130,9 +131,9 @@ eng::Sequence ChemistryPracticle::secondExperiment() {
     qm->pausechecking = false;
     R::setShown(qm->NotifyPanel, true);
   }
-  notify("Reaction between Zinc and Iodine");
+  notify("lab.reaction");
   co_await eng::wait(2);
-  notify("Select iodine and Zinc");
+  notify("lab.selectIodineZinc");
   co_await eng::wait(2);
   Elementstag2();
 }
@@ -171,7 +172,7 @@ eng::Sequence ChemistryPracticle::water() {
   if (Experiment2Objects.size() > 3) R::setShown(Experiment2Objects[3], true);
   show(WaterObject, Water22Object, true);
   show(Water2Object, Water2Objectpipe, true);
-  notify("Now Put Some Water");
+  notify("lab.addWater");
 }
 
 // ---------------------------------------------------------------- the water and sodium steps

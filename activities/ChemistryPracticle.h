@@ -33,12 +33,9 @@ class ChemistryPracticle : public eng::Component {
   using ObjectRef = eng::Ref<eng::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
 
+  // The practical's opening lines, as UI strings keys.
   static constexpr const char* kInstructions[] = {
-      "Welcome to the Chemistry Lab",
-      "We Will Make CorbonDioxide  CaCO3+ HCl -> CaCl2 + CO2 + H2O",
-      "We have already put caco3 in jar",
-      "Now Select the Other Element",
-      "Select Hcl",
+      "lab.welcome", "lab.makeCo2", "lab.caco3InJar", "lab.selectOther", "lab.selectHcl",
   };
 
   ObjectList Experiment1Objects, Experiment2Objects, Experiment3Objects;
@@ -76,7 +73,7 @@ class ChemistryPracticle : public eng::Component {
   QuestManager* director() const;
   void tagElements(const std::string& tag);
   void playOnce(const std::string& clip);
-  void notify(const std::string& line);
+  void notify(const std::string& key);  // a UI strings key
   void notifyOff();
   void reportSuccess();
   static void show(const ObjectRef& a, const ObjectRef& b, bool on);

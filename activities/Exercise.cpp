@@ -1,7 +1,10 @@
 #include "activities/Exercise.h"
 
+#include <cctype>
+
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
+#include "director/UiStrings.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,6 +16,14 @@
 #include "engine/ui/UiEffect.h"
 
 namespace game {
+
+std::string Exercise::wordKey(const std::string& word) {
+  std::string key = "rhythm.";
+  for (char c : word) key += char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::string Exercise::shownWord(const std::string& word) { return uiText(engine(), wordKey(word)); }
 
 namespace {
 
@@ -84,7 +95,7 @@ void Exercise::PlayExercise() {
   for (size_t i = 0; i < 3; ++i) {
     if (!ShowValue[i]) continue;
     ShowValue[i]->color = eng::Color::black();
-    ShowValue[i]->text = *entries[i];
+    ShowValue[i]->text = shownWord(*entries[i]);
     showPressMark(i, "");
   }
   SceneRefs::setShown(Panel, true);

@@ -85,6 +85,9 @@ class Exercise : public eng::Component, public RhythmActivity {
   void PlayExercise() override;
 
   void CheckButtonClick(const std::string& ExerciseNo);
+  // The UI strings key of a move word ("Up" -> "rhythm.up"): the buttons and the
+  // pattern's words show the same text.
+  static std::string wordKey(const std::string& word);
   void Missed();
   void Failed();
   // Won or lost: nothing more happens.
@@ -98,6 +101,7 @@ class Exercise : public eng::Component, public RhythmActivity {
   QuestManager* director() const;
   eng::AudioSource* source() const;
   bool singingClass() const;
+  std::string shownWord(const std::string& word);
   void playPress(const std::string& clip);
   void showPressMark(size_t word, const std::string& picture);
   void popButton();

@@ -1,16 +1,11 @@
 #include "activities/MultipleChoice.h"
 
-#include <array>
-
-#include "activities/QuestionDraw.h"
 #include "director/PrefKeys.h"
-#include "director/SavedNumbers.h"
 #include "director/QuestManager.h"
+#include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -20,13 +15,17 @@ namespace {
 namespace keys = prefkeys;
 
 // The order in which the "All" lesson spends the subjects' hints.
-constexpr const char* kAllOrder[] = {keys::kGeneralKnowledge, keys::kGrammar, keys::kComputer,
-                                     keys::kMath, keys::kPhysics};
+constexpr const char* kAllOrder[] = {keys::kGeneralKnowledge, keys::kGrammar, keys::kComputer, keys::kMath,
+                                     keys::kPhysics};
 
 // Questions a quiz level allows, plus one (the level's MaxTryNumber).
 int triesOfLevel(int level) {
   switch (level) {
-    case 2: case 5: case 7: case 16: case 23: return 9;
+    case 2:
+    case 5:
+    case 7:
+    case 16:
+    case 23: return 9;
     case 18: return 5;
     case 26: return 20;
     default: return 0;
@@ -39,14 +38,15 @@ MultipleChoice::MultipleChoice() : choice(5) {}
 
 QuestManager* MultipleChoice::director() const { return getComponent<QuestManager>(); }
 
+MultipleChoice::ObjectRef& MultipleChoice::panel(QuestManager& qm) { return qm.MultipleChoicePanel; }
+
 std::vector<eng::Ref<eng::Animator>> MultipleChoice::teachers() const {
   return {TeacherAnim1, TeacherAnim2, TeacherAnim3, TeacherAnim4};
 }
 
 // ---------------------------------------------------------------- set-up
 
-void MultipleChoice::Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1,
-                             int MaxRange1) {
+void MultipleChoice::Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1, int MaxRange1) {
   MaxTryNumber = MaxTryNumber1;
   CorrectAnswerToSuccess = CorrectAnswerToSuccess1;
   MinRange = MinRange1;
@@ -105,17 +105,7 @@ void MultipleChoice::writeTries() {
 
 // ---------------------------------------------------------------- questions
 
-int MultipleChoice::GetRandom(int MinRange1, int MaxRange1) {
-  bool restarted = false;
-  auto n = QuestionDraw::draw(random(), numbers, MinRange1, MaxRange1, &restarted);
-  const std::string slice = std::to_string(MinRange1) + " to " + std::to_string(MaxRange1 - 1);
-  if (restarted) log().write("MultipleChoice: every question of " + slice + " was asked; asking them again");
-  if (!n) {
-    log().write("MultipleChoice: no question to ask in " + slice);
-    return -1;
-  }
-  return *n;
-}
+int MultipleChoice::GetRandom(int MinRange1, int MaxRange1) { return round_.draw(MinRange1, MaxRange1); }
 
 const MultipleChoice::Questions& MultipleChoice::current() const {
   static const Questions kNone{};
@@ -123,20 +113,9 @@ const MultipleChoice::Questions& MultipleChoice::current() const {
 }
 
 void MultipleChoice::Question() {
-  QuizBoard::write(QuestionNo, "Q\t" + std::to_string(NumberofQuestions));
-  const int drawn = GetRandom(MinRange, MaxRange);
-  if (drawn < 0) return;
-  value = drawn;
-  if (value >= int(choice.size()))
-    log().write("MultipleChoice: the question table has no question " + std::to_string(value));
-  QuizBoard::write(DisplayQuestion[0], current().Ques);
-  for (int i = 1; i <= 4; ++i) QuizBoard::write(DisplayQuestion[size_t(i)], "");
-  QuizBoard::write(DisplayQuestion[5], std::to_string(CorrectAnswer));
-  QuizBoard::write(DisplayQuestion[6], std::to_string(CorrectAnswerToSuccess));
-  QuizBoard::showAnswers(DisplayQuestion);
-  std::array<std::string, 4> answers{current().OptionA, current().OptionB, current().OptionC,
-                                     current().OptionD};
-  startSequence(QuizBoard::revealAnswers(DisplayQuestion, answers), "reveal");
+  if (!round_.ask()) return;
+  QuizBoard::showAnswers(DisplayQuestion);  // the answers a hint hid come back
+  round_.reveal();
 }
 
 // ---------------------------------------------------------------- answers
@@ -147,68 +126,12 @@ void MultipleChoice::SelectOptionC(const std::string&) { selectOption(2, current
 void MultipleChoice::SelectOptionD(const std::string&) { selectOption(3, current().OptionD); }
 
 void MultipleChoice::selectOption(int button, const std::string& option) {
-  // The text on the button is what the pupil chose; the record's option stands in
-  // when the board has no such slot.
-  const auto& slot = DisplayQuestion[size_t(button + 1)];
-  Checkanswer(slot ? slot->text : option, button);
-  ButtonNo = button;
+  round_.select(button, option);
   --Nonpictrydisplaynum;
   writeTries();
 }
 
-void MultipleChoice::Checkanswer(const std::string& Ans, int button) {
-  QuizBoard::setAnswersInteractable(DisplayQuestion, false);
-  ++NumberofQuestions;
-  if (Ans == current().Answer) {
-    ++CorrectAnswer;
-    QuizBoard::mark(CheckImage, button, Correct);
-    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, true, current().Answer);
-    QuizBoard::playOnce(*this, soundSource, SuccessSound, 0.5f);
-    hintfreeze = true;
-    if (CorrectAnswer == CorrectAnswerToSuccess) {
-      startSequence(success(), "success");
-      return;
-    }
-  } else {
-    QuizBoard::playOnce(*this, soundSource, FailedSound, 0.5f);
-    QuizBoard::mark(CheckImage, button, Wrong);
-    QuizBoard::showOutcome(DisplayQuestion, CheckImage, button, false, current().Answer);
-    hintfreeze = true;
-  }
-  if (NumberofQuestions >= MaxTryNumber) {
-    if (QuestManager* qm = director()) SceneRefs::setShown(qm->MultipleChoicePanel, false);
-    startSequence(failure(), "failure");
-  } else {
-    startSequence(nextQuestion(), "nextQuestion");
-  }
-}
-
-eng::Sequence MultipleChoice::nextQuestion() {
-  co_await eng::wait(2);
-  QuizBoard::write(DisplayQuestion[0], "");
-  QuizBoard::hideMarks(CheckImage);
-  Question();
-}
-
-eng::Sequence MultipleChoice::success() {
-  QuizBoard::setBoolOn(teachers(), "Appl", true);
-  QuizBoard::playOnce(*this, soundSource, ApplauseSound, 1.0f);
-  QuizBoard::write(DisplayQuestion[5], std::to_string(CorrectAnswer));
-  co_await eng::wait(1);
-  QuestManager* qm = director();
-  if (!qm) co_return;
-  SceneRefs::setShown(qm->MultipleChoicePanel, false);
-  qm->ControlsOff();
-  qm->reportSuccess();
-}
-
-eng::Sequence MultipleChoice::failure() {
-  QuizBoard::setBoolOn(teachers(), "Disa", true);
-  QuizBoard::playOnce(*this, soundSource, LevelFailSound, 1.0f);
-  if (QuestManager* qm = director()) qm->ControlsOff();
-  co_await eng::wait(2);
-  if (QuestManager* qm = director()) qm->GameOver();
-}
+void MultipleChoice::Checkanswer(const std::string& Ans, int button) { round_.judge(Ans, button); }
 
 // ---------------------------------------------------------------- hints
 

@@ -12,13 +12,15 @@
 // subject's stored counter (v stands for v - 1 hints) allows it; the "All" lesson
 // counts the five subjects' counters together.
 //
-// Every sound, teacher controller and UI reference is optional.
+// The draw, reveal and answer flow is the QuizRound both quizzes share. Every sound,
+// teacher controller and UI reference is optional.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "activities/QuizBoard.h"
+#include "activities/QuizRound.h"
 #include "director/QuizActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -98,10 +100,18 @@ class MultipleChoice : public eng::Component, public QuizActivity {
   void update() override;
 
  private:
+  friend class QuizRound<MultipleChoice>;
   static constexpr const char* kAll = "All";
+  // What the shared round needs to know of this quiz.
+  static constexpr float kAnswerVolume = 0.5f;
+  static constexpr const char* kLogName = "MultipleChoice";
+  static constexpr const char* kItem = "question";
 
   QuestManager* director() const;
+  static ObjectRef& panel(QuestManager& qm);
   std::vector<eng::Ref<eng::Animator>> teachers() const;
+  // An answer was judged: the next question may take a hint again.
+  void marked() { hintfreeze = true; }
   void selectOption(int button, const std::string& option);
   void writeTries();
   // The stored key of a single subject, or null ("All" and unknown names).
@@ -110,9 +120,7 @@ class MultipleChoice : public eng::Component, public QuizActivity {
   void hideTwoWrong();
   void showHintCount();
 
-  eng::Sequence nextQuestion();
-  eng::Sequence success();
-  eng::Sequence failure();
+  QuizRound<MultipleChoice> round_{*this};
 };
 
 }  // namespace game

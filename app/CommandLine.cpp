@@ -74,6 +74,7 @@ struct Parser {
         {"--draw-every", [&] { if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v; }},
         {"--until-panel", [&] { opt.untilPanel = true; }},
         {"--fullscreen", [&] { opt.fullscreen = true; }},
+        {"--strings", [&] { strings(); }},
         {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
         {"--height", [&] { if (auto v = number<int>(a, 240, 16384)) opt.height = *v; }},
         {"--help", [&] { opt.help = true; }},
@@ -100,6 +101,13 @@ struct Parser {
     }
     opt.width = *w;
     opt.height = *h;
+  }
+
+  void strings() {
+    auto v = value("--strings");
+    if (!v) return;
+    if (*v == "long") opt.longStrings = true;
+    else if (*v != "shipped") fail("option --strings: '" + *v + "' is not long or shipped");
   }
 
   void autoplay() {
@@ -146,6 +154,7 @@ std::string usage() {
   --fullscreen          (windowed) start full screen
   --window WxH          screen size, e.g. 2560x1080 (default 1280x720); headless too
   --width W, --height H the same, one side at a time
+  --strings long        every UI text 40 % longer and marked [..], to try the layout
 Exit status: 0 normal end, 2 bad arguments or input files, 1 internal error or a bot
 that found no outcome before its safety stop.
 )";

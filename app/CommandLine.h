@@ -37,6 +37,8 @@ struct Options {
   // The run ends once a level's success box or game-over panel is up.
   bool untilPanel = false;
   bool fullscreen = false;
+  // Every UI table text lengthened and marked, to try a layout for a longer language.
+  bool longStrings = false;
   int width = 1280;
   int height = 720;
   bool help = false;

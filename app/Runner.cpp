@@ -23,6 +23,7 @@
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
 #include "engine/audio/Audio.h"
+#include "director/UiStrings.h"
 #include "services/SaveNotice.h"
 #include "engine/core/TextFile.h"
 
@@ -146,6 +147,7 @@ int run(const Options& opt) {
   if (!opt.headless || opt.prefs)
     engine.service<eng::Analytics>().setFilePath(engine.prefs().path().parent_path() / "analytics.jsonl");
   game::SaveNotice::install(engine);
+  if (opt.longStrings) engine.service<game::UiStrings>().setMode(game::UiStrings::Mode::Long);
   if (opt.logSounds) engine.service<eng::Audio>().setLogPlays(true);
 
   registerSandboxScene(engine);

@@ -10,6 +10,12 @@
 // the coin display and the HUD dialogs (info box, info panel, notify strip, eat
 // button, start countdown).
 //
+// The director keeps the state and the scene references other components read and
+// set by name, and hands each job to a part of its own: LevelRun (timer and target
+// count), LevelOutcome (success and failure), PauseControl, HudPanels with
+// TargetIcons, and Monetisation (ads, banners, analytics, store links). Its
+// operations forward to them.
+//
 // Companions on the same object (Quests, CLProgress, the activities, the cutscenes)
 // are found when needed; every scene reference may be empty, which makes that one
 // step a no-op. Field and operation names are the ones the other components use.
@@ -18,6 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "director/HudPanels.h"
+#include "director/LevelOutcome.h"
+#include "director/LevelRun.h"
+#include "director/Monetisation.h"
+#include "director/PauseControl.h"
+#include "director/TargetIcons.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -45,8 +57,9 @@ class QuestManager : public eng::Component {
 
   static constexpr float kPivotStart = 190.13f;
   static constexpr float kIconStep = 87.36f;
-  static constexpr const char* kStorePage = "market://details?id=com.tovrelle.quillora";
-  static constexpr const char* kPembrickPage = "market://details?id=com.tovrelle.pembrick";
+  static constexpr const char* kStorePage = Monetisation::kStorePage;
+  static constexpr const char* kPembrickPage = Monetisation::kPembrickPage;
+  // The pause tip as shipped in English; the HUD shows it from the UI strings.
   static constexpr const char* kTip = "Touch the Objects to Perform actions";
 
   QuestManager();
@@ -54,8 +67,10 @@ class QuestManager : public eng::Component {
   // ---- Level state ----
   int questId = 0;
   int levelno = 0;
-  std::shared_ptr<std::vector<std::string>> target;  // 9 empty names until set up
-  std::shared_ptr<std::vector<int>> Amount;          // 12 zeros until set up
+  // Read-only views of the level's targets, which Quests owns and counts down:
+  // 9 empty names and 12 zeros until the level table points them at Quests' arrays.
+  std::shared_ptr<const std::vector<std::string>> target;
+  std::shared_ptr<const std::vector<int>> Amount;
   int counter = 0;
   bool startQuest = false;
   bool startok = true;
@@ -87,8 +102,8 @@ class QuestManager : public eng::Component {
   eng::Ref<eng::Canvas> canvas;
 
   // ---- Panels ----
-  ObjectRef pauseWindow, infoBox, infoBoxOk, successBox, gameOver, gameOverPanel, SkipWindow,
-      rateBox, RateUSOnFailed, questInfoPanel, panel;
+  ObjectRef pauseWindow, infoBox, infoBoxOk, successBox, gameOver, gameOverPanel, SkipWindow, rateBox,
+      RateUSOnFailed, questInfoPanel, panel;
   ObjectRef NotifyPanel;
   eng::Ref<eng::Text> NotifyText;
   ObjectRef Eat;
@@ -96,24 +111,22 @@ class QuestManager : public eng::Component {
   eng::Ref<eng::Text> countdownDisplay;
   int countdownTime = 3;
   ObjectRef questiontutorial;
-  ObjectRef MultipleChoicePanel, AnimalGuessPanel, LevelSelectionPanel, FootballTutorial,
-      SwimmingTutorial;
+  ObjectRef MultipleChoicePanel, AnimalGuessPanel, LevelSelectionPanel, FootballTutorial, SwimmingTutorial;
 
   // ---- Sounds ----
   eng::Ref<eng::AudioSource> successSound, failureSound, ButtonSound, backgroundmusic;
   std::string GuitarBgSound, DanceBgSound, ExerciseBgSound;
 
   // ---- Level objects switched by the level table ----
-  ObjectRef Front, School, ChemistryClass, MultipleChioceClass, OutSide, ExerciseClass,
-      DanceClass;
+  ObjectRef Front, School, ChemistryClass, MultipleChioceClass, OutSide, ExerciseClass, DanceClass;
   ObjectRef Bag, GuitarModel, Guitar, MainCam, CutSceneCam, WhiteBoard, Table, DirectionLight;
   ObjectRef Bikecontrolls, FootBallControlls, FpsPlayer, bikecheck;
   eng::Ref<eng::Component> FootBallHitPoint;
   // The main camera's chase behaviour, switched off and on at play start.
   eng::Ref<eng::Component> chaseCamera;
-  ObjectList players, playerList, arrow;  // indexed by the selected player number
+  ObjectList players, playerList, arrow;                       // indexed by the selected player number
   ObjectList ZoneEnimies, zonePositions, LevelCutSceneModels;  // by level number
-  ObjectList animals;                     // target icons, named after their targets
+  ObjectList animals;                                          // target icons, named after their targets
   std::shared_ptr<PupilMaterial> PlayerTextureChange;
   std::vector<std::string> textures{"PupilSportsTexture", "PupilUniformTexture"};
 
@@ -205,24 +218,18 @@ class QuestManager : public eng::Component {
   static std::string formatTime(float seconds);
   void showTargets();
   void gameCompleted();
+  // The global time scale (the field `time` hides Component::time here).
+  void setTimeScale(double s);
 
  private:
-  void countTarget(const std::string& name);
-  void checkTargets();
-  void handleBackKey();
-  void logSuccess() const;
-  void playButtonSound();
-  void requestBanner();
-  void hideBanner();
-  void sendEvent(const std::string& name);
-  void setTimeScale(double s);
-  eng::Sequence successRoutine();
-  eng::Sequence failureRoutine();
+  Monetisation monetisation_;
+  HudPanels hud_;
+  TargetIcons icons_;
+  LevelRun run_;
+  LevelOutcome outcome_;
+  PauseControl pause_;
+
   eng::Sequence cameraHandOver();
-  eng::Sequence notifyClose();
-  eng::Sequence countdown();
-  eng::Sequence activityStart(ObjectRef panelToShow, int which);
-  eng::Sequence gameCompleteRoutine();
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The quest rows of the level scene, one per level number, and the current level's
 // targets. setQuest copies a row's statement and targets into `quest`, `targets` and
-// `Amount`; the director shares those two arrays, so counting down changes both.
+// `Amount`. The two arrays are this component's own: others (the director's `target`
+// and `Amount`) see them read-only, and a count goes down only through countDown.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ namespace game {
 
 class Quests : public eng::Component {
  public:
+  using Names = std::vector<std::string>;
+  using Counts = std::vector<int>;
+
   // One target entry of a row: the name the activity reports and how often.
   struct Kill {
     std::string name;    // label for the designer
@@ -29,10 +33,14 @@ class Quests : public eng::Component {
     std::vector<Kill> targets;
   };
 
+  Quests();
+
   std::vector<AllQuests> allQuests;
 
-  std::shared_ptr<std::vector<std::string>> targets = std::make_shared<std::vector<std::string>>();
-  std::shared_ptr<std::vector<int>> Amount = std::make_shared<std::vector<int>>();
+  // The current level's target names and remaining counts (same index). The views
+  // stay the same objects for the component's life; setQuest refills them.
+  const std::shared_ptr<const Names> targets;
+  const std::shared_ptr<const Counts> Amount;
   std::string quest;
   std::string action;
 
@@ -41,6 +49,15 @@ class Quests : public eng::Component {
   bool setQuest(int questId);
   // The statement of row `questId`, or "" when there is none.
   std::string statementOf(int questId) const;
+  // Lowers by one every count above 0 whose target is `name`; the indices lowered.
+  // A count never goes below 0; a name that matches no target changes nothing.
+  std::vector<size_t> countDown(const std::string& name);
+
+ private:
+  Quests(std::shared_ptr<Names> names, std::shared_ptr<Counts> counts);
+
+  std::shared_ptr<Names> names_;
+  std::shared_ptr<Counts> counts_;
 };
 
 }  // namespace game

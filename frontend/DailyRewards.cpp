@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Clock.h"
@@ -55,10 +56,13 @@ void DailyRewards::refresh() {
   const bool open = canClaim();
   const int day = nextDay();
   if (claimButton) claimButton->interactable = open;
-  if (statusText)
-    statusText->text = open ? "Day " + std::to_string(day + 1) + ": " +
-                                  std::to_string(rewards.empty() ? 0 : rewards[size_t(day)]) + " coins"
-                            : "Next reward in " + mainmenu::formatTimeLeft(secondsUntilNext());
+  if (statusText) {
+    UiStrings& words = engine().service<UiStrings>();
+    statusText->text =
+        open ? words.format("rewards.dayCoins", {{"day", std::to_string(day + 1)},
+                                                 {"coins", std::to_string(rewards.empty() ? 0 : rewards[size_t(day)])}})
+             : words.format("rewards.nextIn", {{"time", mainmenu::formatTimeLeft(secondsUntilNext())}});
+  }
   // The week so far: nothing once the streak broke or the week is over.
   LastClaim c = last();
   const bool streak = c.any && !(open && day == 0);

@@ -7,6 +7,7 @@
 #include "director/PrefKeys.h"
 #include "director/SavedNumbers.h"
 #include "director/SceneRefs.h"
+#include "director/UiStrings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,9 +29,9 @@ using R = SceneRefs;
 const std::array<gameplay::Pupil, 4>& gameplay::pupils() {
   static const std::array<Pupil, 4> table{{
       {{0.6f, 0.6f, 0.5f, 0.5f}, "", 0, ""},
-      {{0.7f, 0.8f, 0.8f, 0.7f}, "1,500", 1500, "This Player Will unlock after 3rd level"},
-      {{1, 1, 1, 1}, "3,000", 3000, "This Player Will unlock after 6th level"},
-      {{0, 0, 0, 0}, "4,000", 4000, "This Player Will unlock after 8th level"},
+      {{0.7f, 0.8f, 0.8f, 0.7f}, "1,500", 1500, "pupils.unlockHint1"},
+      {{1, 1, 1, 1}, "3,000", 3000, "pupils.unlockHint2"},
+      {{0, 0, 0, 0}, "4,000", 4000, "pupils.unlockHint3"},
   }};
   return table;
 }
@@ -120,7 +121,8 @@ void gameplay::showPupil(int pupil) {
   R::setShown(play, open);
   if (open || pupil < 0 || pupil > 3) return;
   if (carprice) carprice->text = pupils()[size_t(pupil)].price;
-  if (PlayerLevel) PlayerLevel->text = pupils()[size_t(pupil)].hint;
+  const std::string hint = pupils()[size_t(pupil)].hint;
+  if (PlayerLevel) PlayerLevel->text = hint.empty() ? "" : uiText(engine(), hint);
 }
 
 void gameplay::nextteam() {

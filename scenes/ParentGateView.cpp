@@ -60,16 +60,16 @@ void buildPad(eng::Engine& engine, eng::GameObject* box, const std::shared_ptr<G
                   }, "secondary");
   }
   eng::Engine* e = &engine;
-  UiKit::button(box, "GateErase", game::uiText(engine, "gate.erase"), Anchor::Bottom, {-280, -40}, {220, 88}, [w] {
+  UiKit::button(box, "GateErase", game::uiText(engine, "gate.erase"), UiKit::layout(box, "parentGate", "GateErase"), [w] {
     if (auto s = w.lock()) {
       s->answer.erase();
       showEntry(*s);
     }
   }, "secondary");
-  UiKit::button(box, "GateCancel", game::uiText(engine, "gate.cancel"), Anchor::Bottom, {0, -40}, {220, 88}, [w, e] {
+  UiKit::button(box, "GateCancel", game::uiText(engine, "gate.cancel"), UiKit::layout(box, "parentGate", "GateCancel"), [w, e] {
     if (auto s = w.lock()) close(*e, *s, "declined");
   }, "secondary");
-  UiKit::button(box, "GateOK", game::uiText(engine, "gate.ok"), Anchor::Bottom, {280, -40}, {220, 88}, [w, e] {
+  UiKit::button(box, "GateOK", game::uiText(engine, "gate.ok"), UiKit::layout(box, "parentGate", "GateOK"), [w, e] {
     auto s = w.lock();
     if (!s) return;
     const bool right = s->answer.correct();
@@ -85,8 +85,8 @@ void ask(eng::Engine& engine, std::function<void()> open) {
   auto g = std::make_shared<Gate>(Gate{game::ParentGate(game::ParentGate::draw(engine.random())), std::move(open), {}, {}});
   eng::GameObject* canvas = UiKit::canvas(scene, ParentGateView::kCanvas, ParentGateView::kSortingOrder);
   g->canvas = canvas->ref();
-  eng::GameObject* dim = UiKit::panel(canvas, "ParentGate", Anchor::Center, {}, {}, {0, 0, 0, 0.7f});
-  eng::GameObject* box = UiKit::panel(dim, "ParentGateBox", Anchor::Center, {}, {920, 600}, {0.145f, 0.212f, 0.431f, 1});
+  eng::GameObject* dim = UiKit::panel(canvas, "ParentGate", UiKit::layout(canvas, "parentGate", "ParentGate"), {0, 0, 0, 0.7f});
+  eng::GameObject* box = UiKit::panel(dim, "ParentGateBox", UiKit::layout(dim, "parentGate", "ParentGateBox"), {0.145f, 0.212f, 0.431f, 1});
   const std::string question = engine.service<game::UiStrings>().format(
       "gate.question", {{"number", game::ParentGate::inWords(g->answer.number())}});
   UiKit::text(box, ParentGateView::kQuestion, question, Anchor::Top, {0, 20},

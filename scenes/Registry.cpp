@@ -24,6 +24,7 @@
 #include "scenes/frontend/StorySceneBuilder.h"
 #include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelScene.h"
+#include "scenes/level/UiLayouts.h"
 
 namespace scenes {
 
@@ -62,6 +63,8 @@ std::string contentError() {
     return t.error;
   using L = scenes::level::ControlSets;
   if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
+  using Layouts = scenes::level::UiLayouts;
+  if (auto t = Layouts::load(game::AssetsRoot::dataFile(Layouts::kFileName)); !t.ok()) return t.error;
   return "";
 }
 

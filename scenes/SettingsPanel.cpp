@@ -91,8 +91,8 @@ eng::GameObject* SettingsPanel::build(eng::GameObject* canvas, std::function<voi
   eng::GameObject* panel = UiKit::panel(canvas, kName, Anchor::Center, {}, {}, {0, 0, 0, 0.6f});
   eng::Engine& engine = panel->addComponent<Rows>()->engine();
   auto say = [&engine](const char* key) { return game::uiText(engine, key); };
-  eng::GameObject* box = UiKit::panel(panel, "SettingsBox", Anchor::Center, {}, {940, 640}, {0.145f, 0.212f, 0.431f, 1});
-  UiKit::text(box, "SettingsTitle", say("settings.title"), Anchor::Top, {0, 16}, {600, 70}, 44);
+  eng::GameObject* box = UiKit::panel(panel, "SettingsBox", UiKit::layout(panel, "settings", "SettingsBox"), {0.145f, 0.212f, 0.431f, 1});
+  UiKit::text(box, "SettingsTitle", say("settings.title"), UiKit::layout(box, "settings", "SettingsTitle"), 44);
   stepper(box, "Music", say("settings.music"), kLeft, kRows[0], kVolumeStep, &GameSettings::music, 0, 100);
   stepper(box, "Effects", say("settings.effects"), kLeft, kRows[1], kVolumeStep, &GameSettings::effects, 0, 100);
   stepper(box, "Size", say("settings.buttonSize"), kLeft, kRows[2], kSizeStep, &GameSettings::buttonSize,
@@ -101,7 +101,7 @@ eng::GameObject* SettingsPanel::build(eng::GameObject* canvas, std::function<voi
   toggle(box, "LeftHanded", say("settings.leftHanded"), kRight, kRows[0], &GameSettings::leftHanded);
   toggle(box, "SkipIntros", say("settings.skipIntros"), kRight, kRows[1], &GameSettings::skipSeenIntros);
   toggle(box, "Vibration", say("settings.vibration"), kRight, kRows[2], &GameSettings::vibration);
-  UiKit::button(box, "CloseSettings", say("settings.close"), Anchor::Bottom, {0, -30}, {240, 88}, [panel, onClose] {
+  UiKit::button(box, "CloseSettings", say("settings.close"), UiKit::layout(box, "settings", "CloseSettings"), [panel, onClose] {
     panel->setActive(false);
     if (onClose) onClose();
   });

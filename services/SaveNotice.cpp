@@ -1,5 +1,6 @@
 #include "services/SaveNotice.h"
 
+#include "director/UiStrings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -57,7 +58,7 @@ void SaveNotice::build() {
 
   eng::GameObject* label = scene.create("SaveNoticeText", strip);
   label->addComponent<eng::RectTransform>()->stretch();
-  auto* text = label->addComponent<eng::Text>(kText);
+  auto* text = label->addComponent<eng::Text>(uiText(engine_, kTextKey));
   text->fontSize = 28;
   text->color = eng::Color::white();
   notice_ = root->ref();

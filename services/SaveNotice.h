@@ -16,7 +16,8 @@ namespace game {
 
 class SaveNotice : public eng::FrameHook {
  public:
-  static constexpr const char* kText = "Progress could not be saved";
+  // The UI strings key of the notice ("Progress could not be saved" in English).
+  static constexpr const char* kTextKey = "notice.saveFailed";
   static constexpr const char* kObjectName = "SaveNotice";
   // Above every other canvas.
   static constexpr int kSortingOrder = 10000;

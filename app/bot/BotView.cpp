@@ -1,5 +1,6 @@
 #include "app/bot/BotView.h"
 
+#include "director/UiStrings.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,5 +38,7 @@ std::vector<std::string> BotView::visibleTexts() const {
 }
 
 const std::string& BotView::sceneName() const { return engine_.scenes().activeName(); }
+
+const std::string& BotView::say(const std::string& key) const { return game::uiText(engine_, key); }
 
 }  // namespace app::bot

@@ -22,6 +22,8 @@ class BotView {
   std::vector<std::string> visibleTexts() const;
   const std::string& sceneName() const;
   double now() const { return engine_.time().unscaledTime(); }
+  // The UI strings table's words for a key, as the screen shows them.
+  const std::string& say(const std::string& key) const;
 
  private:
   eng::Engine& engine_;

@@ -6,10 +6,10 @@ bool ChemistryPicks::act(const BotView& view, VirtualPlayer& hands, Goal goal) {
   auto line = view.textOf("NotifyText");
   if (!line) return false;
   std::string target;
-  if (*line == "Select Hcl") target = goal == Goal::Win ? "Hcl" : "Copper";
-  if (*line == "Select iodine and Zinc")
+  if (*line == view.say("lab.selectHcl")) target = goal == Goal::Win ? "Hcl" : "Copper";
+  if (*line == view.say("lab.selectIodineZinc"))
     target = goal == Goal::Win ? ((turn_++ % 2) ? "Zinc" : "Iodine") : "Sulphur";
-  if (*line == "Now Put Some Water") target = "WaterObject";
+  if (*line == view.say("lab.addWater")) target = "WaterObject";
   if (target.empty()) return false;
   std::string why;
   return hands.tapObject(target, why);

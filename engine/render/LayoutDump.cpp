@@ -139,6 +139,31 @@ bool overlap(Rect a, Rect b) {
   return w > LayoutCheck::kSlack && h > LayoutCheck::kSlack;
 }
 
+bool intersects(Rect a, Rect b) {
+  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 1 && h > 1;
+}
+
+// An opaque box drawn above `target` (not its own, not one of its parents') holds the
+// point: the player does not see the text there.
+bool hiddenAt(const std::vector<GameObject*>& drawOrder, const GameObject& target, Vec2 screen) {
+  for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+    const GameObject& obj = **it;
+    if (&obj == &target) return false;
+    if (isWithin(&obj, target)) continue;
+    const Image* image = imageOf(obj);
+    if (image && image->color.a >= 0.5f && RectTransform::screenRectOf(obj).contains(screen)) return true;
+  }
+  return false;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string(" / ") : std::string(1, c);
+  return "'" + out + "'";
+}
+
 bool onScreen(Rect r, Vec2 screen) {
   const float s = LayoutCheck::kSlack;
   return r.x >= -s && r.y >= -s && r.x + r.width <= screen.x + s && r.y + r.height <= screen.y + s;
@@ -185,6 +210,55 @@ std::vector<std::string> LayoutCheck::problems(const std::vector<LayoutElement>&
 
 std::vector<std::string> LayoutCheck::problems(const Scene& scene) {
   return problems(LayoutDump::elements(scene), Canvas::referenceSize(scene.engine()));
+}
+
+Rect LayoutCheck::inkRect(const Text& text, Rect box, const TextFit& laid, const TextMetrics& metrics) {
+  float w = 0;
+  for (const std::string& line : laid.lines) w = std::max(w, metrics.width(line, laid.pixelSize, text.bold));
+  const float h = metrics.lineHeight(laid.pixelSize, text.bold) * float(laid.lines.size());
+  const int row = int(text.alignment) / 3, column = int(text.alignment) % 3;
+  return {box.x + (box.width - w) * 0.5f * float(column), box.y + (box.height - h) * 0.5f * float(row), w, h};
+}
+
+std::vector<std::string> LayoutCheck::textProblems(const Scene& scene, const TextMetrics& metrics) {
+  struct Shown {
+    const LayoutElement* element;
+    Rect ink;
+  };
+  const std::vector<LayoutElement> elements = LayoutDump::elements(scene);
+  const std::vector<GameObject*> order = UiQuery::drawOrder(scene);
+  const Vec2 screen = Canvas::referenceSize(scene.engine());
+  std::vector<std::string> out;
+  std::vector<Shown> shown;
+  for (const LayoutElement& e : elements) {
+    const Text* text = textOf(*e.object);
+    if (!text) continue;
+    const Rect box = e.rect;
+    const TextFit laid = metrics.fit(text->text, text->fontSize, std::max(0, int(std::floor(box.width))),
+                                     std::max(0, int(std::floor(box.height))), text->bold);
+    const Rect ink = inkRect(*text, box, laid, metrics);
+    // The ink's centre in screen pixels, where a box drawn above would hide it.
+    const Rect pixels = RectTransform::screenRectOf(*e.object);
+    const Vec2 centre = {pixels.x + pixels.width * (ink.center().x - box.x) / std::max(1.0f, box.width),
+                         pixels.y + pixels.height * (ink.center().y - box.y) / std::max(1.0f, box.height)};
+    if (hiddenAt(order, *e.object, centre)) continue;
+    const std::string what = "text \"" + e.name + "\" " + quoted(text->text);
+    if (!laid.fits)
+      out.push_back(what + " does not fit its " + whole(box.width) + "x" + whole(box.height) + " box");
+    else if (laid.pixelSize < text->fontSize && laid.pixelSize < kMinReadable)
+      out.push_back(what + " shrinks to " + std::to_string(laid.pixelSize) + ", under " + std::to_string(kMinReadable));
+    if (!onScreen(ink, screen)) out.push_back(what + " leaves the screen");
+    shown.push_back({&e, ink});
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (intersects(shown[i].ink, shown[j].ink) && !related(shown[i].element->object, shown[j].element->object))
+        out.push_back("text \"" + shown[i].element->name + "\" runs into text \"" + shown[j].element->name + "\"");
+    for (const LayoutElement& e : elements)
+      if (e.pressable && intersects(shown[i].ink, e.rect) && !related(shown[i].element->object, e.object))
+        out.push_back("text \"" + shown[i].element->name + "\" runs into " + describe(e));
+  }
+  return out;
 }
 
 }  // namespace eng

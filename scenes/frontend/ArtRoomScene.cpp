@@ -111,7 +111,7 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
   move->mousePosMarker = marker->ref();
   auto mr = move->ref<game::ClickMoveDropScript06>();
   move->dropControl =
-      UiKit::button(canvas, "DropMoveableObject", "Drop", Anchor::BottomRight, {-30, -30}, {200, 88}, [mr] {
+      UiKit::button(canvas, "DropMoveableObject", UiKit::say(canvas, "artRoom.drop"), UiKit::layout(canvas, "artRoom", "DropMoveableObject"), [mr] {
         if (mr) mr->DropMoveableObject();
       })->ref();
   props.push_back(chair->ref());
@@ -134,11 +134,10 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
 // unless a stroke on the board answers it first.
 void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
   eng::GameObject* prompt =
-      UiKit::panel(canvas, "QuickDrawPrompt", Anchor::Top, {0, 30}, {560, 110}, FrontEndKit::kPanel);
+      UiKit::panel(canvas, "QuickDrawPrompt", UiKit::layout(canvas, "artRoom", "QuickDrawPrompt"), FrontEndKit::kPanel);
   UiKit::stylePanel(prompt, "card");
   prompt->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::text(prompt, "QuickDrawText", "Draw a shape before the bar runs out!", Anchor::Top, {0, 12},
-              {520, 44}, 28);
+  UiKit::text(prompt, "QuickDrawText", UiKit::say(canvas, "artRoom.quickDrawPrompt"), UiKit::layout(prompt, "artRoom", "QuickDrawText"), 28);
   eng::Image* bar =
       FrontEndKit::bar(prompt, "QuickDrawTime", Anchor::Bottom, {0, -22}, {480, 22}, {1, 0.55f, 0.15f, 1});
   bar->fillMethod = eng::FillMethod::Horizontal;
@@ -150,7 +149,7 @@ void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
     if (auto* draw = board->getComponent<game::DrawLinee>()) draw->promptToAnswer = prompt->ref();
   auto pr = prompt->ref();
   auto offr = off->ref<game::OffObjects>();
-  UiKit::button(canvas, "OffObject", "Quick draw", Anchor::TopRight, {-30, 30}, {220, 88}, [pr, offr] {
+  UiKit::button(canvas, "OffObject", UiKit::say(canvas, "artRoom.quickDraw"), UiKit::layout(canvas, "artRoom", "OffObject"), [pr, offr] {
     if (!pr || !offr) return;
     pr->setActive(true);
     offr->setEnabled(true);
@@ -175,7 +174,7 @@ void ArtRoomScene::build(eng::Scene& scene) {
   buildPrompt(scene, canvas);
   scene.create("DrawLine")->addComponent<game::DrawLine>()->Objects = props;
   eng::Engine* engine = &scene.engine();
-  UiKit::button(canvas, "BackToMenu", "Back", Anchor::TopLeft, {30, 30}, {200, 88},
+  UiKit::button(canvas, "BackToMenu", UiKit::say(canvas, "artRoom.back"), UiKit::layout(canvas, "artRoom", "BackToMenu"),
                 [engine] { engine->scenes().load(scenes::kMainMenu); });
   scene.endBuild();
 }

@@ -132,14 +132,14 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
   auto hint = [&](const char* name, const char* text) {
     eng::GameObject* h = UiKit::panel(canvas, name, Anchor::Top, {0, 130}, {620, 80}, FrontEndKit::kPanel);
     h->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(h, "Text", text, Anchor::Center, {}, {600, 70}, 30)->getComponent<eng::Text>()->color = eng::Color::white();
+    UiKit::text(h, "Text", UiKit::say(scene, text), UiKit::layout(h, "classSelection", "HintText"), 30)->getComponent<eng::Text>()->color = eng::Color::white();
     return h;
   };
-  cut.DoorInstruction = hint("DoorInstruction", "Tap the door twice to go in")->ref();
-  cut.ClassInstruction = FrontEndKit::hidden(hint("ClassInstruction", "Tap the board to choose a class"))->ref();
+  cut.DoorInstruction = hint("DoorInstruction", "classes.doorHint")->ref();
+  cut.ClassInstruction = FrontEndKit::hidden(hint("ClassInstruction", "classes.boardHint"))->ref();
 
   eng::GameObject* fadeCanvas = UiKit::canvas(scene, "FadeCanvas", 40);
-  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", Anchor::Center, {}, {}, eng::Color::white());
+  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", UiKit::layout(fadeCanvas, "classSelection", "WhiteScreen"), eng::Color::white());
   white->getComponent<eng::Image>()->raycastTarget = false;
   auto* fade = cut.gameObject().addComponent<game::Fadeinout>();
   fade->WhiteScreen = white->getComponent<eng::Image>()->ref<eng::Image>();
@@ -149,17 +149,17 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
 void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutScene& cut,
                 game::TouchClassSelection& touch) {
   eng::GameObject* canvas = UiKit::canvas(scene, "ClassCanvas", 5);
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "classSelection", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
-  eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", Anchor::Center, {}, {240, 80}, 40);
+  eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", UiKit::layout(coins, "classSelection", "ShowScore"), 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   cs.ShowScore = FrontEndKit::textRef(score);
   eng::Engine* engine = &scene.engine();
-  UiKit::button(canvas, "BackToMenu", "Menu", Anchor::TopRight, {-30, 30}, kSide, [engine] {
+  UiKit::button(canvas, "BackToMenu", UiKit::say(scene, "classes.menu"), Anchor::TopRight, {-30, 30}, kSide, [engine] {
     engine->scenes().load(scenes::kMainMenu);
   });
 
-  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", Anchor::Center, {0, 50}, {900, 560}, FrontEndKit::kPanel));
+  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", UiKit::layout(canvas, "classSelection", "ClassSelectionPanel"), FrontEndKit::kPanel));
   cut.ClassSelectionPanel = panel->ref();
   touch.ClassSelectionPanel = panel->ref();
   cs.LevelSelectionPanel = panel->ref();
@@ -168,12 +168,12 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     // Four doors a row, three rows: the panel fits a 4:3 screen, the doors clear its button.
     const float x = -285.0f + 190.0f * float((n - 1) % 4);
     const float y = 16.0f + 148.0f * float((n - 1) / 4);
-    eng::GameObject* door = UiKit::button(panel, "PlayLevel" + std::to_string(n), "Class " + std::to_string(n),
+    eng::GameObject* door = UiKit::button(panel, "PlayLevel" + std::to_string(n), UiKit::say(scene, "classes.class", {{"number", std::to_string(n)}}),
                                           Anchor::Top, {x, y}, {160, 136}, [cr, n] {
                                             if (cr) cr->PlayLevel(n);
                                           });
     // The lock covers its door and offers the unlock.
-    eng::GameObject* lock = UiKit::button(door, "CheckPanel" + std::to_string(n), "Locked", Anchor::Center, {}, {160, 136},
+    eng::GameObject* lock = UiKit::button(door, "CheckPanel" + std::to_string(n), UiKit::say(scene, "classes.locked"), Anchor::Center, {}, {160, 136},
                                           [cr, n] {
                                             if (cr) cr->CheckPanel(n);
                                           });
@@ -182,17 +182,17 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     lock->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {0, 30};
     cs.LockButton.push_back(lock->ref());
   }
-  UiKit::button(panel, "Reset", "Lock again", Anchor::Bottom, {0, -10}, kSide, call(cs, &ClassSelection::Reset));
+  UiKit::button(panel, "Reset", UiKit::say(scene, "classes.lockAgain"), Anchor::Bottom, {0, -10}, kSide, call(cs, &ClassSelection::Reset));
 
   eng::GameObject* offers = UiKit::canvas(scene, "OfferCanvas", 10);
-  eng::GameObject* unlock = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasUnlock", "Open this class with coins?"));
-  UiKit::button(unlock->findChild("CanvasUnlockBox"), "UnlockScore", "Pay", Anchor::Bottom, {-150, -70}, kSide, call(cs, &ClassSelection::UnlockScore));
-  UiKit::button(unlock->findChild("CanvasUnlockBox"), "No", "No", Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
+  eng::GameObject* unlock = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasUnlock", UiKit::say(scene, "classes.unlockQuestion")));
+  UiKit::button(unlock->findChild("CanvasUnlockBox"), "UnlockScore", UiKit::say(scene, "classes.pay"), Anchor::Bottom, {-150, -70}, kSide, call(cs, &ClassSelection::UnlockScore));
+  UiKit::button(unlock->findChild("CanvasUnlockBox"), "No", UiKit::say(scene, "classes.no"), Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
   cs.CanvasUnlock = unlock->ref();
-  eng::GameObject* video = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasWatchvideo", "Watch a video to open this class?"));
+  eng::GameObject* video = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasWatchvideo", UiKit::say(scene, "classes.videoQuestion")));
   eng::GameObject* videoBox = video->findChild("CanvasWatchvideoBox");
   // A finished video opens the class; any other outcome reopens the scene as it was.
-  UiKit::button(videoBox, "watchVideo", "Watch", Anchor::Bottom, {-150, -70}, kSide, [engine, cr] {
+  UiKit::button(videoBox, "watchVideo", UiKit::say(scene, "classes.watch"), Anchor::Bottom, {-150, -70}, kSide, [engine, cr] {
     if (!cr) return;
     cr->watchVideo();
     if (auto* ads = game::VideoAdsManager::Instance(*engine))
@@ -204,7 +204,7 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
           cr->ifVideoNotWatched();
       });
   });
-  UiKit::button(videoBox, "NoCanvasWatchvideo", "No", Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
+  UiKit::button(videoBox, "NoCanvasWatchvideo", UiKit::say(scene, "classes.no"), Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
   cs.CanvasWatchvideo = video->ref();
 }
 

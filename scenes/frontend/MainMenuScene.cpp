@@ -92,8 +92,8 @@ void buildBackground(Menu& m) {
 void buildPrivacyAndLoading(Menu& m) {
   eng::GameObject* loading = FrontEndKit::hidden(UiKit::canvas(m.scene, "LoadingCanvas", 20));
   eng::GameObject* loadingobj =
-      FrontEndKit::hidden(UiKit::panel(loading, "loadingobj", Anchor::Center, {}, {}, FrontEndKit::kBackdrop));
-  UiKit::text(loadingobj, "LoadingText", say(m, "menu.loading"), Anchor::Center, {0, -60}, {600, 80}, 44);
+      FrontEndKit::hidden(UiKit::panel(loading, "loadingobj", UiKit::layout(loading, "mainMenu", "loadingobj"), FrontEndKit::kBackdrop));
+  UiKit::text(loadingobj, "LoadingText", say(m, "menu.loading"), UiKit::layout(loadingobj, "mainMenu", "LoadingText"), 44);
   eng::GameObject* barObj = m.scene.create("LoadingBar", loadingobj);
   eng::Image* fill = FrontEndKit::bar(barObj, "loadingBarFiller", Anchor::Center, {0, 40}, {700, 32},
                                       {0.3f, 0.85f, 0.35f, 1});
@@ -123,24 +123,23 @@ void buildPrivacyAndLoading(Menu& m) {
 }
 
 void buildCoins(Menu& m, eng::GameObject* canvas) {
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "mainMenu", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
-  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())),
-                                       Anchor::Center, {}, {240, 80}, 40);
+  eng::GameObject* score = UiKit::text(coins, "ScoreTxt", std::to_string(game::SavedNumbers::coins(m.scene.engine().prefs())), UiKit::layout(coins, "mainMenu", "ScoreTxt"), 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   m.menu.ScoreTxt = FrontEndKit::textRef(score);
 
-  eng::GameObject* reward = UiKit::panel(canvas, "timereward", Anchor::TopLeft, {310, 30}, {260, 140}, {0, 0, 0, 0});
+  eng::GameObject* reward = UiKit::panel(canvas, "timereward", UiKit::layout(canvas, "mainMenu", "timereward"), {0, 0, 0, 0});
   reward->getComponent<eng::Image>()->raycastTarget = false;
   eng::Engine* engine = &m.scene.engine();
   // The free-coin button asks for a rewarded video; the menu pays it when it ends.
   eng::GameObject* coinButton =
-      UiKit::button(reward, "ShowRewardedVideoAd", say(m, "menu.freeCoins"), Anchor::Top, {0, 0}, {260, 88}, [engine] {
+      UiKit::button(reward, "ShowRewardedVideoAd", say(m, "menu.freeCoins"), UiKit::layout(reward, "mainMenu", "ShowRewardedVideoAd"), [engine] {
         if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd();
       });
   UiKit::iconOn(coinButton, "coin");
   m.menu.CoinButton = coinButton->getComponent<eng::Button>()->ref<eng::Button>();
-  eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", Anchor::Top, {0, 100}, {260, 40}, 28));
+  eng::GameObject* timer = FrontEndKit::hidden(UiKit::text(reward, "coinstimer", "", UiKit::layout(reward, "mainMenu", "coinstimer"), 28));
   m.menu.coinstimer = timer->ref();
   m.menu.timereward = reward->ref();
   m.stage.timeRewardshow = reward->ref();
@@ -191,10 +190,10 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   UiKit::button(canvas, "OpenClassSelection", say(m, "menu.classes"), Anchor::TopLeft, {30, 140}, kSide, [engine] {
     engine->scenes().load(scenes::kClassSelection);
   });
-  UiKit::button(canvas, "OpenStory", "Story", Anchor::TopLeft, {30, 360}, kSide, [engine] {
+  UiKit::button(canvas, "OpenStory", say(m, "menu.story"), Anchor::TopLeft, {30, 360}, kSide, [engine] {
     engine->scenes().load(scenes::kStory);
   });
-  UiKit::button(canvas, "OpenArtRoom", "Art room", Anchor::TopLeft, {260, 360}, kSide, [engine] {
+  UiKit::button(canvas, "OpenArtRoom", say(m, "menu.artRoom"), Anchor::TopLeft, {260, 360}, kSide, [engine] {
     engine->scenes().load(scenes::kArtRoom);
   });
 
@@ -206,15 +205,15 @@ void buildButtons(Menu& m, eng::GameObject* canvas) {
   auto sound = [r = mm.sound_touch] {
     if (r) r->playOneShot(r->clip(), 1);
   };
-  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", say(m, "menu.twitter"), Anchor::BottomLeft, {30, -30}, {120, 88}, call(mm, &mainmenu::twitter))->ref();
-  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", say(m, "menu.facebook"), Anchor::BottomLeft, {160, -30}, {120, 88}, sound)->ref();
-  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", say(m, "menu.share"), Anchor::BottomLeft, {290, -30}, {120, 88}, sound)->ref();
-  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", say(m, "menu.youtube"), Anchor::BottomLeft, {420, -30}, {120, 88}, sound)->ref();
+  m.stage.Twitterbutton = UiKit::button(canvas, "twitter", say(m, "menu.twitter"), UiKit::layout(canvas, "mainMenu", "twitter"), call(mm, &mainmenu::twitter))->ref();
+  m.stage.FacebookButton = UiKit::button(canvas, "FacebookButton", say(m, "menu.facebook"), UiKit::layout(canvas, "mainMenu", "FacebookButton"), sound)->ref();
+  m.stage.ShareButton = UiKit::button(canvas, "ShareButton", say(m, "menu.share"), UiKit::layout(canvas, "mainMenu", "ShareButton"), sound)->ref();
+  m.stage.YoutubeButton = UiKit::button(canvas, "YoutubeButton", say(m, "menu.youtube"), UiKit::layout(canvas, "mainMenu", "YoutubeButton"), sound)->ref();
 
   // The lock badge of modes still to come; it covers no button.
-  eng::GameObject* lock = UiKit::panel(canvas, "LockPanel", Anchor::BottomRight, {-30, -30}, {260, 88}, {0.3f, 0.3f, 0.3f, 0.8f});
+  eng::GameObject* lock = UiKit::panel(canvas, "LockPanel", UiKit::layout(canvas, "mainMenu", "LockPanel"), {0.3f, 0.3f, 0.3f, 0.8f});
   lock->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::text(lock, "LockText", say(m, "menu.moreModesSoon"), Anchor::Center, {}, {250, 80}, 24)->getComponent<eng::Text>()->color = eng::Color::white();
+  UiKit::text(lock, "LockText", say(m, "menu.moreModesSoon"), UiKit::layout(lock, "mainMenu", "LockText"), 24)->getComponent<eng::Text>()->color = eng::Color::white();
   mm.LockPanel = lock->ref();
 }
 
@@ -261,20 +260,20 @@ void buildDialogs(Menu& m) {
 void buildDailyReward(Menu& m) {
   mainmenu& mm = m.menu;
   eng::GameObject* canvas = UiKit::canvas(m.scene, "DailyRewardCanvas", 11);
-  eng::GameObject* window = FrontEndKit::hidden(UiKit::panel(canvas, "dailyreward", Anchor::Center, {}, {}, {0, 0, 0, 0.55f}));
-  eng::GameObject* box = FrontEndKit::hidden(UiKit::panel(window, "DailyRewardWindow", Anchor::Center, {}, {900, 460}, FrontEndKit::kPanel));
+  eng::GameObject* window = FrontEndKit::hidden(UiKit::panel(canvas, "dailyreward", UiKit::layout(canvas, "mainMenu", "dailyreward"), {0, 0, 0, 0.55f}));
+  eng::GameObject* box = FrontEndKit::hidden(UiKit::panel(window, "DailyRewardWindow", UiKit::layout(window, "mainMenu", "DailyRewardWindow"), FrontEndKit::kPanel));
   auto* kit = box->addComponent<game::DailyRewards>();
   for (int d = 0; d < 7; ++d) {
     eng::GameObject* day = UiKit::panel(box, "Day" + std::to_string(d + 1), Anchor::Top, {-360.0f + 120.0f * float(d), 60}, {100, 110}, {0.25f, 0.3f, 0.5f, 1});
     UiKit::icon(day, "coin", Anchor::Top, {0, 8}, {36, 36});
-    UiKit::text(day, "DayText", m.scene.engine().service<game::UiStrings>().format("menu.day", {{"day", std::to_string(d + 1)}}) + "\n" + std::to_string(kit->rewards[size_t(d)]), Anchor::Bottom, {0, -4}, {96, 64}, 22)
+    UiKit::text(day, "DayText", m.scene.engine().service<game::UiStrings>().format("menu.day", {{"day", std::to_string(d + 1)}}) + "\n" + std::to_string(kit->rewards[size_t(d)]), UiKit::layout(day, "mainMenu", "DayText"), 22)
         ->getComponent<eng::Text>()->color = eng::Color::white();
     // A claimed day carries a tick in its corner.
     eng::GameObject* mark = UiKit::icon(day, "tick", Anchor::TopRight, {8, -8}, {40, 40});
     mark->setName("Claimed");
     kit->dayMarks.push_back(FrontEndKit::hidden(mark)->ref());
   }
-  eng::GameObject* status = UiKit::text(box, "DailyRewardStatus", "", Anchor::Center, {0, 40}, {800, 60}, 30);
+  eng::GameObject* status = UiKit::text(box, "DailyRewardStatus", "", UiKit::layout(box, "mainMenu", "DailyRewardStatus"), 30);
   status->getComponent<eng::Text>()->color = eng::Color::white();
   kit->statusText = FrontEndKit::textRef(status);
   auto kr = kit->ref<game::DailyRewards>();

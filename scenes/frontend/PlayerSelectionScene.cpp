@@ -62,27 +62,28 @@ void buildStage(eng::Scene& scene, gameplay& g) {
 void buildMain(eng::Scene& scene, gameplay& g) {
   eng::GameObject* canvas = UiKit::canvas(scene, "maincanvas", 0);
   g.maincanvas = canvas->ref();
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", Anchor::TopLeft, {30, 30}, {260, 88}, FrontEndKit::kPanel);
+  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "playerSelection", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
   g.score = FrontEndKit::textRef(whiteText(coins, "score", "0", Anchor::Center, {}, {240, 80}, 40));
 
-  eng::GameObject* stats = UiKit::panel(canvas, "Stats", Anchor::TopLeft, {30, 130}, {320, 260}, FrontEndKit::kPanel);
+  eng::GameObject* stats = UiKit::panel(canvas, "Stats", UiKit::layout(canvas, "playerSelection", "Stats"), FrontEndKit::kPanel);
   const char* names[4] = {"HealthFiller", "SpeedFiller", "AttackFiller", "DefenceFiller"};
   const char* labels[4] = {"Health", "Speed", "Attack", "Defence"};
+  const char* labelKeys[4] = {"pupils.health", "pupils.speed", "pupils.attack", "pupils.defence"};
   eng::Ref<eng::Image>* fillers[4] = {&g.HealthFiller, &g.SpeedFiller, &g.AttackFiller, &g.DefenceFiller};
   for (int i = 0; i < 4; ++i) {
     const float y = 20.0f + 60.0f * float(i);
-    whiteText(stats, std::string(labels[i]) + "Label", labels[i], Anchor::TopLeft, {10, y}, {110, 40}, 24);
+    whiteText(stats, std::string(labels[i]) + "Label", UiKit::say(stats, labelKeys[i]), Anchor::TopLeft, {10, y}, {110, 40}, 24);
     *fillers[i] = FrontEndKit::bar(stats, names[i], Anchor::TopLeft, {130, y + 10}, {170, 22}, {0.3f, 0.85f, 0.35f, 1})
                       ->ref<eng::Image>();
   }
 
-  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", Anchor::Center, {-200, 150}, {100, 120}, call(g, &gameplay::backteam)),
+  UiKit::iconOn(UiKit::button(canvas, "backteam", "<", UiKit::layout(canvas, "playerSelection", "backteam"), call(g, &gameplay::backteam)),
                 "arrowLeft");
-  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", Anchor::Center, {200, 150}, {100, 120}, call(g, &gameplay::nextteam)),
+  UiKit::iconOn(UiKit::button(canvas, "nextteam", ">", UiKit::layout(canvas, "playerSelection", "nextteam"), call(g, &gameplay::nextteam)),
                 "arrowRight");
 
-  eng::GameObject* prices = UiKit::panel(canvas, "prices", Anchor::Top, {0, 30}, {420, 150}, FrontEndKit::kPanel);
+  eng::GameObject* prices = UiKit::panel(canvas, "prices", UiKit::layout(canvas, "playerSelection", "prices"), FrontEndKit::kPanel);
   g.carprice = FrontEndKit::textRef(whiteText(prices, "carprice", "", Anchor::Top, {0, 8}, {400, 60}, 40));
   g.PlayerLevel = FrontEndKit::textRef(whiteText(prices, "PlayerLevel", "", Anchor::Top, {0, 76}, {410, 66}, 20));
   UiKit::icon(prices, "coin", Anchor::Top, {-90, 12}, {48, 48});
@@ -91,21 +92,22 @@ void buildMain(eng::Scene& scene, gameplay& g) {
   lock->setName("Lock");
   g.Lock = lock->ref();
 
-  g.buy = UiKit::button(canvas, "bikeselect", "Buy", Anchor::Bottom, {0, -30}, {280, 110}, call(g, &gameplay::bikeselect))->ref();
-  g.play = UiKit::button(canvas, "playlevel", "Play", Anchor::BottomRight, {-30, -30}, {280, 110}, call(g, &gameplay::playlevel))->ref();
+  g.buy = UiKit::button(canvas, "bikeselect", UiKit::say(canvas, "pupils.buy"), UiKit::layout(canvas, "playerSelection", "bikeselect"), call(g, &gameplay::bikeselect))->ref();
+  g.play = UiKit::button(canvas, "playlevel", UiKit::say(canvas, "pupils.play"), UiKit::layout(canvas, "playerSelection", "playlevel"), call(g, &gameplay::playlevel))->ref();
   UiKit::iconOn(g.play.get(), "play");
 }
 
 void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
   eng::GameObject* canvas = scene.find("maincanvas");
-  eng::GameObject* wardrobe = UiKit::panel(canvas, "Wardrobe", Anchor::TopRight, {-30, 200}, {470, 240}, FrontEndKit::kPanel);
+  eng::GameObject* wardrobe = UiKit::panel(canvas, "Wardrobe", UiKit::layout(canvas, "playerSelection", "Wardrobe"), FrontEndKit::kPanel);
   const char* tabs[5] = {"Cloth", "Hair", "Shoes", "Bags", "Caps"};
+  const char* tabKeys[5] = {"outfit.cloth", "outfit.hair", "outfit.shoes", "outfit.bags", "outfit.caps"};
   auto o = outfit.ref<PlayerOutfit>();
   using Change = void (PlayerOutfit::*)(int);
   const Change changes[3] = {&PlayerOutfit::clothschange, &PlayerOutfit::hairchange, &PlayerOutfit::shoeschange};
   const char* ops[3] = {"clothschange", "hairchange", "shoeschange"};
   for (int i = 0; i < 5; ++i) {
-    eng::GameObject* tab = UiKit::button(wardrobe, "gadgetpanelsOnOff" + std::to_string(i), tabs[i], Anchor::TopLeft,
+    eng::GameObject* tab = UiKit::button(wardrobe, "gadgetpanelsOnOff" + std::to_string(i), UiKit::say(wardrobe, tabKeys[i]), Anchor::TopLeft,
                                          {5.0f + 93.0f * float(i), 5}, {88, 88}, [o, i] {
                                            if (o) o->gadgetpanelsOnOff(i);
                                          });
@@ -115,12 +117,12 @@ void buildOutfit(eng::Scene& scene, PlayerOutfit& outfit) {
     eng::GameObject* panel = UiKit::panel(wardrobe, std::string(tabs[i]) + "Panel", Anchor::Bottom, {0, -5}, {460, 136}, {0, 0, 0, 0});
     outfit.panels.push_back(panel->ref());
     if (i >= 3) {
-      whiteText(panel, "ComingSoon", "Coming soon", Anchor::Center, {}, {400, 60}, 28);
+      whiteText(panel, "ComingSoon", UiKit::say(panel, "outfit.comingSoon"), Anchor::Center, {}, {400, 60}, 28);
       continue;
     }
     for (int v = 0; v < 2; ++v) {
       Change change = changes[i];
-      UiKit::button(panel, ops[i] + std::to_string(v), "Style " + std::to_string(v + 1), Anchor::Center,
+      UiKit::button(panel, ops[i] + std::to_string(v), UiKit::say(scene, "outfit.style", {{"number", std::to_string(v + 1)}}), Anchor::Center,
                     {v == 0 ? -110.0f : 110.0f, 0}, {180, 100}, [o, change, v] {
                       if (o) (o.get()->*change)(v);
                     });
@@ -142,19 +144,19 @@ eng::GameObject* offer(eng::Scene& scene, const std::string& name, const std::st
 }
 
 void buildOffers(eng::Scene& scene, gameplay& g) {
-  eng::GameObject* buy = offer(scene, "buycar", "Buy this pupil?", 10);
+  eng::GameObject* buy = offer(scene, "buycar", UiKit::say(scene, "pupils.buyQuestion"), 10);
   eng::GameObject* buyBox = buy->findChild("buycarDialog/buycarDialogBox");
-  UiKit::button(buyBox, "BUYCAR", "Buy", Anchor::Bottom, {-150, -70}, kSide, call(g, &gameplay::BUYCAR));
-  UiKit::button(buyBox, "DNTBUYCAR", "No", Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::DNTBUYCAR));
+  UiKit::button(buyBox, "BUYCAR", UiKit::say(scene, "pupils.buy"), Anchor::Bottom, {-150, -70}, kSide, call(g, &gameplay::BUYCAR));
+  UiKit::button(buyBox, "DNTBUYCAR", UiKit::say(scene, "pupils.no"), Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::DNTBUYCAR));
   g.buycar = buy->ref();
 
-  eng::GameObject* poor = offer(scene, "notEnoughscr", "Not enough coins. Watch a video to unlock this pupil?", 11);
+  eng::GameObject* poor = offer(scene, "notEnoughscr", UiKit::say(scene, "pupils.notEnoughCoins"), 11);
   eng::GameObject* poorBox = poor->findChild("notEnoughscrDialog/notEnoughscrDialogBox");
   eng::Engine* engine = &scene.engine();
   auto gr = g.ref<gameplay>();
   // The rewarded unlock: a finished video opens the shown pupil; any other outcome
   // leaves it as it was.
-  UiKit::button(poorBox, "watchVideo", "Watch", Anchor::Bottom, {-150, -70}, kSide, [engine, gr] {
+  UiKit::button(poorBox, "watchVideo", UiKit::say(scene, "pupils.watch"), Anchor::Bottom, {-150, -70}, kSide, [engine, gr] {
     if (!gr) return;
     gr->watchVideo();
     if (auto* ads = game::VideoAdsManager::Instance(*engine))
@@ -166,11 +168,11 @@ void buildOffers(eng::Scene& scene, gameplay& g) {
           gr->ifVideoNotWatched();
       });
   });
-  UiKit::button(poorBox, "OK", "OK", Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::OK));
+  UiKit::button(poorBox, "OK", UiKit::say(scene, "pupils.ok"), Anchor::Bottom, {150, -70}, kSide, call(g, &gameplay::OK));
   g.notEnoughscr = poor->ref();
 
-  eng::GameObject* na = offer(scene, "notavail", "Not available yet.", 12);
-  UiKit::button(na->findChild("notavailDialog/notavailDialogBox"), "OKfalsi", "OK", Anchor::Bottom, {0, -70}, kSide,
+  eng::GameObject* na = offer(scene, "notavail", UiKit::say(scene, "pupils.notAvailable"), 12);
+  UiKit::button(na->findChild("notavailDialog/notavailDialogBox"), "OKfalsi", UiKit::say(scene, "pupils.ok"), Anchor::Bottom, {0, -70}, kSide,
                 call(g, &gameplay::OKfalsi));
   g.notavail = na->ref();
 }

@@ -117,14 +117,14 @@ eng::GameObject* camera(eng::Scene& scene, const std::string& name, eng::GameObj
 void buildPanel(eng::Scene& scene, StoryScene& story) {
   eng::GameObject* canvas = UiKit::canvas(scene, "StoryCanvas", 0);
   eng::GameObject* panel =
-      UiKit::panel(canvas, "StoryPanel", Anchor::Bottom, {0, -30}, {900, 120}, FrontEndKit::kPanel);
+      UiKit::panel(canvas, "StoryPanel", UiKit::layout(canvas, "story", "StoryPanel"), FrontEndKit::kPanel);
   panel->getComponent<eng::Image>()->raycastTarget = false;
-  eng::GameObject* text = UiKit::text(panel, "StoryText", "", Anchor::Center, {}, {860, 100}, 30);
+  eng::GameObject* text = UiKit::text(panel, "StoryText", "", UiKit::layout(panel, "story", "StoryText"), 30);
   text->getComponent<eng::Text>()->color = eng::Color::white();
   auto* bubble = panel->addComponent<game::SpeechBubble>();
   bubble->text = text->getComponent<eng::Text>()->ref<eng::Text>();
   bubble->speaking = UiKit::skin(panel).panel("card");
-  eng::GameObject* name = UiKit::text(panel, "SpeakerName", "", Anchor::TopLeft, {24, 8}, {400, 34}, 24);
+  eng::GameObject* name = UiKit::text(panel, "SpeakerName", "", UiKit::layout(panel, "story", "SpeakerName"), 24);
   name->getComponent<eng::Text>()->alignment = eng::TextAlignment::MiddleLeft;
   bubble->name = name->getComponent<eng::Text>()->ref<eng::Text>();
   name->setActive(false);
@@ -141,7 +141,7 @@ void buildPanel(eng::Scene& scene, StoryScene& story) {
   story.panelText = bubble->text;
   story.bubble = bubble->ref<game::SpeechBubble>();
   auto sr = story.ref<StoryScene>();
-  UiKit::button(canvas, "skipStory", "Skip", Anchor::BottomRight, {-30, -30}, {200, 88}, [sr] {
+  UiKit::button(canvas, "skipStory", UiKit::say(canvas, "story.skip"), UiKit::layout(canvas, "story", "skipStory"), [sr] {
     if (sr) sr->skipStory();
   });
 }

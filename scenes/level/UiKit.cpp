@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -156,5 +157,34 @@ eng::Color UiKit::readableOn(const eng::Skin& look, eng::Color background) {
 }
 
 const eng::Skin& UiKit::skin(const eng::GameObject* obj) { return obj->engine().service<eng::Skin>(); }
+
+const std::string& UiKit::say(const eng::GameObject* obj, const std::string& key) { return say(obj->scene(), key); }
+
+const std::string& UiKit::say(eng::Scene& scene, const std::string& key) {
+  return scene.engine().service<game::UiStrings>().get(key);
+}
+
+std::string UiKit::say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values) {
+  return scene.engine().service<game::UiStrings>().format(key, values);
+}
+
+const UiKit::Place& UiKit::layout(const eng::GameObject* inScene, const std::string& screen,
+                                  const std::string& element) {
+  return inScene->scene().engine().service<UiLayouts>().place(screen, element);
+}
+
+eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, const Place& place, eng::Color color) {
+  return panel(parent, name, place.anchor, place.position, place.size, color);
+}
+
+eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                             const Place& place, int fontSize) {
+  return text(parent, name, content, place.anchor, place.position, place.size, fontSize);
+}
+
+eng::GameObject* UiKit::button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                               const Place& place, std::function<void()> onClick, const std::string& style) {
+  return button(parent, name, label, place.anchor, place.position, place.size, std::move(onClick), style);
+}
 
 }  // namespace scenes::level

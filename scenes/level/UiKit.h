@@ -12,10 +12,12 @@
 // with an ink outline.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
+#include "scenes/level/UiLayouts.h"
 
 namespace eng {
 class GameObject;
@@ -55,6 +57,16 @@ class UiKit {
                                  const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
                                  eng::Vec2 size, std::function<void()> onClick,
                                  const std::string& style = "primary");
+  // The same three placed by the layouts table (see UiLayouts).
+  using Place = UiLayouts::Place;
+  static const Place& layout(const eng::GameObject* inScene, const std::string& screen, const std::string& element);
+  static eng::GameObject* panel(eng::GameObject* parent, const std::string& name, const Place& place,
+                                eng::Color color);
+  static eng::GameObject* text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                               const Place& place, int fontSize = 28);
+  static eng::GameObject* button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                                 const Place& place, std::function<void()> onClick,
+                                 const std::string& style = "primary");
   // Gives a button object (its image and caption) a skin button style.
   static void styleButton(eng::GameObject* button, const std::string& style);
   // Gives a panel a skin panel style (face, rounded box, shadow, its texts' colour).
@@ -73,6 +85,11 @@ class UiKit {
   static eng::Color readableOn(const eng::Skin& skin, eng::Color background);
   // The scene's skin.
   static const eng::Skin& skin(const eng::GameObject* obj);
+  // The UI strings table's text for `key`, in the scene of `obj` (assets/data/strings.json).
+  static const std::string& say(const eng::GameObject* obj, const std::string& key);
+  static const std::string& say(eng::Scene& scene, const std::string& key);
+  // The same with each "{name}" place filled.
+  static std::string say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values);
 };
 
 }  // namespace scenes::level

@@ -18,7 +18,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   auto r = parse({"--headless", "--prefs", "/tmp/p.json", "--level", "12", "--seconds", "40", "--dt",
                   "0.02", "--seed", "7", "--play", "s.play", "--autoplay", "lose", "--log",
                   "--dump-prefs", "--dump-ui", "--screenshot", "x.png", "--fixed-step",
-                  "--draw-every", "5", "--until-panel"});
+                  "--draw-every", "5", "--until-panel", "--strings", "long"});
   ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<ParseError>(r).message;
   const Options& o = std::get<Options>(r);
   EXPECT_TRUE(o.headless);
@@ -33,6 +33,8 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(o.screenshot->string(), "x.png");
   EXPECT_TRUE(o.fixedStep && o.untilPanel);
   EXPECT_EQ(o.drawEvery, 5);
+  EXPECT_TRUE(o.longStrings);
+  EXPECT_FALSE(std::get<Options>(parse({"--strings", "shipped"})).longStrings);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneClearLine) {
@@ -50,6 +52,8 @@ TEST(CommandLine, RejectsBadInputWithOneClearLine) {
       {{"--seconds", "--log"}, "option --seconds needs a value"},
       {{"--draw-every", "0"}, "option --draw-every: '0' is not a number from 1 to 1000"},
       {{"--autoplay", "draw"}, "option --autoplay: 'draw' is not win or lose"},
+      {{"--strings", "french"}, "option --strings: 'french' is not long or shipped"},
+      {{"--strings"}, "option --strings needs a value"},
       {{"--scene", "A", "--level", "1"}, "options --scene and --level cannot be combined"},
       {{"--seconds", "1", "--frames", "2"}, "options --seconds and --frames cannot be combined"},
   };

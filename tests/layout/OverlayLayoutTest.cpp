@@ -1,7 +1,8 @@
 // [layout] The panels that open over any screen: the settings panel (from the main
 // menu and over a level's pause window) and the parent gate. Open, at 16:9, 21:9 and
 // 4:3, no two pressable elements overlap, none is under 88 units, none leaves the
-// screen, and what lies under the panel can no longer be pressed.
+// screen, and what lies under the panel can no longer be pressed. With the UI texts
+// in their long form, each panel's texts also fit, read and come from the table.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "director/QuestManager.h"
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
+#include "tests/layout/LongStrings.h"
 #include "tests/support/Clicks.h"
 
 namespace {
@@ -32,6 +35,7 @@ enum class Overlay { MenuSettings, PauseSettings, MenuGate };
 struct Case {
   Overlay overlay;
   Aspect aspect;
+  bool longStrings = false;
 };
 
 const char* overlayName(Overlay o) {
@@ -43,7 +47,9 @@ const char* overlayName(Overlay o) {
   return "";
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << overlayName(c.overlay) << " at " << c.aspect.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << overlayName(c.overlay) << " at " << c.aspect.name << (c.longStrings ? " with long strings" : "");
+}
 
 class OverlayLayout : public ::testing::TestWithParam<Case> {};
 
@@ -54,6 +60,7 @@ TEST_P(OverlayLayout, OpenPanelIsFingerSizedOnScreenAndCoversWhatIsUnder) {
   config.screenHeight = c.aspect.height;
   eng::Engine engine(config);
   engine.service<eng::UiSystem>();
+  if (c.longStrings) engine.service<game::UiStrings>().setMode(game::UiStrings::Mode::Long);
   scenes::registerGameScenes(engine);
   engine.prefs().setInt("PrivacyPolicy", 1);
   std::string under;
@@ -74,7 +81,9 @@ TEST_P(OverlayLayout, OpenPanelIsFingerSizedOnScreenAndCoversWhatIsUnder) {
     under = "PlayLevel";
   }
   engine.runSeconds(0.5, 1.0 / 60);
-  const std::vector<std::string> problems = eng::LayoutCheck::problems(engine.scene());
+  std::vector<std::string> problems = eng::LayoutCheck::problems(engine.scene());
+  if (c.longStrings)
+    for (std::string& p : layouttest::longStringProblems(engine.scene())) problems.push_back(std::move(p));
   std::string report;
   for (const auto& p : problems) report += "  " + p + "\n";
   EXPECT_TRUE(problems.empty()) << report;
@@ -84,12 +93,14 @@ TEST_P(OverlayLayout, OpenPanelIsFingerSizedOnScreenAndCoversWhatIsUnder) {
 std::vector<Case> cases() {
   std::vector<Case> out;
   for (Overlay o : {Overlay::MenuSettings, Overlay::PauseSettings, Overlay::MenuGate})
-    for (const Aspect& a : kAspects) out.push_back({o, a});
+    for (const Aspect& a : kAspects)
+      for (bool longStrings : {false, true}) out.push_back({o, a, longStrings});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, OverlayLayout, ::testing::ValuesIn(cases()), [](const auto& info) {
-  return std::string(overlayName(info.param.overlay)) + "_" + info.param.aspect.name;
+  return std::string(overlayName(info.param.overlay)) + "_" + info.param.aspect.name +
+         (info.param.longStrings ? "_LongStrings" : "");
 });
 
 }  // namespace

@@ -4,6 +4,11 @@
 // win) and to the game-over panel (bot playing to lose). At every sample no two
 // pressable elements overlap, none is under 88 reference units, none leaves the
 // screen. A failure names the screen, the moment and the elements.
+// The same walks with every UI text in its long form (40 % longer, marked) also lay
+// each shown text out with the game's font: none may overflow its box, shrink below
+// the readable size, leave the screen or run into another; and each shown text with
+// letters must carry the long form's marks, or come from a content table (quiz,
+// pictures, formulas, story, speakers), or it is a text the strings table lacks.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "app/bot/Autoplay.h"
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -21,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
+#include "tests/layout/LongStrings.h"
 
 namespace {
 
@@ -32,6 +39,8 @@ struct Aspect {
 };
 constexpr Aspect kAspects[] = {{"Wide16x9", 1280, 720}, {"Ultra21x9", 2560, 1080}, {"Classic4x3", 960, 720}};
 
+enum class Strings { Shipped, Long };
+
 constexpr double kStep = 1.0 / 60;
 constexpr double kSampleEvery = 0.25;
 
@@ -39,8 +48,9 @@ constexpr double kSampleEvery = 0.25;
 // each once, with the scene and the time it first appeared.
 class LayoutWalk {
  public:
-  explicit LayoutWalk(const Aspect& a) : engine_(config(a)) {
+  explicit LayoutWalk(const Aspect& a, Strings strings = Strings::Shipped) : engine_(config(a)), strings_(strings) {
     engine_.service<eng::UiSystem>();
+    if (strings == Strings::Long) engine_.service<game::UiStrings>().setMode(game::UiStrings::Mode::Long);
     scenes::registerGameScenes(engine_);
   }
 
@@ -84,9 +94,12 @@ class LayoutWalk {
     std::ostringstream when;
     when << engine_.scene().name() << " at " << int(t * 100) / 100.0 << " s";
     for (const std::string& p : eng::LayoutCheck::problems(engine_.scene())) seen_.emplace(p, when.str());
+    if (strings_ != Strings::Long) return;
+    for (const std::string& p : layouttest::longStringProblems(engine_.scene())) seen_.emplace(p, when.str());
   }
 
   eng::Engine engine_;
+  Strings strings_;
   std::unique_ptr<app::bot::Autoplay> bot_;
   std::map<std::string, std::string> seen_;
 };
@@ -102,35 +115,43 @@ std::string caseName(std::string s) {
 
 void PrintTo(const Aspect& a, std::ostream* out) { *out << a.name; }
 
+const char* suffix(Strings s) { return s == Strings::Long ? "_LongStrings" : ""; }
+const char* said(Strings s) { return s == Strings::Long ? " with long strings" : ""; }
+
 struct SceneCase {
   const char* scene;
   Aspect aspect;
+  Strings strings = Strings::Shipped;
 };
 
-void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene << " at " << c.aspect.name; }
+void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene << " at " << c.aspect.name << said(c.strings); }
 
 class SceneLayout : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(SceneLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
-  LayoutWalk walk(GetParam().aspect);
+  LayoutWalk walk(GetParam().aspect, GetParam().strings);
   ASSERT_TRUE(walk.engine().scenes().loadNow(GetParam().scene));
   walk.run(6);  // as it opens, with nobody touching it
   walk.bot(Goal::Win);
   walk.run(40);  // and on through the screens the bot opens from it
-  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name << ":\n" << walk.report();
+  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name << said(GetParam().strings)
+                            << ":\n"
+                            << walk.report();
 }
 
 std::vector<SceneCase> sceneCases() {
   std::vector<SceneCase> out;
   for (const char* s : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
                         scenes::kLoading, scenes::kClassSelection, scenes::kStory, scenes::kArtRoom})
-    for (const Aspect& a : kAspects) out.push_back({s, a});
+    for (const Aspect& a : kAspects)
+      for (Strings strings : {Strings::Shipped, Strings::Long}) out.push_back({s, a, strings});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, SceneLayout, ::testing::ValuesIn(sceneCases()),
                          [](const auto& info) {
-                           return caseName(info.param.scene) + "_" + info.param.aspect.name;
+                           return caseName(info.param.scene) + "_" + info.param.aspect.name +
+                                  suffix(info.param.strings);
                          });
 
 // --- Levels, from the intro to the end panel ---
@@ -139,10 +160,12 @@ struct LevelCase {
   int level;
   Goal goal;
   Aspect aspect;
+  Strings strings = Strings::Shipped;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) {
-  *out << "level " << c.level << (c.goal == Goal::Win ? " won" : " lost") << " at " << c.aspect.name;
+  *out << "level " << c.level << (c.goal == Goal::Win ? " won" : " lost") << " at " << c.aspect.name
+       << said(c.strings);
 }
 
 class LevelLayout : public ::testing::TestWithParam<LevelCase> {};
@@ -155,7 +178,7 @@ bool shown(eng::Engine& engine, const char* name) {
 
 TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   const LevelCase& c = GetParam();
-  LayoutWalk walk(c.aspect);
+  LayoutWalk walk(c.aspect, c.strings);
   eng::Engine& engine = walk.engine();
   engine.prefs().setInt("Quest", c.level);
   ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
@@ -165,7 +188,8 @@ TEST_P(LevelLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   walk.run(240, [&] { return ended = shown(engine, endPanel); });
   walk.run(3);  // the end panel itself
   EXPECT_TRUE(ended) << "the bot never reached " << endPanel;
-  EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << ":\n" << walk.report();
+  EXPECT_TRUE(walk.clean()) << "level " << c.level << " at " << c.aspect.name << said(c.strings) << ":\n"
+                            << walk.report();
 }
 
 // The largest touch controls a player can choose, mirrored for the left hand: each
@@ -217,13 +241,14 @@ std::vector<LevelCase> levelCases() {
   std::vector<LevelCase> out;
   for (int level = 0; level <= 26; ++level)
     for (Goal goal : {Goal::Win, Goal::Lose})
-      for (const Aspect& a : kAspects) out.push_back({level, goal, a});
+      for (const Aspect& a : kAspects)
+        for (Strings strings : {Strings::Shipped, Strings::Long}) out.push_back({level, goal, a, strings});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(levelCases()), [](const auto& info) {
   return "Level" + std::to_string(info.param.level) + (info.param.goal == Goal::Win ? "_Win_" : "_Lose_") +
-         info.param.aspect.name;
+         info.param.aspect.name + suffix(info.param.strings);
 });
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 bool noticeShown(eng::Engine& engine) {
   for (const std::string& line : eng::UiSystem::dump(engine.scene()))
-    if (line.find(SaveNotice::kText) != std::string::npos) return true;
+    if (line.find("Progress could not be saved") != std::string::npos) return true;
   return false;
 }
 

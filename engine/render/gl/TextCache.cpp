@@ -91,18 +91,8 @@ TextFit TextCache::fit(const std::string& text, int pixelSize, int maxWidth, int
   auto it = fits_.find(key);
   if (it != fits_.end()) return it->second;
   if (fits_.size() > 4096) fits_.clear();  // a ticking timer makes a new text each second
-  auto measure = [this, bold](const std::string& line, int px) {
-    TTF_Font* f = font(px, bold);
-    int w = 0, h = 0;
-    std::string shown;
-    for (char c : line) shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    if (!f || shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &w, &h) != 0) return 0.0f;
-    return float(w);
-  };
-  auto lineHeight = [this, bold](int px) {
-    TTF_Font* f = font(px, bold);
-    return f ? float(TTF_FontLineSkip(f)) : float(px);
-  };
+  auto measure = [this, bold](const std::string& line, int px) { return width(line, px, bold); };
+  auto lineHeight = [this, bold](int px) { return this->lineHeight(px, bold); };
   TextFit result;
   if (!font(pixelSize, bold))
     result = {pixelSize, {text}, false};
@@ -110,6 +100,20 @@ TextFit TextCache::fit(const std::string& text, int pixelSize, int maxWidth, int
     result = TextLayout::fit(text, pixelSize, float(maxWidth), float(maxHeight), measure, lineHeight);
   fits_.emplace(key, result);
   return result;
+}
+
+float TextCache::width(const std::string& line, int pixelSize, bool bold) {
+  TTF_Font* f = font(pixelSize, bold);
+  int w = 0, h = 0;
+  std::string shown;
+  for (char c : line) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+  if (!f || shown.empty() || TTF_SizeUTF8(f, shown.c_str(), &w, &h) != 0) return 0.0f;
+  return float(w);
+}
+
+float TextCache::lineHeight(int pixelSize, bool bold) {
+  TTF_Font* f = font(pixelSize, bold);
+  return f ? float(TTF_FontLineSkip(f)) : float(pixelSize);
 }
 
 void TextCache::endFrame() {

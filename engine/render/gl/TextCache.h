@@ -43,6 +43,10 @@ class TextCache {
   // The text laid out in a box of pixels (word wrap, shrunk to fit), measured with
   // the font; cached. Without a usable font: the text unchanged at its size.
   TextFit fit(const std::string& text, int pixelSize, int maxWidth, int maxHeight, bool bold = false);
+  // One line's width and a line's height in pixels, measured with the font (0 and the
+  // size itself without one). Needs no GL context, so a headless check can measure.
+  float width(const std::string& line, int pixelSize, bool bold = false);
+  float lineHeight(int pixelSize, bool bold = false);
   // Ends a frame: forgets the texts not used lately.
   void endFrame();
   size_t size() const { return texts_.size(); }

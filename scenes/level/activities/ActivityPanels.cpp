@@ -81,13 +81,13 @@ void buildBoard(eng::GameObject& panel, Quiz& quiz, const std::string& suffix, f
     quiz.DisplayQuestion[size_t(i + 1)] = textRef(b);
     quiz.CheckImage[size_t(i)] = markOn(b, i)->ref();
   }
-  label(&panel, "RightLabel" + suffix, "Right:", Anchor::BottomLeft, {20, -20}, {110, 50});
+  label(&panel, "RightLabel" + suffix, UiKit::say(&panel, "quiz.right"), Anchor::BottomLeft, {20, -20}, {110, 50});
   quiz.DisplayQuestion[5] = textRef(label(&panel, "CorrectAnswerText" + suffix, "0", Anchor::BottomLeft,
                                           {130, -20}, {50, 50}));
-  label(&panel, "NeededLabel" + suffix, "Needed:", Anchor::BottomLeft, {200, -20}, {130, 50});
+  label(&panel, "NeededLabel" + suffix, UiKit::say(&panel, "quiz.needed"), Anchor::BottomLeft, {200, -20}, {130, 50});
   quiz.DisplayQuestion[6] = textRef(label(&panel, "CorrectAnswerToSuccessText" + suffix, "0",
                                           Anchor::BottomLeft, {330, -20}, {50, 50}));
-  label(&panel, "TriesLabel" + suffix, "Answers left:", Anchor::BottomRight, {-90, -20}, {200, 50});
+  label(&panel, "TriesLabel" + suffix, UiKit::say(&panel, "quiz.answersLeft"), Anchor::BottomRight, {-90, -20}, {200, 50});
   label(&panel, triesName, "", Anchor::BottomRight, {-20, -20}, {60, 50});
 }
 
@@ -99,7 +99,7 @@ void ActivityPanels::buildQuiz(eng::GameObject& panel, game::MultipleChoice& qui
   buildBoard(panel, quiz, "", 0, {400, 88}, "Nonpictrydisplay");
   quiz.Nonpictrydisplay = panel.findChild("Nonpictrydisplay")->ref();
   // The hint button's own text is the number of hints left.
-  label(&panel, "HintLabel", "Hint", Anchor::TopRight, {-130, 16}, {100, 60});
+  label(&panel, "HintLabel", UiKit::say(&panel, "quiz.hint"), Anchor::TopRight, {-130, 16}, {100, 60});
   auto r = quiz.ref<game::MultipleChoice>();
   eng::GameObject* hint = UiKit::button(&panel, "hntsetting", "", Anchor::TopRight, {-20, 10}, {100, 88}, [r] {
     if (r) r->hntsetting();
@@ -155,7 +155,7 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i];
     const float x = (float(i) - float(names.size() - 1) / 2) * 190;
-    eng::GameObject* b = UiKit::button(panel, name, name, Anchor::Bottom, {x, -24}, {170, 110}, [r, name] {
+    eng::GameObject* b = UiKit::button(panel, name, UiKit::say(panel, game::Exercise::wordKey(name)), Anchor::Bottom, {x, -24}, {170, 110}, [r, name] {
       if (r) r->CheckButtonClick(name);
     });
     b->addComponent<eng::UiEffect>()->duration = 0.3f;

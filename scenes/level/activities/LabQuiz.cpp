@@ -98,7 +98,7 @@ void buildPanel(eng::GameObject& hud, ChemistryLab& lab) {
     lab.BottleButtons[size_t(i)] = b->ref();
   }
   eng::GameObject* start =
-      UiKit::button(&hud, "NewFormula", "Formula quiz", Anchor::Bottom, {0, -30}, {300, 100}, [r] {
+      UiKit::button(&hud, "NewFormula", UiKit::say(&hud, "lab.formulaQuiz"), Anchor::Bottom, {0, -30}, {300, 100}, [r] {
         if (r) r->NewFormula();
       });
   start->setActive(false);

@@ -120,9 +120,9 @@ void PupilRig::buildControls(LevelBuild& b) {
   touchControl(root, "CowboyButton", K::Button, "Fire4", 6, Anchor::Right, {-180, -60}, {110, 110}, "Cowboy");
   touchControl(root, "MountJoystick", K::Joystick, kJoystick, 7, Anchor::BottomLeft, {50, -40}, {240, 240});
   touchControl(root, "MountJumpButton", K::Button, "Jump", 8, Anchor::BottomRight, {-50, -40}, {150, 150}, "Jump");
-  UiKit::button(root, "OnSprint", "Run", Anchor::BottomRight, {-230, -40}, {110, 110},
+  UiKit::button(root, "OnSprint", UiKit::say(root, "pupil.onSprint"), Anchor::BottomRight, {-230, -40}, {110, 110},
                 onSelected(b, &game::Sprint::OnSprint));
-  hidden(UiKit::button(root, "OffSprint", "Walk", Anchor::BottomRight, {-230, -40}, {110, 110},
+  hidden(UiKit::button(root, "OffSprint", UiKit::say(root, "pupil.offSprint"), Anchor::BottomRight, {-230, -40}, {110, 110},
                        onSelected(b, &game::Sprint::OffSprint)));
 }
 
@@ -192,18 +192,18 @@ void PupilRig::buildForms(LevelBuild& b) {
   eng::GameObject* c = controls(b);
   forms->MainControl = b.ref(c);
   if (c) {
-    forms->Fly = b.ref(UiKit::button(c, "flySetting", "Fly", Anchor::Right, {-50, 80}, {110, 110},
+    forms->Fly = b.ref(UiKit::button(c, "flySetting", UiKit::say(c, "pupil.flySetting"), Anchor::Right, {-50, 80}, {110, 110},
                                      onForms(b, &game::Tranformation::flySetting)));
-    forms->Walk = b.ref(hidden(UiKit::button(c, "walkSetting", "Walk", Anchor::Right, {-50, 80}, {110, 110},
+    forms->Walk = b.ref(hidden(UiKit::button(c, "walkSetting", UiKit::say(c, "pupil.walkSetting"), Anchor::Right, {-50, 80}, {110, 110},
                                              onForms(b, &game::Tranformation::walkSetting))));
-    forms->Drive = b.ref(hidden(UiKit::button(c, "sitInVehicle", "Drive", Anchor::Right, {-180, 80},
+    forms->Drive = b.ref(hidden(UiKit::button(c, "sitInVehicle", UiKit::say(c, "pupil.sitInVehicle"), Anchor::Right, {-180, 80},
                                               {110, 110}, onForms(b, &game::Tranformation::sitInVehicle))));
   }
   if (eng::GameObject* h = hud(b)) {
     eng::GameObject* rcc = hidden(UiKit::panel(h, "rccCanvas", Anchor::BottomRight, {-40, -200}, {260, 100},
                                                {0, 0, 0, 0.3f}));
     forms->rccCanvas = b.ref(rcc);
-    forms->WalkFromDrive = b.ref(hidden(UiKit::button(h, "getOutOfVehicle", "Get out", Anchor::Right,
+    forms->WalkFromDrive = b.ref(hidden(UiKit::button(h, "getOutOfVehicle", UiKit::say(h, "pupil.getOutOfVehicle"), Anchor::Right,
                                                       {-180, 80}, {110, 110},
                                                       onForms(b, &game::Tranformation::getOutOfVehicle))));
   }

@@ -124,16 +124,15 @@ void PupilWorld::buildTutorialSlides(LevelBuild& b) {
   if (!b.qm.canvas) return;
   eng::GameObject* panel = hidden(UiKit::panel(&b.qm.canvas->gameObject(), "tutorialPanel", Anchor::Center,
                                                {}, {700, 400}, {1, 1, 1, 0.95f}));
-  const char* lines[] = {"Move with the joystick on the left.", "Press Jump to jump.",
-                         "Walk to the green marker to finish."};
+  const char* lines[] = {"pupil.slideMove", "pupil.slideJump", "pupil.slideFinish"};
   for (int i = 0; i < 3; ++i) {
     eng::GameObject* slide = hidden(UiKit::panel(panel, "Slide" + std::to_string(i), Anchor::Center, {},
                                                  {680, 300}, {1, 1, 1, 0}));
-    UiKit::text(slide, "SlideText", lines[i], Anchor::Center, {}, {640, 200}, 30);
+    UiKit::text(slide, "SlideText", UiKit::say(slide, lines[i]), Anchor::Center, {}, {640, 200}, 30);
   }
   eng::Ref<game::Tutorials> ref = slides->ref<game::Tutorials>();
   // On the panel, so it shows only while the slides do.
-  UiKit::button(panel, "tutorialOk", "OK", Anchor::Bottom, {0, -20}, {160, 88},
+  UiKit::button(panel, "tutorialOk", UiKit::say(panel, "hud.ok"), Anchor::Bottom, {0, -20}, {160, 88},
                 [ref] { if (ref) ref->tutorialOk(); });
   slides->tutorialPanel = panel->ref();
 }

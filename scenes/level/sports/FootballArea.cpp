@@ -126,24 +126,24 @@ void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoin
   panel->addComponent<AimButtons>()->hitPoint = hp.ref<game::FootBallHitPoint>();
 
   eng::Ref<game::FootBallHitPoint> hpRef = hp.ref<game::FootBallHitPoint>();
-  eng::GameObject* shoot = UiKit::button(panel, "Shoot", "Kick", Anchor::BottomRight, {-60, -60}, {170, 170},
+  eng::GameObject* shoot = UiKit::button(panel, "Shoot", UiKit::say(panel, "sports.kick"), Anchor::BottomRight, {-60, -60}, {170, 170},
                                          [hpRef] { if (hpRef) hpRef->Shoot(); });
   kick.BallHitButton = b.ref(shoot);
-  eng::GameObject* hint = UiKit::text(panel, "KickHint", "Stop the bar on green, then kick", Anchor::Bottom,
-                                      {0, -30}, {520, 50}, 24);
+  eng::GameObject* hint = UiKit::text(panel, "KickHint", UiKit::say(panel, "sports.kickHint"), Anchor::BottomLeft,
+                                      {410, -20}, {300, 80}, 24);
   kick.KickButton = {b.ref(hint)};
 
-  UiKit::text(panel, "GoalLabel", "Goals needed", Anchor::TopRight, {-200, 110}, {220, 44}, 24);
+  UiKit::text(panel, "GoalLabel", UiKit::say(panel, "sports.goalLabel"), Anchor::TopRight, {-200, 110}, {220, 44}, 24);
   hp.GoalText = P::textOf(UiKit::text(panel, "GoalCount", "0", Anchor::TopRight, {-60, 110}, {90, 44}, 30));
-  UiKit::text(panel, "KickLabel", "Kicks left", Anchor::TopRight, {-200, 160}, {220, 44}, 24);
+  UiKit::text(panel, "KickLabel", UiKit::say(panel, "sports.kickLabel"), Anchor::TopRight, {-200, 160}, {220, 44}, 24);
   hp.KickText = P::textOf(UiKit::text(panel, "KickCount", "0", Anchor::TopRight, {-60, 160}, {90, 44}, 30));
-  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", "GOAL!", Anchor::Top, {0, 120}, {400, 80}, 56)));
-  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", "MISSED", Anchor::Top, {0, 120}, {400, 80}, 56)));
+  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
+  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // The aiming overlay: its canvas is switched off while the ball is out.
   eng::GameObject* aim = UiKit::panel(panel, "Aim", Anchor::Top, {0, 200}, {300, 40}, {0, 0, 0, 0});
   aim->addComponent<eng::Canvas>()->sortingOrder = 6;
-  UiKit::text(aim, "AimHint", "Aim with the arrows", Anchor::Center, {}, {300, 40}, 22);
+  UiKit::text(aim, "AimHint", UiKit::say(aim, "sports.aimHint"), Anchor::Center, {}, {300, 40}, 22);
   kick.Aim = b.ref(aim);
 }
 

@@ -48,7 +48,7 @@ eng::GameObject* runner(LevelBuild& b, eng::GameObject* track, int i, float z, e
 }
 
 void countdown(eng::GameObject* panel, std::vector<eng::Ref<eng::GameObject>>& out, const std::string& prefix) {
-  const char* words[] = {"3", "2", "1", "GO!"};
+  const std::string words[] = {"3", "2", "1", UiKit::say(panel, "sports.go")};
   for (int i = 0; i < 4; ++i)
     out.push_back(P::hidden(UiKit::text(panel, prefix + std::to_string(i), words[i], Anchor::Center, {0, -120},
                                         {300, 120}, 90))->ref());
@@ -107,9 +107,9 @@ void RunningArea::build(LevelBuild& b, eng::GameObject& canvas) {
   countdown(panel, race->CountText, "RunCount");
   eng::Ref<game::Running> ref = race->ref<game::Running>();
   // Drawn at a third of their size or so (the race rescales them), still a finger wide.
-  race->LeftButton = b.ref(P::hidden(UiKit::button(panel, "Left", "L", Anchor::BottomLeft, {60, -40},
+  race->LeftButton = b.ref(P::hidden(UiKit::button(panel, "Left", UiKit::say(panel, "sports.raceLeft"), Anchor::BottomLeft, {60, -40},
                                                    {360, 360}, [ref] { if (ref) ref->Left(); })));
-  race->RightButton = b.ref(P::hidden(UiKit::button(panel, "Right", "R", Anchor::BottomRight, {-60, -40},
+  race->RightButton = b.ref(P::hidden(UiKit::button(panel, "Right", UiKit::say(panel, "sports.raceRight"), Anchor::BottomRight, {-60, -40},
                                                     {360, 360}, [ref] { if (ref) ref->Right(); })));
   // The race starts by making Right large; Left starts small, as after a left tap.
   const float small = game::Running::kSmallButton;

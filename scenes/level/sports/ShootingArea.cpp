@@ -74,13 +74,13 @@ void controls(LevelBuild& b, eng::GameObject& canvas, game::FPSSports& rig) {
   eng::Ref<game::FPSSports> ref = rig.ref<game::FPSSports>();
   eng::GameObject* action = UiKit::button(panel, "OnAction", "", Anchor::BottomRight, {-60, -60}, {180, 180},
                                           [ref] { if (ref) ref->OnAction(); });
-  rig.ArcheryButton = b.ref(P::hidden(UiKit::text(action, "ArcheryButton", "Shoot", Anchor::Center, {}, {170, 60}, 30)));
-  rig.GunButton = b.ref(P::hidden(UiKit::text(action, "GunButton", "Fire", Anchor::Center, {}, {170, 60}, 30)));
-  UiKit::text(panel, "HitsLabel", "Hits", Anchor::TopRight, {-220, 110}, {120, 44}, 26);
+  rig.ArcheryButton = b.ref(P::hidden(UiKit::text(action, "ArcheryButton", UiKit::say(action, "sports.shootArrow"), Anchor::Center, {}, {170, 60}, 30)));
+  rig.GunButton = b.ref(P::hidden(UiKit::text(action, "GunButton", UiKit::say(action, "sports.fire"), Anchor::Center, {}, {170, 60}, 30)));
+  UiKit::text(panel, "HitsLabel", UiKit::say(panel, "sports.hitsLabel"), Anchor::TopRight, {-220, 110}, {120, 44}, 26);
   rig.Count_Text = P::textOf(UiKit::text(panel, "Count_Text", "0", Anchor::TopRight, {-150, 110}, {60, 44}, 30));
   UiKit::text(panel, "HitsOf", "/", Anchor::TopRight, {-120, 110}, {30, 44}, 30);
   rig.TotalCount_Text = P::textOf(UiKit::text(panel, "TotalCount_Text", "7", Anchor::TopRight, {-60, 110}, {60, 44}, 30));
-  UiKit::text(panel, "LookHint", "Drag to aim", Anchor::Bottom, {0, -30}, {400, 44}, 24);
+  UiKit::text(panel, "LookHint", UiKit::say(panel, "sports.lookHint"), Anchor::Bottom, {0, -30}, {400, 44}, 24);
   rig.Crosshair = b.ref(P::hidden(UiKit::text(&canvas, "Crosshair", "+", Anchor::Center, {}, {60, 60}, 48)));
 }
 

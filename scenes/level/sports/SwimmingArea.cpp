@@ -83,7 +83,7 @@ eng::GameObject* opponent(LevelBuild& b, eng::GameObject* pool, int i, eng::Game
 }
 
 void countdown(eng::GameObject* panel, std::vector<eng::Ref<eng::GameObject>>& out) {
-  const char* words[] = {"3", "2", "1", "GO!"};
+  const std::string words[] = {"3", "2", "1", UiKit::say(panel, "sports.go")};
   for (int i = 0; i < 4; ++i)
     out.push_back(P::hidden(UiKit::text(panel, "SwimCount" + std::to_string(i), words[i], Anchor::Center,
                                         {0, -120}, {300, 120}, 90))->ref());
@@ -96,11 +96,11 @@ void controls(LevelBuild& b, eng::GameObject& canvas, game::SwimmingControlls& s
   swim.SwimmingControl = b.ref(panel);
   countdown(panel, swim.CountText);
   eng::Ref<game::SwimmingControlls> ref = swim.ref<game::SwimmingControlls>();
-  swim.JumpButton = b.ref(P::hidden(UiKit::button(panel, "JumpStart", "Dive", Anchor::BottomRight, {-60, -60},
+  swim.JumpButton = b.ref(P::hidden(UiKit::button(panel, "JumpStart", UiKit::say(panel, "sports.dive"), Anchor::BottomRight, {-60, -60},
                                                   {170, 170}, [ref] { if (ref) ref->JumpStart(); })));
-  swim.LeftButton = b.ref(P::hidden(UiKit::button(panel, "LeftSwimming", "Left", Anchor::BottomLeft, {60, -60},
+  swim.LeftButton = b.ref(P::hidden(UiKit::button(panel, "LeftSwimming", UiKit::say(panel, "sports.leftSwimming"), Anchor::BottomLeft, {60, -60},
                                                   {170, 170}, [ref] { if (ref) ref->Left(); })));
-  swim.RightButton = b.ref(P::hidden(UiKit::button(panel, "RightSwimming", "Right", Anchor::BottomRight, {-60, -60},
+  swim.RightButton = b.ref(P::hidden(UiKit::button(panel, "RightSwimming", UiKit::say(panel, "sports.rightSwimming"), Anchor::BottomRight, {-60, -60},
                                                    {170, 170}, [ref] { if (ref) ref->Right(); })));
   eng::GameObject* stamina = P::hidden(UiKit::panel(panel, "StaminaImage", Anchor::Top, {0, 104}, {400, 36},
                                                     {0.1f, 0.1f, 0.1f, 0.7f}));
@@ -108,7 +108,7 @@ void controls(LevelBuild& b, eng::GameObject& canvas, game::SwimmingControlls& s
   swim.StaminaImage = b.ref(stamina);
   swim.StaminaFillerImage = fill->getComponent<eng::Image>()->ref<eng::Image>();
   // The swipe must start more than 250 pixels above the bottom: the prompt sits high.
-  swim.Turnimage = b.ref(P::hidden(UiKit::text(panel, "Turnimage", "Swipe left to turn", Anchor::Top,
+  swim.Turnimage = b.ref(P::hidden(UiKit::text(panel, "Turnimage", UiKit::say(panel, "sports.turnHint"), Anchor::Top,
                                                {0, 160}, {600, 70}, 40)));
 }
 

@@ -68,15 +68,15 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   eng::GameObject* panel = UiKit::panel(&canvas, "BallThrowing", Anchor::Center, {}, {}, {0, 0, 0, 0});
   // A layout holder over the whole screen: taps go through it to the world.
   panel->getComponent<eng::Image>()->raycastTarget = false;
-  eng::GameObject* goals = counter(panel, "GoalImage", "Goals needed", 110);
-  eng::GameObject* throws = counter(panel, "ThrowImage", "Throws left", 176);
+  eng::GameObject* goals = counter(panel, "GoalImage", UiKit::say(panel, "sports.goalLabel"), 110);
+  eng::GameObject* throws = counter(panel, "ThrowImage", UiKit::say(panel, "sports.throwsLabel"), 176);
   game->GoalImage = b.ref(goals);
   game->ThrowImage = b.ref(throws);
   game->GoalText = P::textOf(goals->findChild("GoalImageCount"));
   game->ThrowText = P::textOf(throws->findChild("ThrowImageCount"));
-  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", "GOAL!", Anchor::Top, {0, 120}, {400, 80}, 56)));
+  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
   game->MissedImageEffect =
-      b.ref(P::hidden(UiKit::text(panel, "MissedEffect", "MISSED", Anchor::Top, {0, 120}, {400, 80}, 56)));
+      b.ref(P::hidden(UiKit::text(panel, "MissedEffect", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // Left of the throw button, below the counters, clear of the target icons on the left.
   eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 40}, kBandMin, kBandMax);
@@ -85,7 +85,7 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   P::hidden(bar);
 
   eng::Ref<game::ThrowBall> ref = game->ref<game::ThrowBall>();
-  game->HitButton = b.ref(P::hidden(UiKit::button(panel, "BallHit", "Throw", Anchor::BottomRight, {-60, -60},
+  game->HitButton = b.ref(P::hidden(UiKit::button(panel, "BallHit", UiKit::say(panel, "sports.throw"), Anchor::BottomRight, {-60, -60},
                                                   {170, 170}, [ref] { if (ref) ref->BallHit(); })));
 }
 

@@ -65,7 +65,7 @@ void BikeHud::build(LevelBuild& b) {
   if (eng::GameObject* cam = b.qm.MainCam.get())
     if (auto* follow = cam->getComponent<eng::FollowCamera>()) kit->chaseCamera = follow->ref<eng::FollowCamera>();
   eng::GameObject* hint =
-      UiKit::text(panel, "BikeCrashHint", "You fell off! Tap Restart", Anchor::Center, {0, -40}, {700, 80}, 44);
+      UiKit::text(panel, "BikeCrashHint", UiKit::say(panel, "bike.bikeCrashHint"), Anchor::Center, {0, -40}, {700, 80}, 44);
   hint->setActive(false);
   kit->crashHint = hint->ref();
 }
