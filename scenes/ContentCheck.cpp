@@ -48,13 +48,14 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.dialogsFile = (dataDir / game::TeacherDialogs::kFileName).string();
   t.dialogs = game::TeacherDialogs::load(t.dialogsFile);
   t.strings = game::UiStrings::load(dataDir / game::UiStrings::kFileName).byKey;
+  t.places = level::PlaceData::load(dataDir / level::PlaceData::kFileName);
   return t;
 }
 
 std::string ContentCheck::check(const Tables& t) {
   for (const std::string* e :
        {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error,
-        &t.dialogs.error})
+        &t.dialogs.error, &t.places.error})
     if (!e->empty()) return *e;
   for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkDialogs, &ContentCheck::checkQuests,
                     &ContentCheck::checkDraws, &ContentCheck::checkPatterns})

@@ -14,6 +14,7 @@
 #include "cutscenes/TeacherDialogs.h"
 #include "director/LevelTable.h"
 #include "director/QuestTable.h"
+#include "scenes/level/PlaceData.h"
 
 namespace scenes {
 
@@ -27,6 +28,7 @@ class ContentCheck {
     game::LevelTable::Table levels;
     game::TeacherDialogs::Table dialogs;
     std::map<std::string, std::string> strings;  // the UI's words, by key
+    level::PlaceData places;                     // checked whole as it loads
     // The files, for the error line.
     std::string questsFile, questionsFile, picturesFile, patternsFile, levelsFile, dialogsFile;
   };

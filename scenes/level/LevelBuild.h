@@ -4,6 +4,7 @@
 // Objects are plain shapes with a mesh description (drawn only in the window); the
 // touchable and standing-on ones get box colliders.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Color.h"
+#include "scenes/level/PlaceData.h"
 
 namespace eng {
 class Scene;
@@ -23,14 +25,38 @@ class QuestManager;
 
 namespace scenes::level {
 
+// The objects a set of places laid out, by name (the first of each name).
+class Placed {
+ public:
+  eng::GameObject* operator[](const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  void add(eng::GameObject* o);
+
+ private:
+  std::map<std::string, eng::GameObject*> byName_;
+};
+
 class LevelBuild {
  public:
-  LevelBuild(eng::Scene& scene, eng::GameObject& director, game::QuestManager& qm)
-      : scene(scene), director(director), qm(qm) {}
+  // The places are read from the assets' places.json (a fault is logged and the scene
+  // is built without them; the check at start stops the game before that).
+  LevelBuild(eng::Scene& scene, eng::GameObject& director, game::QuestManager& qm);
 
   eng::Scene& scene;
   eng::GameObject& director;
   game::QuestManager& qm;
+  const PlaceData places;
+
+  // Lays out the places' set `name`: each entry under the object its "parent" names
+  // (found in the scene) or at the top. Returns what it laid, by name.
+  Placed place(const std::string& set);
+  // Lays out a template's nodes (groups, shapes, solids, colliders, triggers, models) under
+  // `into`, an object the scene spawns later (so it needs no LevelBuild).
+  static void placeInto(const std::vector<PlaceNode>& nodes, eng::GameObject& into);
+  // One node and its children under `parent`.
+  eng::GameObject* lay(const PlaceNode& node, eng::GameObject* parent, Placed* placed = nullptr);
 
   // An empty placement object.
   eng::GameObject* group(const std::string& name, eng::GameObject* parent, eng::Vec3 at = {});

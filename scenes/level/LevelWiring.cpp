@@ -18,27 +18,36 @@
 #include "engine/model/ModelInstance.h"
 #include "frontend/FrontEndRun.h"
 #include "frontend/OutfitView.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/Log.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 
 namespace scenes::level {
 
 namespace {
 
-using eng::MeshShape;
-
 // The follow view the rhythm lessons play in, and its framing (distance, height, pitch, yaw).
 constexpr int kLessonView = 3;
 constexpr eng::FollowView kLessonFraming{4, 2.6f, 34, 0};
 
-constexpr eng::Color kPupilColours[] = {
-    {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.8f, 0.6f, 0.2f, 1}};
-
-// Where cutscene prop k stands: in the area of the level that shows it.
-eng::Vec3 propSpot(int k) {
+// Where cutscene prop k stands: beside the start in the area of the level that shows it.
+eng::Vec3 propSpot(const LevelBuild& b, int k) {
   const int level = k == 23 ? 0 : k;
-  return LevelLayout::startPoint(level) + eng::Vec3{1.5f, 0, 1.5f};
+  return b.places.startPoint(level) + b.places.origin("PropBesideStart");
+}
+
+void mainCamera(LevelBuild& b, eng::GameObject& cam) {
+  cam.addComponent<eng::Camera>();
+  cam.addComponent<eng::CameraBrain>();
+  auto* follow = cam.addComponent<eng::FollowCamera>();
+  follow->setTarget(b.qm.selectedPlayer());
+  // The rhythm lessons' play view (3): from behind and above the pupil, looking down
+  // past them to the teacher, so the pupil stands above the pattern panel at the
+  // bottom of the screen and the teacher and the room fill the rest.
+  follow->setViewPreset(kLessonView, kLessonFraming);
+  // Keeps the following view out of walls and props between it and the pupil.
+  cam.addComponent<game::TPSCameraC>()->follow = follow->ref<eng::FollowCamera>();
+  b.qm.MainCam = cam.ref();
+  b.qm.chaseCamera = follow->ref();
 }
 
 eng::Ref<eng::AudioSource> sound(LevelBuild& b, eng::GameObject* parent, const std::string& clip,
@@ -56,24 +65,29 @@ eng::Ref<eng::AudioSource> sound(LevelBuild& b, eng::GameObject* parent, const s
 void LevelWiring::buildPupils(LevelBuild& b) {
   game::QuestManager& qm = b.qm;
   const int selected = b.scene.engine().service<game::PlayerSelection>().count;
-  eng::GameObject* pupils = b.group("Pupils", nullptr);
   qm.players.clear();
   qm.playerList.clear();
   qm.arrow.clear();
   qm.PlayerTextureChange = std::make_shared<game::PupilMaterial>();
+  const Placed p = b.place("pupils");
+  eng::GameObject* pupils = p["Pupils"];
+  if (!pupils) return;
   // The pupils wear the outfit chosen on the player selection.
   auto* outfit = pupils->addComponent<game::OutfitView>();
   outfit->material = b.scene.engine().service<game::FrontEndRun>().pupilMaterial;
   for (int i = 0; i < game::PlayerSelection::kPupils; ++i) {
-    eng::GameObject* root = b.group("Player" + std::to_string(i), pupils, LevelLayout::startPoint(0));
-    eng::GameObject* model = b.figure("PupilModel" + std::to_string(i), root, {0, 0.85f, 0}, kPupilColours[i],
-                                      "pupil_" + std::to_string(i));
+    eng::GameObject* root = p["Player" + std::to_string(i)];
+    eng::GameObject* model = p["PupilModel" + std::to_string(i)];
+    eng::GameObject* arrow = model ? model->findChild("arrow") : nullptr;
+    if (!root || !model || !arrow) {
+      b.scene.engine().log().write(std::string(PlaceData::kFileName) + ": sets.pupils: pupil " +
+                                   std::to_string(i) + " needs Player, PupilModel and arrow");
+      continue;
+    }
+    // Every pupil waits at the first level's start until the level places them.
+    root->transform().setLocalPosition(b.places.startPoint(0));
     if (auto* inst = model->getComponentInChildren<eng::ModelInstance>(true))
       outfit->models.push_back(inst->ref<eng::ModelInstance>());
-    eng::GameObject* arrow = b.shape("arrow", model, MeshShape::Cone, {1, 0.2f, 0.2f, 1}, {0, 1.3f, 0},
-                                     {0.3f, 0.5f, 0.3f});
-    arrow->setActive(false);
-    b.group("RotCam", model, {0, 1.5f, -3})->setActive(false);
     qm.playerList.push_back(b.ref(root));
     qm.players.push_back(b.ref(model));
     qm.arrow.push_back(b.ref(arrow));
@@ -112,10 +126,10 @@ void LevelWiring::buildZones(LevelBuild& b) {
   b.qm.zonePositions.clear();
   for (int level = 0; level < kZones; ++level) {
     const std::string n = std::to_string(level);
-    eng::GameObject* zone = b.group("Zone" + n, zones, LevelLayout::startPoint(level));
+    eng::GameObject* zone = b.group("Zone" + n, zones, b.places.startPoint(level));
     zone->setActive(false);
     b.qm.ZoneEnimies.push_back(b.ref(zone));
-    eng::GameObject* point = b.group("ZonePosition" + n, points, LevelLayout::startPoint(level));
+    eng::GameObject* point = b.group("ZonePosition" + n, points, b.places.startPoint(level));
     b.qm.zonePositions.push_back(b.ref(point));
   }
 }
@@ -124,30 +138,21 @@ void LevelWiring::buildProps(LevelBuild& b) {
   eng::GameObject* props = b.group("LevelCutSceneModels", nullptr);
   b.qm.LevelCutSceneModels.clear();
   for (int k = 0; k < kCutsceneProps; ++k) {
-    eng::GameObject* prop = b.model("schoolbag", "CutSceneProp" + std::to_string(k), props, propSpot(k));
+    eng::GameObject* prop = b.model("schoolbag", "CutSceneProp" + std::to_string(k), props, propSpot(b, k));
     prop->setActive(false);
     b.qm.LevelCutSceneModels.push_back(b.ref(prop));
   }
 }
 
 void LevelWiring::buildCameras(LevelBuild& b) {
-  eng::GameObject* cam = b.group("MainCam", nullptr, {0, 3, -8});
-  cam->setTag("MainCamera");
-  cam->addComponent<eng::Camera>();
-  cam->addComponent<eng::CameraBrain>();
-  auto* follow = cam->addComponent<eng::FollowCamera>();
-  follow->setTarget(b.qm.selectedPlayer());
-  // The rhythm lessons' play view (3): from behind and above the pupil, looking down
-  // past them to the teacher, so the pupil stands above the pattern panel at the
-  // bottom of the screen and the teacher and the room fill the rest.
-  follow->setViewPreset(kLessonView, kLessonFraming);
-  // Keeps the following view out of walls and props between it and the pupil.
-  cam->addComponent<game::TPSCameraC>()->follow = follow->ref<eng::FollowCamera>();
-  b.qm.MainCam = b.ref(cam);
-  b.qm.chaseCamera = follow->ref();
-  eng::GameObject* cutCam = b.group("CutSceneCam", nullptr, {0, 4, -10});
-  cutCam->addComponent<eng::Camera>()->depth = 1;
-  b.qm.CutSceneCam = b.ref(cutCam);
+  for (const PlaceNode& n : b.places.set("cameras")) {
+    eng::GameObject* cam = b.lay(n, nullptr);
+    if (cam->name() == "MainCam") mainCamera(b, *cam);
+    if (cam->name() == "CutSceneCam") {
+      cam->addComponent<eng::Camera>()->depth = 1;
+      b.qm.CutSceneCam = b.ref(cam);
+    }
+  }
 }
 
 void LevelWiring::buildSounds(LevelBuild& b) {

@@ -22,7 +22,8 @@
 #include "scenes/Registry.h"
 #include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
+#include "director/AssetsRoot.h"
+#include "scenes/level/PlaceData.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
@@ -30,12 +31,13 @@
 
 namespace {
 
-using scenes::level::LevelLayout;
+using scenes::level::PlaceData;
 
 // The chemistry practical: play starts with the controls on and the quest row's
 // target is "Success".
 constexpr int kLevel = 4;
-const eng::Vec3 kGoal = LevelLayout::kLab + eng::Vec3{-4, 1, -1};
+const eng::Vec3 kGoal =
+    PlaceData::load(game::AssetsRoot::dataFile(PlaceData::kFileName)).origin("Lab") + eng::Vec3{-4, 1, -1};
 
 class PlayerGoal : public ::testing::Test {
  protected:

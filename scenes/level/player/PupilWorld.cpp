@@ -17,7 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "scenes/level/UiKit.h"
 #include "world/DayNight.h"
 
@@ -86,34 +85,20 @@ void PupilWorld::buildDirectorCompanions(LevelBuild& b) {
     if (pointer) pointer->addComponent<game::arrow>();
 }
 
+// The home, the arrow trigger, the pond, the food stall, the fly pad and the ride's
+// destination and race goal stand where the places' "pupilPlaces" set puts them.
 void PupilWorld::buildTriggers(LevelBuild& b) {
-  eng::Scene& s = b.scene;
-  eng::GameObject* yard = b.group("PupilPlaces", nullptr, LevelLayout::kFront);
-  b.model("house", "HouseModel", b.collider("Home", yard, {11, 1.5f, 6}, {4, 3, 4}));
-  trigger(s, "HomeCollider", "Untagged", yard, {11, 1, 3}, {4, 2, 2});
-  trigger(s, "Trigger2", "Untagged", yard, {0, 1, -7}, {6, 2, 1});
-  b.shape("Pond", yard, MeshShape::Cylinder, {0.2f, 0.4f, 0.9f, 1}, {-11, 0.02f, 6}, {5, 0.05f, 5});
-  trigger(s, "WaterCollide", "Untagged", yard, {-11, 0.5f, 6}, {4, 1, 4});
-  b.shape("FoodStall", yard, MeshShape::Box, {0.9f, 0.6f, 0.2f, 1}, {11, 0.5f, -5}, {2, 1, 1});
-  trigger(s, "FoodCounter", "Food", yard, {11, 1, -3.5f}, {3, 2, 2});
-  b.shape("FlyPad", yard, MeshShape::Cylinder, {0.6f, 0.6f, 0.95f, 1}, {-11, 0.02f, -5}, {2, 0.05f, 2});
-  trigger(s, "WalkToFly", "Untagged", yard, {-11, 1, -5}, {2, 2, 2});
-
-  eng::GameObject* roads = s.find("Roads");
-  const eng::Vec3 base = roads ? eng::Vec3{} : LevelLayout::kRoads;
-  trigger(s, "Level12Destination", "Trigger", roads, base + eng::Vec3{0, 1.5f, 100}, {10, 3, 3});
-  eng::GameObject* finish = trigger(s, "Level20Finish", "Untagged", roads, base + eng::Vec3{0, 1.5f, 80},
-                                    {10, 3, 2});
-  finish->addComponent<game::successpointLevel21>();
+  const Placed p = b.place("pupilPlaces");
+  if (eng::GameObject* finish = p["Level20Finish"]) finish->addComponent<game::successpointLevel21>();
 }
 
+// The chase's points lie around level 8's start, in the music class.
 void PupilWorld::buildChase(LevelBuild& b) {
   b.scene.registerTemplate("Meat", meatTemplate);
   auto* chase = b.director.addComponent<game::CollectionQuest>();
-  eng::GameObject* points = b.group("MeatPoints", nullptr, LevelLayout::startPoint(8));
-  const eng::Vec3 spots[kChasePoints] = {{0, 0.5f, 4}, {4, 0.5f, 6}, {-4, 0.5f, 7}};
-  for (int i = 0; i < kChasePoints; ++i)
-    chase->positions.push_back(b.ref(b.group("MeatPoint" + std::to_string(i), points, spots[i])));
+  const Placed p = b.place("chase");
+  if (eng::GameObject* points = p["MeatPoints"]) points->transform().setLocalPosition(b.places.startPoint(8));
+  for (int i = 0; i < kChasePoints; ++i) chase->positions.push_back(b.ref(p["MeatPoint" + std::to_string(i)]));
 }
 
 void PupilWorld::buildDayNight(LevelBuild& b) {
@@ -126,7 +111,7 @@ void PupilWorld::buildDayNight(LevelBuild& b) {
   eng::GameObject* nightCam = hidden(b.group("NightCam", obj, {0, 6, -10}));
   nightCam->setTag("MainCamera");
   nightCam->addComponent<eng::Camera>();
-  nightCam->transform().lookAt(LevelLayout::kFront);
+  nightCam->transform().lookAt(b.places.origin("Front"));
   dn->Day = day->ref();
   dn->Night = night->ref();
   dn->MainCam = b.qm.MainCam;

@@ -11,7 +11,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "engine/ui/Image.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/sports/SportsParts.h"
@@ -71,7 +70,7 @@ void RunningArea::build(LevelBuild& b, eng::GameObject& canvas) {
     for (const char* p : {"Lose", "Celeb"}) anim->declareParameter(p, eng::AnimatorParameterType::Bool);
     race->Anim = anim->ref<eng::Animator>();
   }
-  const float startZ = LevelLayout::startPoint(10).z - track->transform().position().z;
+  const float startZ = b.places.startPoint(10).z - track->transform().position().z;
   race->Target = b.ref(b.group("RunTarget", track, {kFinishX + 4, kRunnerHeight, startZ}));
   P::trigger(b, "RaceFinish", track, {kFinishX, 1, 0}, {1, 3, 12}, game::NextActivate::kFinalPointTag);
 

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/sports/SportsParts.h"
 #include "sports/AiSwimming.h"
@@ -130,7 +129,7 @@ void SwimmingArea::build(LevelBuild& b, eng::GameObject& canvas) {
     swim->Anim = anim->ref<eng::Animator>();
   }
   swim->SwimmingAnim = "Swimming";
-  const float heroZ = LevelLayout::startPoint(kLevel).z - pool->transform().position().z;
+  const float heroZ = b.places.startPoint(kLevel).z - pool->transform().position().z;
   const Lane mine = lane(b, pool, "Pupil", heroZ);
   swim->StartPoint = b.ref(mine.start);
   swim->MainCam = b.qm.MainCam;

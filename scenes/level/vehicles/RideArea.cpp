@@ -16,7 +16,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/vehicles/BikeHud.h"
@@ -48,7 +47,7 @@ constexpr int kLevels = 27;
 std::string setName(int level) { return "Ride" + std::to_string(level); }
 
 // The road's start: where the level puts its riders.
-Vec3 start() { return LevelLayout::startPoint(kRideLevel); }
+Vec3 start(const LevelBuild& b) { return b.places.startPoint(kRideLevel); }
 
 eng::GameObject* trigger(LevelBuild& b, const std::string& name, eng::GameObject* parent, Vec3 at, Vec3 size,
                          const char* tag) {
@@ -142,7 +141,7 @@ eng::GameObject* playedBike(LevelBuild& b, eng::GameObject* set, Vec3 at, const 
   rig.bike->setTag(tag);
   for (eng::GameObject* child : rig.bike->children())
     if (child->getComponent<eng::Collider>()) child->setTag(tag);
-  rig.physics->fullRestartPoint = start() + at + Vec3{0, BikeRig::kAxleHeight + 0.2f, 0};
+  rig.physics->fullRestartPoint = start(b) + at + Vec3{0, BikeRig::kAxleHeight + 0.2f, 0};
   // What the intro's camera follows.
   b.group(markerName, rig.bike, {0, 0.3f, 0});
   return rig.bike;
@@ -240,7 +239,7 @@ void raceSet(LevelBuild& b, eng::GameObject* set) {
 }
 
 void buildSet(LevelBuild& b, int level) {
-  eng::GameObject* set = b.group(setName(level), nullptr, start());
+  eng::GameObject* set = b.group(setName(level), nullptr, start(b));
   set->setActive(false);
   road(b, set);
   finishArch(b, set);
@@ -311,7 +310,7 @@ void RideArea::attach(LevelBuild& b) {
   for (int level : {kRideLevel, kRaceLevel})
     if (level < int(b.qm.LevelCutSceneModels.size()))
       if (eng::GameObject* prop = b.qm.LevelCutSceneModels[size_t(level)].get())
-        prop->transform().setPosition(start() + Vec3{-3, 0.3f, -5.5f});
+        prop->transform().setPosition(start(b) + Vec3{-3, 0.3f, -5.5f});
   BikeHud::build(b);
 }
 
