@@ -7,7 +7,6 @@
 #include "player/TPSCameraC.h"
 #include "scenes/level/FreeWalk.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "scenes/level/LevelPowers.h"
 #include "scenes/level/LevelWorld.h"
 #include "scenes/level/player/PupilRig.h"
@@ -34,7 +33,7 @@ void LevelWalk::build(LevelBuild& b) {
     if (auto* look = cam->getComponent<game::TPSCameraC>()) walk->look = look->ref<game::TPSCameraC>();
   }
   // In the yard inside the gate, facing the school across it.
-  walk->start = b.ref(b.group("FreeWalkStart", obj, LevelLayout::kFront + eng::Vec3{0, 0, -2}));
+  walk->start = b.ref(b.group("FreeWalkStart", obj, b.places.origin("Front") + eng::Vec3{0, 0, -2}));
   // Solid grass for the walk only, so no other level's ball or racer meets it.
   eng::GameObject* grass = b.collider("WalkGround", obj, {0, LevelWorld::kGroundY - kGroundDepth / 2, 0},
                                       {kGroundSide, kGroundDepth, kGroundSide});

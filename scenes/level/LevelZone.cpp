@@ -28,7 +28,6 @@
 #include "player/RespawnEnemy.h"
 #include "player/WeakAI.h"
 #include "scenes/level/LevelBuild.h"
-#include "scenes/level/LevelLayout.h"
 #include "world/UpDownObjectC.h"
 
 namespace scenes::level {
