@@ -35,7 +35,11 @@ void LevelWalk::build(LevelBuild& b) {
   // In the yard inside the gate, facing the school across it.
   walk->start = b.ref(b.group("FreeWalkStart", obj, b.places.origin("Front") + eng::Vec3{0, 0, -2}));
   // Solid grass for the walk only, so no other level's ball or racer meets it.
-  eng::GameObject* grass = b.collider("WalkGround", obj, {0, LevelWorld::kGroundY - kGroundDepth / 2, 0},
+  // The walk's grass lies where the ground's tiles do (the checked "ground" set names "Ground").
+  float grassTop = 0;
+  for (const PlaceNode& n : b.places.set("ground"))
+    if (n.name == "Ground") grassTop = n.at.y;
+  eng::GameObject* grass = b.collider("WalkGround", obj, {0, grassTop - kGroundDepth / 2, 0},
                                       {kGroundSide, kGroundDepth, kGroundSide});
   grass->setActive(false);
   walk->ground = b.ref(grass);
