@@ -125,14 +125,14 @@ ActivityContent::QuestionTable ActivityContent::parseQuestions(const std::string
 
 ActivityContent::PictureTable ActivityContent::parsePictures(const std::string& doc,
                                                              const std::string& source) {
-  return parseTable<AnimalGuess::Questions>(doc, source, "pictures",
-                                            [](const json& e, AnimalGuess::Questions& q) {
-                                              readQuestion(e, q);
-                                              q.AnimalImage = text(e, "AnimalImage");
-                                              std::string why;
-                                              if (!eng::assetFile("assets", "images", q.AnimalImage, ".bmp", &why))
-                                                throw EntryError{"'AnimalImage': " + why};
-                                            });
+  return parseTable<AnimalGuess::Questions>(
+      doc, source, "pictures", [](const json& e, AnimalGuess::Questions& q) {
+        readQuestion(e, q);
+        q.AnimalImage = text(e, "AnimalImage");
+        std::string why;
+        if (!eng::assetFile("assets", "images", q.AnimalImage, ".bmp", &why))
+          throw EntryError{"'AnimalImage': " + why};
+      });
 }
 
 ActivityContent::PatternTable ActivityContent::parsePatterns(const std::string& doc,

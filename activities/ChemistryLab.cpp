@@ -13,14 +13,14 @@
 #include "director/QuestManager.h"
 #include "director/SceneRefs.h"
 #include "director/UiStrings.h"
-#include "engine/core/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/TextFile.h"
 
 namespace game {
 

@@ -28,8 +28,8 @@ void ChemistryPracticle::showAll(const ObjectList& list, bool on) {
 void ChemistryPracticle::start() {
   for (auto* pair : {&SmokeWhite, &SmokeBlack, &SmokeBlack1, &SmokeBlack2, &SmokeRed, &Fire, &Chemical})
     R::setShown(*pair, false);
-  for (auto* twin : {&SmokeWhite22, &SmokeBlack22, &SmokeBlack122, &SmokeBlack222, &SmokeRed22, &Fire22,
-                     &Chemical22})
+  for (auto* twin :
+       {&SmokeWhite22, &SmokeBlack22, &SmokeBlack122, &SmokeBlack222, &SmokeRed22, &Fire22, &Chemical22})
     R::setShown(*twin, false);
   show(TableObject, tableObject22, false);
   show(WaterObject, Water22Object, false);

@@ -45,9 +45,7 @@ Exercise::Exercise() : choice(5) {}
 
 QuestManager* Exercise::director() const { return getComponent<QuestManager>(); }
 
-eng::AudioSource* Exercise::source() const {
-  return audio ? audio.get() : getComponent<eng::AudioSource>();
-}
+eng::AudioSource* Exercise::source() const { return audio ? audio.get() : getComponent<eng::AudioSource>(); }
 
 bool Exercise::singingClass() const {
   QuestManager* qm = director();
@@ -67,8 +65,8 @@ void Exercise::Setting(int MinRange1, int MaxRange1) {
 }
 
 void Exercise::PlayGuitar() {
-  setBool({&Anim, &Kid1_Level2_Anim, &Kid2_Level2_Anim, &Kid1_Level18_Anim, &Kid2_Level18_Anim},
-          "Guitar", true);
+  setBool({&Anim, &Kid1_Level2_Anim, &Kid2_Level2_Anim, &Kid1_Level18_Anim, &Kid2_Level18_Anim}, "Guitar",
+          true);
 }
 
 void Exercise::start() {

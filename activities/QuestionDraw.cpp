@@ -24,8 +24,8 @@ void QuestionDraw::forgetSlice(std::vector<int>& numbers, int min, int max) {
   std::erase_if(numbers, [&](int n) { return n >= min && n < max && n != 0; });
 }
 
-std::optional<int> QuestionDraw::draw(eng::Random& random, std::vector<int>& numbers, int min,
-                                      int max, bool* restarted) {
+std::optional<int> QuestionDraw::draw(eng::Random& random, std::vector<int>& numbers, int min, int max,
+                                      bool* restarted) {
   if (restarted) *restarted = false;
   if (!hasFresh(numbers, min, max)) {
     if (max <= min || (min == 0 && max == 1)) return std::nullopt;

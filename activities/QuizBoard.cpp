@@ -2,12 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Skin.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
-#include "engine/core/Engine.h"
 
 namespace game {
 
@@ -67,8 +67,8 @@ void QuizBoard::hideMarks(const std::array<ObjectRef, 4>& marks) {
     }
 }
 
-void QuizBoard::showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button,
-                            bool right, const std::string& answer) {
+void QuizBoard::showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button, bool right,
+                            const std::string& answer) {
   if (button < 0 || button > 3) return;
   eng::GameObject* pressed = marks[size_t(button)] ? marks[size_t(button)]->parent() : nullptr;
   setFace(pressed, right ? "right" : "wrong");
@@ -76,7 +76,8 @@ void QuizBoard::showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& 
   if (right) playEffect(marks[size_t(button)].get(), eng::UiEffectKind::Burst);
   if (right) return;
   for (int i = 1; i <= 4; ++i)
-    if (read(slots[size_t(i)]) == answer && marks[size_t(i - 1)]) setFace(marks[size_t(i - 1)]->parent(), "right");
+    if (read(slots[size_t(i)]) == answer && marks[size_t(i - 1)])
+      setFace(marks[size_t(i - 1)]->parent(), "right");
 }
 
 void QuizBoard::mark(const std::array<ObjectRef, 4>& marks, int button, const std::string& picture) {

@@ -51,8 +51,8 @@ class QuizBoard {
   // right (green) or wrong (red) face and pops with a burst of sparks, or shakes;
   // after a wrong answer the right one turns green too. hideMarks puts the answer
   // faces back.
-  static void showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button,
-                          bool right, const std::string& answer);
+  static void showOutcome(const Slots& slots, const std::array<ObjectRef, 4>& marks, int button, bool right,
+                          const std::string& answer);
 
   // Plays `clip` once at `volume` on `source`, or on the first audio source of the
   // owner's object when `source` is empty; an empty clip is not assigned.

@@ -34,8 +34,8 @@ template <class Quiz>
 bool QuizRound<Quiz>::ask() {
   auto& slots = quiz_.DisplayQuestion;
   const std::string number = std::to_string(quiz_.NumberofQuestions);
-  QuizBoard::write(quiz_.QuestionNo,
-                   quiz_.engine().template service<UiStrings>().format("quiz.questionLabel", {{"number", number}}));
+  QuizBoard::write(quiz_.QuestionNo, quiz_.engine().template service<UiStrings>().format(
+                                         "quiz.questionLabel", {{"number", number}}));
   const int drawn = quiz_.GetRandom(quiz_.MinRange, quiz_.MaxRange);
   if (drawn < 0) return false;
   quiz_.value = drawn;

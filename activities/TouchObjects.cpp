@@ -54,8 +54,8 @@ eng::GameObject* TouchObjects::cast(eng::Vec2 screen) const {
   eng::Camera* cam = eng::Camera::main(scene());
   if (!cam) return nullptr;
   auto hit = scene().system<eng::PhysicsWorld>().raycast(cam->screenPointToRay(screen),
-                                                          eng::PhysicsWorld::kMaxRayDistance,
-                                                          eng::kAllLayers, eng::QueryTriggers::Ignore);
+                                                         eng::PhysicsWorld::kMaxRayDistance, eng::kAllLayers,
+                                                         eng::QueryTriggers::Ignore);
   return hit ? hit->gameObject : nullptr;
 }
 
@@ -85,8 +85,8 @@ void TouchObjects::door(eng::GameObject& hit) {
   if (hero)
     if (auto* walker = hero->getComponent<WaypointMover>()) walker->moving = true;
   eng::Animator* heroAnim = cs && cs->HeroAnim ? cs->HeroAnim.get()
-                            : hero                ? hero->getComponent<eng::Animator>()
-                                                  : nullptr;
+                            : hero             ? hero->getComponent<eng::Animator>()
+                                               : nullptr;
   if (heroAnim) heroAnim->setBool("run", true);
 }
 

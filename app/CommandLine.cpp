@@ -42,8 +42,8 @@ struct Parser {
     if (!text) return std::nullopt;
     auto n = parseNumber<T>(*text);
     if (!n || !(*n >= min && *n <= max) || (std::is_floating_point_v<T> && !std::isfinite(double(*n)))) {
-      fail("option " + flag + ": '" + *text + "' is not a number from " + std::to_string(min) +
-           " to " + std::to_string(max));
+      fail("option " + flag + ": '" + *text + "' is not a number from " + std::to_string(min) + " to " +
+           std::to_string(max));
       return std::nullopt;
     }
     return n;
@@ -54,14 +54,26 @@ struct Parser {
     using Handler = std::function<void()>;
     const std::map<std::string, Handler> handlers = {
         {"--headless", [&] { opt.headless = true; }},
-        {"--prefs", [&] { if (auto v = value(a)) opt.prefs = *v; }},
-        {"--scene", [&] { if (auto v = value(a)) opt.scene = *v; }},
+        {"--prefs",
+         [&] {
+           if (auto v = value(a)) opt.prefs = *v;
+         }},
+        {"--scene",
+         [&] {
+           if (auto v = value(a)) opt.scene = *v;
+         }},
         {"--level", [&] { opt.level = number<int>(a, 0, 27); }},
         {"--seconds", [&] { opt.seconds = number<double>(a, 0.0, 1e7); }},
         {"--frames", [&] { opt.frames = number<long>(a, 1, 1000000000L); }},
-        {"--dt", [&] { if (auto v = number<double>(a, 0.0001, 0.1)) opt.dt = *v; }},
+        {"--dt",
+         [&] {
+           if (auto v = number<double>(a, 0.0001, 0.1)) opt.dt = *v;
+         }},
         {"--seed", [&] { opt.seed = number<uint64_t>(a, 0, UINT64_MAX); }},
-        {"--play", [&] { if (auto v = value(a)) opt.playFile = *v; }},
+        {"--play",
+         [&] {
+           if (auto v = value(a)) opt.playFile = *v;
+         }},
         {"--autoplay", [&] { autoplay(); }},
         {"--log", [&] { opt.log = true; }},
         {"--log-sounds", [&] { opt.log = opt.logSounds = true; }},
@@ -69,14 +81,26 @@ struct Parser {
         {"--dump-ui", [&] { opt.dumpUi = true; }},
         {"--dump-layout", [&] { opt.dumpLayout = true; }},
         {"--window", [&] { window(); }},
-        {"--screenshot", [&] { if (auto v = value(a)) opt.screenshot = *v; }},
+        {"--screenshot",
+         [&] {
+           if (auto v = value(a)) opt.screenshot = *v;
+         }},
         {"--fixed-step", [&] { opt.fixedStep = true; }},
-        {"--draw-every", [&] { if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v; }},
+        {"--draw-every",
+         [&] {
+           if (auto v = number<int>(a, 1, 1000)) opt.drawEvery = *v;
+         }},
         {"--until-panel", [&] { opt.untilPanel = true; }},
         {"--fullscreen", [&] { opt.fullscreen = true; }},
         {"--strings", [&] { strings(); }},
-        {"--width", [&] { if (auto v = number<int>(a, 320, 16384)) opt.width = *v; }},
-        {"--height", [&] { if (auto v = number<int>(a, 240, 16384)) opt.height = *v; }},
+        {"--width",
+         [&] {
+           if (auto v = number<int>(a, 320, 16384)) opt.width = *v;
+         }},
+        {"--height",
+         [&] {
+           if (auto v = number<int>(a, 240, 16384)) opt.height = *v;
+         }},
         {"--help", [&] { opt.help = true; }},
         {"-h", [&] { opt.help = true; }},
     };
@@ -106,16 +130,21 @@ struct Parser {
   void strings() {
     auto v = value("--strings");
     if (!v) return;
-    if (*v == "long") opt.longStrings = true;
-    else if (*v != "shipped") fail("option --strings: '" + *v + "' is not long or shipped");
+    if (*v == "long")
+      opt.longStrings = true;
+    else if (*v != "shipped")
+      fail("option --strings: '" + *v + "' is not long or shipped");
   }
 
   void autoplay() {
     auto v = value("--autoplay");
     if (!v) return;
-    if (*v == "win") opt.autoplay = Autoplay::Win;
-    else if (*v == "lose") opt.autoplay = Autoplay::Lose;
-    else fail("option --autoplay: '" + *v + "' is not win or lose");
+    if (*v == "win")
+      opt.autoplay = Autoplay::Win;
+    else if (*v == "lose")
+      opt.autoplay = Autoplay::Lose;
+    else
+      fail("option --autoplay: '" + *v + "' is not win or lose");
   }
 };
 

@@ -31,8 +31,7 @@ std::string trim(const std::string& s) {
 
 std::vector<std::string> splitWords(const std::string& s) {
   std::vector<std::string> words;
-  for (size_t b = s.find_first_not_of(kSpaces); b != std::string::npos;
-       b = s.find_first_not_of(kSpaces, b)) {
+  for (size_t b = s.find_first_not_of(kSpaces); b != std::string::npos; b = s.find_first_not_of(kSpaces, b)) {
     size_t e = s.find_first_of(kSpaces, b);
     words.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
     b = e;
@@ -69,7 +68,10 @@ bool parseAction(LineParser& lp, PlayAction& a) {
   using K = PlayAction::Kind;
   if (verb == "click" || verb == "tap-object") {
     a.kind = verb == "click" ? K::Click : K::TapObject;
-    if (lp.rest.empty()) { lp.error = "'" + verb + "' needs an object name"; return false; }
+    if (lp.rest.empty()) {
+      lp.error = "'" + verb + "' needs an object name";
+      return false;
+    }
     a.name = lp.rest;
     return true;
   }
@@ -82,28 +84,49 @@ bool parseAction(LineParser& lp, PlayAction& a) {
   }
   if (verb == "key") {
     a.kind = K::Key;
-    if (lp.words.size() != 4) { lp.error = "expected 'key <key> down|up|tap'"; return false; }
+    if (lp.words.size() != 4) {
+      lp.error = "expected 'key <key> down|up|tap'";
+      return false;
+    }
     a.name = lp.words[2];
-    if (!eng::KeyNames::isKnown(a.name)) { lp.error = "unknown key '" + a.name + "'"; return false; }
+    if (!eng::KeyNames::isKnown(a.name)) {
+      lp.error = "unknown key '" + a.name + "'";
+      return false;
+    }
     const std::string& m = lp.words[3];
-    if (m == "down") a.keyMode = PlayAction::KeyMode::Down;
-    else if (m == "up") a.keyMode = PlayAction::KeyMode::Up;
-    else if (m == "tap") a.keyMode = PlayAction::KeyMode::Tap;
-    else { lp.error = "key mode '" + m + "' is not down, up or tap"; return false; }
+    if (m == "down")
+      a.keyMode = PlayAction::KeyMode::Down;
+    else if (m == "up")
+      a.keyMode = PlayAction::KeyMode::Up;
+    else if (m == "tap")
+      a.keyMode = PlayAction::KeyMode::Tap;
+    else {
+      lp.error = "key mode '" + m + "' is not down, up or tap";
+      return false;
+    }
     return true;
   }
   if (verb == "hold") {
     a.kind = K::Hold;
-    if (lp.words.size() != 4) { lp.error = "expected 'hold <virtual button> <seconds>'"; return false; }
+    if (lp.words.size() != 4) {
+      lp.error = "expected 'hold <virtual button> <seconds>'";
+      return false;
+    }
     a.name = lp.words[2];
     auto s = toNumber(lp.words[3]);
-    if (!s || *s < 0) { lp.error = "'" + lp.words[3] + "' is not a duration"; return false; }
+    if (!s || *s < 0) {
+      lp.error = "'" + lp.words[3] + "' is not a duration";
+      return false;
+    }
     a.seconds = *s;
     return true;
   }
   if (verb == "joystick") {
     a.kind = K::Joystick;
-    if (lp.words.size() != 6) { lp.error = "expected 'joystick <name> <x> <y> <seconds>'"; return false; }
+    if (lp.words.size() != 6) {
+      lp.error = "expected 'joystick <name> <x> <y> <seconds>'";
+      return false;
+    }
     a.name = lp.words[2];
     lp.words.erase(lp.words.begin() + 2);
     if (!lp.numbers(2, 3, n)) return false;
@@ -133,7 +156,7 @@ bool parseAction(LineParser& lp, PlayAction& a) {
 }  // namespace
 
 std::variant<std::vector<PlayAction>, PlayScriptError> parsePlayScript(const std::string& text,
-                                                                      const std::string& fileName) {
+                                                                       const std::string& fileName) {
   std::vector<PlayAction> out;
   std::istringstream in(text);
   std::string raw;

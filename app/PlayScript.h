@@ -15,9 +15,9 @@ struct PlayAction {
   enum class KeyMode { Down, Up, Tap };
   double at = 0;
   Kind kind = Kind::Click;
-  std::string name;        // button, object, key, virtual button, joystick, ad outcome
-  float x = 0, y = 0;      // tap point or joystick value
-  double seconds = 0;      // hold / joystick duration
+  std::string name;    // button, object, key, virtual button, joystick, ad outcome
+  float x = 0, y = 0;  // tap point or joystick value
+  double seconds = 0;  // hold / joystick duration
   KeyMode keyMode = KeyMode::Tap;
   int line = 0;
 };
@@ -28,6 +28,6 @@ struct PlayScriptError {
 
 // Parses the whole text; the first bad line is reported and nothing is returned.
 std::variant<std::vector<PlayAction>, PlayScriptError> parsePlayScript(const std::string& text,
-                                                                      const std::string& fileName);
+                                                                       const std::string& fileName);
 
 }  // namespace app

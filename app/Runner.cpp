@@ -11,21 +11,21 @@
 
 #include "app/PlayScript.h"
 #include "app/SandboxScene.h"
-#include "app/WindowRunner.h"
 #include "app/ScriptedPlayer.h"
+#include "app/WindowRunner.h"
 #include "app/bot/Autoplay.h"
+#include "director/SceneNames.h"
+#include "director/UiStrings.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AssetPlaces.h"
 #include "engine/render/LayoutDump.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
-#include "engine/audio/Audio.h"
-#include "director/UiStrings.h"
 #include "services/SaveNotice.h"
-#include "engine/core/TextFile.h"
 
 namespace app {
 
@@ -39,8 +39,7 @@ int badInput(const std::string& line) {
 // A play script is a small text file; anything bigger is not one.
 constexpr std::uintmax_t kMaxPlayScriptBytes = 1 << 20;
 
-std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::path& file,
-                                                      std::string& error) {
+std::optional<std::vector<PlayAction>> loadPlayScript(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
   auto status = std::filesystem::status(file, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
@@ -81,7 +80,6 @@ std::string whereStopped(eng::Engine& engine) {
   if (engine.prefs().hasKey("Quest")) where += ", Quest " + std::to_string(engine.prefs().getInt("Quest"));
   return where;
 }
-
 
 // The level's success box, or its game-over panel or skip offer.
 bool levelPanelUp(eng::Engine& engine) {
@@ -179,13 +177,15 @@ int run(const Options& opt) {
     w.screenshot = opt.screenshot;
     if (opt.fixedStep) w.fixedStep = opt.dt;
     w.drawEvery = opt.drawEvery;
-    status = runWindowed(engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
+    status = runWindowed(
+        engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
   if (!ranWindowed) {
     status = 0;
-    while (!engine.quitRequested() && !limitReached(opt, engine, frames, autoplay.get(), panelSince, gaveUp)) {
+    while (!engine.quitRequested() &&
+           !limitReached(opt, engine, frames, autoplay.get(), panelSince, gaveUp)) {
       engine.frame(opt.dt);
       ++frames;
     }

@@ -35,7 +35,6 @@ class Spinner : public eng::Component {
   }
 };
 
-
 // Counts presses of the "Ping" button into its label.
 class Pinger : public eng::Component {
  public:

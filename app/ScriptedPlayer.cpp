@@ -33,14 +33,17 @@ void ScriptedPlayer::perform(const PlayAction& a) {
       if (!hands_.tapObject(a.name, why)) skip(a, why);
       break;
     case K::Key:
-      if (a.keyMode == PlayAction::KeyMode::Down) hands_.keyDown(a.name);
-      else if (a.keyMode == PlayAction::KeyMode::Up) hands_.keyUp(a.name);
-      else hands_.keyTap(a.name);
+      if (a.keyMode == PlayAction::KeyMode::Down)
+        hands_.keyDown(a.name);
+      else if (a.keyMode == PlayAction::KeyMode::Up)
+        hands_.keyUp(a.name);
+      else
+        hands_.keyTap(a.name);
       break;
     case K::Hold: hands_.holdButton(a.name, a.seconds); break;
     case K::Joystick: hands_.joystick(a.name, {a.x, a.y}, a.seconds); break;
     case K::Ad: {
-      auto outcome = a.name == "Finished" ? eng::AdOutcome::Finished
+      auto outcome = a.name == "Finished"  ? eng::AdOutcome::Finished
                      : a.name == "Skipped" ? eng::AdOutcome::Skipped
                                            : eng::AdOutcome::Failed;
       engine_.service<eng::Advertising>().scriptOutcome(outcome);

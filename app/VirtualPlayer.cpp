@@ -26,8 +26,7 @@ void VirtualPlayer::beginFrame() {
     if (!it->key.empty()) {
       input.keyEvent(it->key, false);
     } else {
-      input.pointerUp(it->pointerId, it->at,
-                      it->mouse ? eng::PointerKind::Mouse : eng::PointerKind::Touch);
+      input.pointerUp(it->pointerId, it->at, it->mouse ? eng::PointerKind::Mouse : eng::PointerKind::Touch);
     }
   }
   releases_.erase(due, releases_.end());

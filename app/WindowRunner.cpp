@@ -11,8 +11,7 @@
 
 namespace app {
 
-int runWindowed(eng::Engine& engine, const WindowOptions& options,
-                std::function<bool()> keepRunning) {
+int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function<bool()> keepRunning) {
   eng::WindowConfig config;
   config.width = options.width;
   config.height = options.height;
@@ -48,8 +47,8 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options,
     host->renderer().drawFrame();
   }
   if (options.screenshot && !host->saveScreenshot(*options.screenshot, &error)) {
-    std::fprintf(stderr, "quillora: cannot save screenshot %s: %s\n",
-                 options.screenshot->string().c_str(), error.c_str());
+    std::fprintf(stderr, "quillora: cannot save screenshot %s: %s\n", options.screenshot->string().c_str(),
+                 error.c_str());
     return 1;
   }
   return 0;

@@ -33,7 +33,6 @@ struct WindowOptions {
 // Exit status: 0 after a normal end; 1 when the window cannot be opened (before any
 // frame ran, so the caller may run headless instead) or the screenshot cannot be
 // saved. Problems are reported on standard error, one line each.
-int runWindowed(eng::Engine& engine, const WindowOptions& options,
-                std::function<bool()> keepRunning);
+int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function<bool()> keepRunning);
 
 }  // namespace app

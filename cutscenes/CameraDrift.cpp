@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/TextFile.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

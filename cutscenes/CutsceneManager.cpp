@@ -22,7 +22,8 @@ eng::Sequence CutsceneManager::travel(double seconds) {
 }
 
 void CutsceneManager::update() {
-  if (started) transform().setPosition(transform().position() + transform().right() * (speed * time().deltaTime()));
+  if (started)
+    transform().setPosition(transform().position() + transform().right() * (speed * time().deltaTime()));
 }
 
 }  // namespace game

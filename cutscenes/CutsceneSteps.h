@@ -13,7 +13,7 @@
 namespace eng {
 class Animator;
 class Time;
-}
+}  // namespace eng
 
 namespace game {
 

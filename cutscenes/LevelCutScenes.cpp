@@ -1,13 +1,13 @@
 #include "cutscenes/LevelCutScenes.h"
 
 #include <array>
-#include <utility>
 #include <iterator>
+#include <utility>
 
 #include "cutscenes/CutsceneSteps.h"
 #include "cutscenes/Fadeinout.h"
-#include "director/QuestManager.h"
 #include "director/PrefKeys.h"
+#include "director/QuestManager.h"
 #include "director/Quests.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -73,7 +73,8 @@ void LevelCutScenes::startIntro(eng::Sequence seq, const ObjectRef& bike) {
   introNumber_ = std::exchange(pendingIntro_, -1);
   introRunning_ = true;
   skipping_ = false;
-  const bool skipAllowed = !prefs().hasKey(prefkeys::kSkipSeenIntros) || prefs().getInt(prefkeys::kSkipSeenIntros) != 0;
+  const bool skipAllowed =
+      !prefs().hasKey(prefkeys::kSkipSeenIntros) || prefs().getInt(prefkeys::kSkipSeenIntros) != 0;
   introSkippable_ = skipAllowed && introNumber_ >= 0 && prefs().getInt(seenKey(introNumber_)) == 1;
   Steps::show(SkipHint, introSkippable_);
   startSequence(std::move(seq), "intro");
@@ -134,9 +135,7 @@ void LevelCutScenes::finish(Ending ending) {
   introEnded();
   QuestManager* qm = director();
   switch (ending) {
-    case Ending::InfoBox:
-      showInfoBox();
-      break;
+    case Ending::InfoBox: showInfoBox(); break;
     case Ending::InfoBoxControlsOn:
       showInfoBox();
       if (qm) qm->ControlsOn();
@@ -178,8 +177,7 @@ eng::Sequence LevelCutScenes::oneViewWithFade(ObjectList cams) {
   finish(Ending::InfoBoxControlsOn);
 }
 
-eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double second,
-                                       Ending ending) {
+eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double second, Ending ending) {
   Steps::camera(cams, 0, true);
   co_await pause(first);
   Steps::camera(cams, 0, false);
@@ -191,16 +189,15 @@ eng::Sequence LevelCutScenes::twoViews(ObjectList cams, double first, double sec
   finish(ending);
 }
 
-eng::Sequence LevelCutScenes::busArrival(ObjectRef bus, ObjectList kids, ObjectList cams,
-                                         Ending ending) {
+eng::Sequence LevelCutScenes::busArrival(ObjectRef bus, ObjectList kids, ObjectList cams, Ending ending) {
   // Made before it is awaited: a temporary argument must not span the suspension.
   eng::Sequence arrival = Steps::busArrival({bus, kids, cams, theFade(), &time(), &skipping_});
   co_await arrival;
   finish(ending);
 }
 
-eng::Sequence LevelCutScenes::classArrival(ObjectList first, AnimatorList runners,
-                                           ObjectList second, ObjectList cams) {
+eng::Sequence LevelCutScenes::classArrival(ObjectList first, AnimatorList runners, ObjectList second,
+                                           ObjectList cams) {
   Steps::showAll(first, true);
   Steps::setBoolAll(runners, "run", true);
   Steps::camera(cams, 0, true);
@@ -234,19 +231,13 @@ void LevelCutScenes::Level7() { startIntro(twoViews(Level7Cameras, 4, 4, Ending:
 void LevelCutScenes::Level8() { startIntro(oneView(Level8Cameras)); }
 void LevelCutScenes::Level9() { startIntro(twoViews(Level9Cameras, 4, 4, Ending::InfoBox)); }
 void LevelCutScenes::Level10() { startIntro(oneView(Level10Cameras)); }
-void LevelCutScenes::Level11() {
-  startIntro(twoViews(Level11Cameras, 4, 2, Ending::InfoBoxControlsOn));
-}
-void LevelCutScenes::Level12() {
-  startIntro(twoViews(Level12Cameras, 2, 2, Ending::InfoBoxControlsOn));
-}
+void LevelCutScenes::Level11() { startIntro(twoViews(Level11Cameras, 4, 2, Ending::InfoBoxControlsOn)); }
+void LevelCutScenes::Level12() { startIntro(twoViews(Level12Cameras, 2, 2, Ending::InfoBoxControlsOn)); }
 void LevelCutScenes::Level13() {
   startIntro(twoViews(Level13Cameras, 2, 2, Ending::InfoBoxControlsOn), BiCycle);
 }
 void LevelCutScenes::Level14() { startIntro(oneViewWithFade(Level14Cameras)); }
-void LevelCutScenes::Level15() {
-  startIntro(twoViews(Level15Cameras, 2, 2, Ending::InfoBoxControlsOn));
-}
+void LevelCutScenes::Level15() { startIntro(twoViews(Level15Cameras, 2, 2, Ending::InfoBoxControlsOn)); }
 void LevelCutScenes::Level16() { startIntro(oneViewWithFade(Level16Cameras)); }
 void LevelCutScenes::Level17() { startIntro(oneView(Level17Cameras)); }
 void LevelCutScenes::Level18() { startIntro(twoViews(Level18Cameras, 4, 4, Ending::InfoBox)); }
@@ -260,9 +251,7 @@ void LevelCutScenes::Level21() {
 void LevelCutScenes::Level22() {
   startIntro(classArrival(Level22Models1, Level22Animator, Level22Models2, Level22Cameras));
 }
-void LevelCutScenes::Level23() {
-  startIntro(twoViews(Level23Cameras, 4, 2, Ending::InfoBoxControlsOn));
-}
+void LevelCutScenes::Level23() { startIntro(twoViews(Level23Cameras, 4, 2, Ending::InfoBoxControlsOn)); }
 
 eng::GameObject* LevelCutScenes::marker(std::string_view name) const {
   if (name == "WhiteBoardPoint") return WhiteBoardPoint.get();

@@ -58,11 +58,10 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   // ---- Intro views and props ----
   ObjectRef Level0BusModel;
   ObjectList Level0Kids, Level0Cameras;
-  ObjectList Level1Cameras, Level2Cameras, Level3Cameras, Level4Cameras, Level5Cameras,
-      Level6Cameras, Level7Cameras, Level8Cameras, Level9Cameras, Level10Cameras,
-      Level11Cameras, Level12Cameras, Level13Cameras, Level14Cameras, Level15Cameras,
-      Level16Cameras, Level17Cameras, Level18Cameras, Level20Cameras, Level21Cameras,
-      Level22Cameras, Level23Cameras;
+  ObjectList Level1Cameras, Level2Cameras, Level3Cameras, Level4Cameras, Level5Cameras, Level6Cameras,
+      Level7Cameras, Level8Cameras, Level9Cameras, Level10Cameras, Level11Cameras, Level12Cameras,
+      Level13Cameras, Level14Cameras, Level15Cameras, Level16Cameras, Level17Cameras, Level18Cameras,
+      Level20Cameras, Level21Cameras, Level22Cameras, Level23Cameras;
   ObjectList Level5Models1, Level5Models2;
   AnimatorList Level5Animator;
   ObjectRef Level19BusModel;
@@ -75,10 +74,9 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   ObjectRef TeacherLevel1Canvas, TeacherLevel2Canvas, TeacherLevel3Canvas, TeacherLevel4Canvas,
       TeacherLevel6Canvas, TeacherLevel7Canvas, TeacherLevel8Canvas, TeacherLevel9Canvas,
       TeacherLevel10Canvas, TeacherLevel17Canvas, TeacherLevel18Canvas, TeacherLevel20Canvas;
-  AnimatorRef TeacherLevel1Animator, TeacherLevel2Animator, TeacherLevel3Animator,
-      TeacherLevel4Animator, TeacherLevel6Animator, TeacherLevel7Animator, TeacherLevel8Animator,
-      TeacherLevel9Animator, TeacherLevel10Animator, TeacherLevel17Animator,
-      TeacherLevel18Animator, TeacherLevel20Animator;
+  AnimatorRef TeacherLevel1Animator, TeacherLevel2Animator, TeacherLevel3Animator, TeacherLevel4Animator,
+      TeacherLevel6Animator, TeacherLevel7Animator, TeacherLevel8Animator, TeacherLevel9Animator,
+      TeacherLevel10Animator, TeacherLevel17Animator, TeacherLevel18Animator, TeacherLevel20Animator;
 
   // ---- Markers and the throwing level ----
   ObjectRef WhiteBoardPoint, TablePoint, TablePoint22;
@@ -195,8 +193,7 @@ class LevelCutScenes : public eng::Component, public CutscenePlayer {
   eng::Sequence oneViewWithFade(ObjectList cams);
   eng::Sequence twoViews(ObjectList cams, double first, double second, Ending ending);
   eng::Sequence busArrival(ObjectRef bus, ObjectList kids, ObjectList cams, Ending ending);
-  eng::Sequence classArrival(ObjectList first, AnimatorList runners, ObjectList second,
-                             ObjectList cams);
+  eng::Sequence classArrival(ObjectList first, AnimatorList runners, ObjectList second, ObjectList cams);
   // The dialog's steps by its shape; `level` picks a quiz's change for that level.
   eng::Sequence quizDialog(Dialog d, int level);
   eng::Sequence classDialog(Dialog d);

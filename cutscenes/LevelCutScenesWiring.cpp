@@ -100,18 +100,54 @@ std::vector<std::string> LevelCutScenes::wireFromScene() {
     // Teacher 6 only ever has a bubble hidden; no controller of its own is used.
     AnimatorRef anim = f.animator(base + "Animator", needed && n != 6);
     switch (n) {
-      case 1: TeacherLevel1Canvas = canvas; TeacherLevel1Animator = anim; break;
-      case 2: TeacherLevel2Canvas = canvas; TeacherLevel2Animator = anim; break;
-      case 3: TeacherLevel3Canvas = canvas; TeacherLevel3Animator = anim; break;
-      case 4: TeacherLevel4Canvas = canvas; TeacherLevel4Animator = anim; break;
-      case 6: TeacherLevel6Canvas = canvas; TeacherLevel6Animator = anim; break;
-      case 7: TeacherLevel7Canvas = canvas; TeacherLevel7Animator = anim; break;
-      case 8: TeacherLevel8Canvas = canvas; TeacherLevel8Animator = anim; break;
-      case 9: TeacherLevel9Canvas = canvas; TeacherLevel9Animator = anim; break;
-      case 10: TeacherLevel10Canvas = canvas; TeacherLevel10Animator = anim; break;
-      case 17: TeacherLevel17Canvas = canvas; TeacherLevel17Animator = anim; break;
-      case 18: TeacherLevel18Canvas = canvas; TeacherLevel18Animator = anim; break;
-      case 20: TeacherLevel20Canvas = canvas; TeacherLevel20Animator = anim; break;
+      case 1:
+        TeacherLevel1Canvas = canvas;
+        TeacherLevel1Animator = anim;
+        break;
+      case 2:
+        TeacherLevel2Canvas = canvas;
+        TeacherLevel2Animator = anim;
+        break;
+      case 3:
+        TeacherLevel3Canvas = canvas;
+        TeacherLevel3Animator = anim;
+        break;
+      case 4:
+        TeacherLevel4Canvas = canvas;
+        TeacherLevel4Animator = anim;
+        break;
+      case 6:
+        TeacherLevel6Canvas = canvas;
+        TeacherLevel6Animator = anim;
+        break;
+      case 7:
+        TeacherLevel7Canvas = canvas;
+        TeacherLevel7Animator = anim;
+        break;
+      case 8:
+        TeacherLevel8Canvas = canvas;
+        TeacherLevel8Animator = anim;
+        break;
+      case 9:
+        TeacherLevel9Canvas = canvas;
+        TeacherLevel9Animator = anim;
+        break;
+      case 10:
+        TeacherLevel10Canvas = canvas;
+        TeacherLevel10Animator = anim;
+        break;
+      case 17:
+        TeacherLevel17Canvas = canvas;
+        TeacherLevel17Animator = anim;
+        break;
+      case 18:
+        TeacherLevel18Canvas = canvas;
+        TeacherLevel18Animator = anim;
+        break;
+      case 20:
+        TeacherLevel20Canvas = canvas;
+        TeacherLevel20Animator = anim;
+        break;
       default: break;
     }
   }

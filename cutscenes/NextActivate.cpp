@@ -13,8 +13,7 @@ bool NextActivate::takeLeg(const eng::GameObject& volume, eng::Ref<eng::GameObje
 }
 
 bool NextActivate::arriveAtFinish(const eng::GameObject& volume,
-                                  std::vector<eng::Ref<eng::GameObject>>& positions,
-                                  eng::GameObject& racer) {
+                                  std::vector<eng::Ref<eng::GameObject>>& positions, eng::GameObject& racer) {
   if (!isFinish(volume)) return false;
   for (const auto& p : positions)
     if (p.get() == &racer) return false;

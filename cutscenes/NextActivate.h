@@ -29,8 +29,7 @@ class NextActivate : public eng::Component {
   static bool isFinish(const eng::GameObject& volume) { return volume.compareTag(kFinalPointTag); }
   // When `volume` is the finish, appends `racer` to the finishing order and answers
   // true. A racer is placed once: crossing the finish again changes nothing.
-  static bool arriveAtFinish(const eng::GameObject& volume,
-                             std::vector<eng::Ref<eng::GameObject>>& positions,
+  static bool arriveAtFinish(const eng::GameObject& volume, std::vector<eng::Ref<eng::GameObject>>& positions,
                              eng::GameObject& racer);
 };
 

@@ -12,9 +12,7 @@ void show(const eng::Ref<eng::GameObject>& obj, bool on) {
 }
 }  // namespace
 
-bool& PlayVideo::firstLaunch() const {
-  return engine().service<VideoLaunchRecord>().firstLaunch;
-}
+bool& PlayVideo::firstLaunch() const { return engine().service<VideoLaunchRecord>().firstLaunch; }
 
 void PlayVideo::setCameraAnimation(bool on) {
   if (!MainCam) return;

@@ -9,12 +9,12 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -230,7 +230,8 @@ void SpeechBubble::place() {
   }
   // The bubble's bottom centre, kept inside the area.
   eng::Vec2 bottom{at.x, onScreen ? at.y - kTail : at.y};
-  bottom.x = std::clamp(bottom.x, kWidth / 2 + kMargin, std::max(kWidth / 2 + kMargin, area.width - kWidth / 2 - kMargin));
+  bottom.x = std::clamp(bottom.x, kWidth / 2 + kMargin,
+                        std::max(kWidth / 2 + kMargin, area.width - kWidth / 2 - kMargin));
   bottom.y = std::clamp(bottom.y, kHeight + kMargin, std::max(kHeight + kMargin, area.height - kMargin));
   rt->anchoredPosition = bottom;
   eng::GameObject* tailObj = tail.get();

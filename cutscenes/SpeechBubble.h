@@ -43,10 +43,10 @@ class SpeechBubble : public eng::Component {
   static Names parseNames(const std::string& text, const std::string& source);
   static Names loadNames(const std::filesystem::path& file);
 
-  eng::Ref<eng::Text> text;             // the notify text the line is written into
-  eng::Ref<eng::Text> name;             // the speaker's name, over the line
-  eng::Ref<eng::GameObject> tail;       // the tail image under the bubble
-  eng::PanelStyle speaking;             // the panel's look while someone speaks
+  eng::Ref<eng::Text> text;                  // the notify text the line is written into
+  eng::Ref<eng::Text> name;                  // the speaker's name, over the line
+  eng::Ref<eng::GameObject> tail;            // the tail image under the bubble
+  eng::PanelStyle speaking;                  // the panel's look while someone speaks
   std::map<std::string, std::string> names;  // speaker id -> name shown
 
   // `speaker` is an id of the names table ("TeacherLevel1", "Hero"); `anchor` the

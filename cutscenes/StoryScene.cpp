@@ -15,9 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFile.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
-#include "engine/core/TextFile.h"
 
 namespace game {
 

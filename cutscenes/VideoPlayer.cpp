@@ -23,8 +23,10 @@ void VideoPlayer::update() {
   elapsed_ += eng::Component::time().deltaTime();
   if (elapsed_ + 1e-7 < length) return;
   ++finished_;
-  if (loop) elapsed_ = 0;
-  else stop();
+  if (loop)
+    elapsed_ = 0;
+  else
+    stop();
   // A copy: a handler may add handlers.
   auto handlers = handlers_;
   for (auto& h : handlers)

@@ -36,7 +36,8 @@ void CLProgress::ResetData() { prefs().setInt(prefkeys::kSavedQuest, 0); }
 
 void CLProgress::raiseSavedQuest(int value) {
   value = std::min(value, SavedNumbers::kLevelCount);
-  if (SavedNumbers::progress(prefs(), prefkeys::kSavedQuest) < value) prefs().setInt(prefkeys::kSavedQuest, value);
+  if (SavedNumbers::progress(prefs(), prefkeys::kSavedQuest) < value)
+    prefs().setInt(prefkeys::kSavedQuest, value);
 }
 
 int CLProgress::next(int level) {

@@ -30,7 +30,8 @@ void CutsceneCalls::dialog(QuestManager& qm, const std::string& name) {
 
 eng::GameObject* CutsceneCalls::marker(QuestManager& qm, const std::string& name) {
   if (auto* cutscenes = qm.getComponent<CutscenePlayer>()) {
-    if (name == "WhiteBoardPoint" || name == "TablePoint" || name == "TablePoint22") return cutscenes->marker(name);
+    if (name == "WhiteBoardPoint" || name == "TablePoint" || name == "TablePoint22")
+      return cutscenes->marker(name);
   }
   for (eng::GameObject* o : qm.scene().allObjects())
     if (o->name() == name) return o;

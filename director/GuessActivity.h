@@ -8,8 +8,7 @@ namespace game {
 class GuessActivity {
  public:
   virtual ~GuessActivity() = default;
-  virtual void Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1,
-                       int MaxRange1) = 0;
+  virtual void Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1, int MaxRange1) = 0;
   virtual void Question() = 0;
 };
 

@@ -21,8 +21,7 @@ class HomePopUp : public eng::Component {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
 
-  static constexpr const char* kMissingCompanions =
-      "Please assign mate and child object in HomePopUp script";
+  static constexpr const char* kMissingCompanions = "Please assign mate and child object in HomePopUp script";
 
   HomePopUp() : playerList(3) {}
 

@@ -11,8 +11,7 @@ namespace game {
 class QuizActivity {
  public:
   virtual ~QuizActivity() = default;
-  virtual void Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1,
-                       int MaxRange1) = 0;
+  virtual void Setting(int MaxTryNumber1, int CorrectAnswerToSuccess1, int MinRange1, int MaxRange1) = 0;
   virtual void checkingnumberofhint(const std::string& subject) = 0;
   virtual void hintoff() = 0;
   virtual void Question() = 0;

@@ -111,6 +111,8 @@ std::string UiStrings::format(const std::string& key, const std::map<std::string
   return out;
 }
 
-const std::string& uiText(eng::Engine& engine, const std::string& key) { return engine.service<UiStrings>().get(key); }
+const std::string& uiText(eng::Engine& engine, const std::string& key) {
+  return engine.service<UiStrings>().get(key);
+}
 
 }  // namespace game

@@ -17,9 +17,8 @@ class ButtonAnimationMainMenu : public eng::Component {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
 
-  ObjectRef Playbutton, RateUsButton, Exitbutton, Resetbutton, Twitterbutton, Morebutton,
-      YoutubeButton, FacebookButton, ShareButton, reset, DailyRewardshow, timeRewardshow,
-      beginnerhandpointanimation;
+  ObjectRef Playbutton, RateUsButton, Exitbutton, Resetbutton, Twitterbutton, Morebutton, YoutubeButton,
+      FacebookButton, ShareButton, reset, DailyRewardshow, timeRewardshow, beginnerhandpointanimation;
   eng::Ref<eng::AudioSource> sound_touch;
 
   void start() override;

@@ -2,6 +2,8 @@
 
 #include "director/CategorySelection.h"
 #include "director/PrefKeys.h"
+#include "director/SceneNames.h"
+#include "director/ids.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,8 +12,6 @@
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "director/ids.h"
-#include "director/SceneNames.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "director/PrefKeys.h"
 #include "director/SavedNumbers.h"
+#include "director/SceneNames.h"
 #include "director/SceneRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontEndRun.h"
-#include "director/SceneNames.h"
 
 namespace game {
 
@@ -88,9 +88,7 @@ void ClassSelection::No() {
   R::setShown(CanvasUnlock, false);
 }
 
-void ClassSelection::watchVideo() {
-  log().write(std::to_string(engine().service<FrontEndRun>().checkvalue));
-}
+void ClassSelection::watchVideo() { log().write(std::to_string(engine().service<FrontEndRun>().checkvalue)); }
 
 void ClassSelection::ifVideoWatched() {
   Unlock(engine().service<FrontEndRun>().checkvalue);

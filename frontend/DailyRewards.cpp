@@ -59,8 +59,9 @@ void DailyRewards::refresh() {
   if (statusText) {
     UiStrings& words = engine().service<UiStrings>();
     statusText->text =
-        open ? words.format("rewards.dayCoins", {{"day", std::to_string(day + 1)},
-                                                 {"coins", std::to_string(rewards.empty() ? 0 : rewards[size_t(day)])}})
+        open ? words.format("rewards.dayCoins",
+                            {{"day", std::to_string(day + 1)},
+                             {"coins", std::to_string(rewards.empty() ? 0 : rewards[size_t(day)])}})
              : words.format("rewards.nextIn", {{"time", mainmenu::formatTimeLeft(secondsUntilNext())}});
   }
   // The week so far: nothing once the streak broke or the week is over.

@@ -1,12 +1,12 @@
 #include "frontend/Modes.h"
 
 #include "director/PrefKeys.h"
+#include "director/SceneNames.h"
 #include "director/SceneRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
-#include "director/SceneNames.h"
 #include "services/watchvideo.h"
 
 namespace game {

@@ -26,11 +26,11 @@ class Modeselecton : public eng::Component {
 
   ObjectRef clmanger;
   eng::Ref<eng::Scrollbar> bar2;
-  std::vector<ObjectRef> modesselection;      // highlights, one per category
-  std::vector<ObjectRef> modelselectiontxt;   // captions with animators
-  std::vector<ObjectRef> levelshow;           // level panels
+  std::vector<ObjectRef> modesselection;     // highlights, one per category
+  std::vector<ObjectRef> modelselectiontxt;  // captions with animators
+  std::vector<ObjectRef> levelshow;          // level panels
   ObjectRef levelcanvas;
-  std::vector<ObjectRef> tutorialimg;         // the scroll hint's three images
+  std::vector<ObjectRef> tutorialimg;  // the scroll hint's three images
   int tutorailpoint = 0;
 
   void start() override;

@@ -30,8 +30,9 @@ void TouchClassSelection::tapAt(eng::Vec2 screen) {
   if (!cam) return;
   // Triggers are not things to tap: the pupil's waypoints stand between the camera and
   // the door, and would catch the ray first.
-  auto hit = scene().system<eng::PhysicsWorld>().raycast(cam->screenPointToRay(screen), eng::PhysicsWorld::kMaxRayDistance,
-                                                         eng::kAllLayers, eng::QueryTriggers::Ignore);
+  auto hit = scene().system<eng::PhysicsWorld>().raycast(cam->screenPointToRay(screen),
+                                                         eng::PhysicsWorld::kMaxRayDistance, eng::kAllLayers,
+                                                         eng::QueryTriggers::Ignore);
   if (!hit || !hit->gameObject) return;
   eng::GameObject& obj = *hit->gameObject;
   if (obj.compareTag("Door"))

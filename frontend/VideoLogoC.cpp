@@ -1,7 +1,7 @@
 #include "frontend/VideoLogoC.h"
 
-#include "engine/core/Engine.h"
 #include "director/SceneNames.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

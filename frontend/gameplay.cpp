@@ -6,6 +6,7 @@
 #include "director/PlayerSelection.h"
 #include "director/PrefKeys.h"
 #include "director/SavedNumbers.h"
+#include "director/SceneNames.h"
 #include "director/SceneRefs.h"
 #include "director/UiStrings.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "director/SceneNames.h"
 #include "services/InterstitialNetwork.h"
 
 namespace game {
@@ -78,7 +78,8 @@ void gameplay::update() {
   if (!cam || !target) return;
   float fraction = journeyLength > 0 ? float(time().time() - startTime) * speed / journeyLength : 1.0f;
   fraction = std::clamp(fraction, 0.0f, 1.0f);
-  cam->transform().setPosition(eng::lerp(cam->transform().position(), target->transform().position(), fraction));
+  cam->transform().setPosition(
+      eng::lerp(cam->transform().position(), target->transform().position(), fraction));
 }
 
 eng::GameObject* gameplay::viewPoint() const {

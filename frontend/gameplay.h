@@ -31,7 +31,7 @@ class gameplay : public eng::Component {
     std::array<float, 4> bars;  // health, speed, attack, defence
     const char* price;          // as shown
     int coinsNeeded;
-    const char* hint;           // UI strings key; "" for none
+    const char* hint;  // UI strings key; "" for none
   };
   static const std::array<Pupil, 4>& pupils();
 

@@ -3,7 +3,9 @@
 #include "director/PlayerSelection.h"
 #include "director/PrefKeys.h"
 #include "director/SavedNumbers.h"
+#include "director/SceneNames.h"
 #include "director/SceneRefs.h"
+#include "director/ids.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/ButtonSound.h"
 #include "frontend/FrontEndRun.h"
-#include "director/ids.h"
-#include "director/SceneNames.h"
 #include "services/GameAnalytics.h"
 #include "services/VideoAdsManager.h"
 

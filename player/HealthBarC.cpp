@@ -25,11 +25,19 @@ std::vector<HealthBarC::Piece> HealthBarC::panel() const {
       {Piece::Texture, maxHpBar, maxHpBarPosition, {float(maxHpBarWidth), float(maxHpBarHeigh)}},
       {Piece::Texture, hpBar, hpBarPosition, {percent(s->health, s->maxHealth) * barMultiply, bar}},
       {Piece::Texture, mpBar, mpBarPosition, {percent(s->mana, s->maxMana) * barMultiply, bar}},
-      {Piece::Texture, expBar, expBarPosition,
+      {Piece::Texture,
+       expBar,
+       expBarPosition,
        {barMultiply * percent(s->exp, s->maxExp), float(expBarHeight)}},
       {Piece::Label, std::to_string(s->level), levelPosition, {50, 50}},
-      {Piece::Label, std::to_string(s->health) + "/" + std::to_string(s->maxHealth), hpBarPosition, {hptext, bar}},
-      {Piece::Label, std::to_string(s->mana) + "/" + std::to_string(s->maxMana), mpBarPosition, {hptext, bar}},
+      {Piece::Label,
+       std::to_string(s->health) + "/" + std::to_string(s->maxHealth),
+       hpBarPosition,
+       {hptext, bar}},
+      {Piece::Label,
+       std::to_string(s->mana) + "/" + std::to_string(s->maxMana),
+       mpBarPosition,
+       {hptext, bar}},
   };
 }
 

@@ -40,8 +40,8 @@ void MetroidCamera::start() {
 
 void MetroidCamera::validateLimits() {
   if (limitLeft > limitRight) {
-    log().write("You have set the limitLeft (" + number(limitLeft) + ") to a higher number than limitRight (" +
-                number(limitRight) +
+    log().write("You have set the limitLeft (" + number(limitLeft) +
+                ") to a higher number than limitRight (" + number(limitRight) +
                 "). This makes no sense as it puts the left limit to the right of the right limit.");
     log().write(
         "I'm correcting this for you, but please make sure the left limit is to the left of the right limit. "
@@ -49,8 +49,9 @@ void MetroidCamera::validateLimits() {
     std::swap(limitLeft, limitRight);
   }
   if (limitBottom > limitTop) {
-    log().write("You have set the limitBottom (" + number(limitBottom) + ") to a higher number than limitTop (" +
-                number(limitTop) + "). This makes no sense as the top has to be higher than the bottom.");
+    log().write("You have set the limitBottom (" + number(limitBottom) +
+                ") to a higher number than limitTop (" + number(limitTop) +
+                "). This makes no sense as the top has to be higher than the bottom.");
     log().write(
         "I'm correcting this for you, but please make sure the bottom is under the top next time. "
         "If you meant to lock the camera, please set top and bottom limits to the same number.");

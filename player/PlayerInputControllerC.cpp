@@ -38,9 +38,7 @@ void PlayerInputControllerC::start() {
   if (HomePopUp) HomePopUp->setActive(false);
 }
 
-eng::AttackTrigger* PlayerInputControllerC::trigger() const {
-  return getComponent<eng::AttackTrigger>();
-}
+eng::AttackTrigger* PlayerInputControllerC::trigger() const { return getComponent<eng::AttackTrigger>(); }
 
 void PlayerInputControllerC::update() {
   auto* status = getComponent<eng::CharacterStatus>();

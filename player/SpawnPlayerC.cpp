@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/kits/AiFollow.h"
 #include "engine/kits/AttackTrigger.h"
 #include "engine/kits/CharacterStatus.h"
-#include "engine/kits/AiFollow.h"
 
 namespace game {
 

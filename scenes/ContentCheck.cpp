@@ -53,9 +53,8 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
 }
 
 std::string ContentCheck::check(const Tables& t) {
-  for (const std::string* e :
-       {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error, &t.levels.error,
-        &t.dialogs.error, &t.places.error})
+  for (const std::string* e : {&t.quests.error, &t.questions.error, &t.pictures.error, &t.patterns.error,
+                               &t.levels.error, &t.dialogs.error, &t.places.error})
     if (!e->empty()) return *e;
   for (auto part : {&ContentCheck::checkLevels, &ContentCheck::checkDialogs, &ContentCheck::checkQuests,
                     &ContentCheck::checkDraws, &ContentCheck::checkPatterns})
@@ -66,8 +65,8 @@ std::string ContentCheck::check(const Tables& t) {
 std::string ContentCheck::checkQuests(const Tables& t) {
   const size_t levels = size_t(LevelTable::kLastLevel) + 1;
   if (t.quests.rows.size() < levels)
-    return t.questsFile + ": row " + std::to_string(t.quests.rows.size()) +
-           ": missing (every level 0 to " + std::to_string(LevelTable::kLastLevel) + " needs a row)";
+    return t.questsFile + ": row " + std::to_string(t.quests.rows.size()) + ": missing (every level 0 to " +
+           std::to_string(LevelTable::kLastLevel) + " needs a row)";
   const auto& reported = game::QuestTable::reportedTargets();
   for (size_t r = 0; r < t.quests.rows.size(); ++r) {
     const auto& targets = t.quests.rows[r].targets;

@@ -10,10 +10,9 @@
 #include "director/QuestTable.h"
 #include "director/UiStrings.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Skin.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/ParentGateView.h"
-#include "services/SettingsKeeper.h"
-#include "engine/ui/Skin.h"
 #include "scenes/frontend/ArtRoomScene.h"
 #include "scenes/frontend/ClassSelectionScene.h"
 #include "scenes/frontend/LevelSelectionScene.h"
@@ -25,6 +24,7 @@
 #include "scenes/level/ControlSets.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/UiLayouts.h"
+#include "services/SettingsKeeper.h"
 
 namespace scenes {
 
@@ -45,17 +45,21 @@ void registerGameScenes(eng::Engine& engine) {
 }
 
 std::string contentError() {
-  if (std::string error = ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data")); !error.empty())
+  if (std::string error = ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data"));
+      !error.empty())
     return error;
   std::string skinError;
   if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
-  if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName)); !t.ok())
+  if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName));
+      !t.ok())
     return t.error;
-  if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile)); !t.ok())
+  if (auto t = game::SpeechBubble::loadNames(game::AssetsRoot::dataFile(game::SpeechBubble::kNamesFile));
+      !t.ok())
     return t.error;
   if (auto t = game::StoryScene::loadScript(game::AssetsRoot::dataFile(game::StoryScene::kFileName)); !t.ok())
     return t.error;
-  if (auto t = game::ChemistryLab::loadTable(game::AssetsRoot::dataFile(game::ChemistryLab::kFileName)); !t.ok())
+  if (auto t = game::ChemistryLab::loadTable(game::AssetsRoot::dataFile(game::ChemistryLab::kFileName));
+      !t.ok())
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Text.h"
 #include "scenes/level/UiKit.h"
-#include "director/UiStrings.h"
 #include "services/GameSettings.h"
 
 namespace scenes {
@@ -48,8 +48,8 @@ void change(eng::GameObject* panel, const std::function<void(GameSettings&)>& ed
   panel->getComponent<Rows>()->refresh();
 }
 
-eng::GameObject* label(eng::GameObject* box, const std::string& name, const std::string& words, float x, float y,
-                       float width) {
+eng::GameObject* label(eng::GameObject* box, const std::string& name, const std::string& words, float x,
+                       float y, float width) {
   return UiKit::text(box, name + "Label", words, Anchor::Top, {x, y}, {width, 88}, 28);
 }
 
@@ -76,9 +76,9 @@ void toggle(eng::GameObject* box, const std::string& name, const std::string& wo
   eng::Engine& engine = panel->getComponent<Rows>()->engine();
   const std::string on = game::uiText(engine, "settings.on"), off = game::uiText(engine, "settings.off");
   label(box, name, words, col - 80, row, 280);
-  eng::GameObject* b = UiKit::button(box, name + "Toggle", "", Anchor::Top, {col + 150, row}, {150, 88},
-                                     [panel, field] { change(panel, [&](GameSettings& s) { s.*field = !(s.*field); }); },
-                                     "secondary");
+  eng::GameObject* b = UiKit::button(
+      box, name + "Toggle", "", Anchor::Top, {col + 150, row}, {150, 88},
+      [panel, field] { change(panel, [&](GameSettings& s) { s.*field = !(s.*field); }); }, "secondary");
   eng::GameObject* caption = b->findChild("Text");
   panel->getComponent<Rows>()->readouts.push_back(
       {caption->getComponent<eng::Text>()->ref<eng::Text>(),
@@ -91,20 +91,24 @@ eng::GameObject* SettingsPanel::build(eng::GameObject* canvas, std::function<voi
   eng::GameObject* panel = UiKit::panel(canvas, kName, Anchor::Center, {}, {}, {0, 0, 0, 0.6f});
   eng::Engine& engine = panel->addComponent<Rows>()->engine();
   auto say = [&engine](const char* key) { return game::uiText(engine, key); };
-  eng::GameObject* box = UiKit::panel(panel, "SettingsBox", UiKit::layout(panel, "settings", "SettingsBox"), {0.145f, 0.212f, 0.431f, 1});
-  UiKit::text(box, "SettingsTitle", say("settings.title"), UiKit::layout(box, "settings", "SettingsTitle"), 44);
+  eng::GameObject* box = UiKit::panel(panel, "SettingsBox", UiKit::layout(panel, "settings", "SettingsBox"),
+                                      {0.145f, 0.212f, 0.431f, 1});
+  UiKit::text(box, "SettingsTitle", say("settings.title"), UiKit::layout(box, "settings", "SettingsTitle"),
+              44);
   stepper(box, "Music", say("settings.music"), kLeft, kRows[0], kVolumeStep, &GameSettings::music, 0, 100);
-  stepper(box, "Effects", say("settings.effects"), kLeft, kRows[1], kVolumeStep, &GameSettings::effects, 0, 100);
+  stepper(box, "Effects", say("settings.effects"), kLeft, kRows[1], kVolumeStep, &GameSettings::effects, 0,
+          100);
   stepper(box, "Size", say("settings.buttonSize"), kLeft, kRows[2], kSizeStep, &GameSettings::buttonSize,
           GameSettings::kMinButtonSize, GameSettings::kMaxButtonSize);
   toggle(box, "Mute", say("settings.mute"), kLeft + 30, kRows[3], &GameSettings::mute);
   toggle(box, "LeftHanded", say("settings.leftHanded"), kRight, kRows[0], &GameSettings::leftHanded);
   toggle(box, "SkipIntros", say("settings.skipIntros"), kRight, kRows[1], &GameSettings::skipSeenIntros);
   toggle(box, "Vibration", say("settings.vibration"), kRight, kRows[2], &GameSettings::vibration);
-  UiKit::button(box, "CloseSettings", say("settings.close"), UiKit::layout(box, "settings", "CloseSettings"), [panel, onClose] {
-    panel->setActive(false);
-    if (onClose) onClose();
-  });
+  UiKit::button(box, "CloseSettings", say("settings.close"), UiKit::layout(box, "settings", "CloseSettings"),
+                [panel, onClose] {
+                  panel->setActive(false);
+                  if (onClose) onClose();
+                });
   panel->setActive(false);
   return panel;
 }

@@ -19,12 +19,8 @@ void BannerAdsManager::RequestBanner() {
 
 void BannerAdsManager::HideBanner() { engine().service<eng::Advertising>().hideBanner(); }
 
-void BannerAdsManager::RequestInterstitial() {
-  engine().service<eng::Advertising>().loadInterstitial();
-}
+void BannerAdsManager::RequestInterstitial() { engine().service<eng::Advertising>().loadInterstitial(); }
 
-bool BannerAdsManager::ShowInterstitial() {
-  return engine().service<eng::Advertising>().showInterstitial();
-}
+bool BannerAdsManager::ShowInterstitial() { return engine().service<eng::Advertising>().showInterstitial(); }
 
 }  // namespace game

@@ -43,9 +43,7 @@ void GameAnalytics::send(const char* name, const char* value, int number) {
   engine().service<eng::Analytics>().logEvent(name, {{value, number}});
 }
 
-void GameAnalytics::send(const std::string& name) {
-  engine().service<eng::Analytics>().logEvent(name);
-}
+void GameAnalytics::send(const std::string& name) { engine().service<eng::Analytics>().logEvent(name); }
 
 int GameAnalytics::savedQuest() const { return SavedNumbers::progress(prefs(), prefkeys::kSavedQuest); }
 

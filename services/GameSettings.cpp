@@ -116,7 +116,8 @@ bool GameSettings::fits(const std::vector<eng::TouchControl*>& controls, const e
     const eng::Rect r = c->drawRect();
     if (r.x < 0 || r.y < 0 || r.x + r.width > w || r.y + r.height > h) return false;
     for (const eng::Rect& o : shown)
-      if (r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height) return false;
+      if (r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+        return false;
     shown.push_back(r);
   }
   return true;

@@ -1,11 +1,11 @@
 #include "services/RateUsStarManager.h"
 
 #include "director/SceneRefs.h"
+#include "director/ids.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlHandler.h"
 #include "engine/ui/Image.h"
-#include "director/ids.h"
 
 namespace game {
 

@@ -31,5 +31,4 @@ class SettingsKeeper : public eng::FrameHook {
   std::vector<const eng::TouchControl*> shown_;  // in the scene of the last frame
 };
 
-
 }  // namespace game

@@ -60,9 +60,7 @@ void VideoAdsManager::initializeVideoService() {
   net.initializeVideo(androidGameID, enableTestMode);
 }
 
-bool VideoAdsManager::reachable() const {
-  return engine().service<eng::Reachability>().isReachable();
-}
+bool VideoAdsManager::reachable() const { return engine().service<eng::Reachability>().isReachable(); }
 
 bool VideoAdsManager::IsVideoReady() const {
   return reachable() && engine().service<eng::Advertising>().isVideoReady();

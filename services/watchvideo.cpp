@@ -2,13 +2,13 @@
 
 #include "director/PrefKeys.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Analytics.h"
-#include "director/SceneNames.h"
 
 namespace game {
 

@@ -61,9 +61,8 @@ void FPSSports::ThrowBall() {
   startSequence(delay(), "delay");
 }
 
-eng::GameObject* FPSSports::launch(const Prefab& prefab, const eng::Quat& rotation,
-                                   const std::string& name, float tilt, float force,
-                                   bool clearVelocity) {
+eng::GameObject* FPSSports::launch(const Prefab& prefab, const eng::Quat& rotation, const std::string& name,
+                                   float tilt, float force, bool clearVelocity) {
   if (!attackPoint || !prefab) return nullptr;
   eng::Transform& point = attackPoint->transform();
   eng::GameObject* copy = scene().spawn(prefab.name, point.position(), rotation);

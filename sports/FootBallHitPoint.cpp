@@ -127,8 +127,6 @@ void FootBallHitPoint::writeCounters() {
   if (KickText) KickText->text = std::to_string(Kick);
 }
 
-BallKick* FootBallHitPoint::ball() const {
-  return FootBall ? FootBall->getComponent<BallKick>() : nullptr;
-}
+BallKick* FootBallHitPoint::ball() const { return FootBall ? FootBall->getComponent<BallKick>() : nullptr; }
 
 }  // namespace game

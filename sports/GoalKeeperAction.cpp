@@ -44,7 +44,8 @@ eng::Sequence GoalKeeperAction::Action() {
   }
   co_await eng::wait(kDiveTime);
   if (GoalKeeper)
-    for (const char* p : {"Left", "Right", "Up", "RightDown", "LeftDown", "Fwd"}) GoalKeeper->setBool(p, false);
+    for (const char* p : {"Left", "Right", "Up", "RightDown", "LeftDown", "Fwd"})
+      GoalKeeper->setBool(p, false);
   if (GoalKeeperStartPosition) {
     transform().setPosition(GoalKeeperStartPosition->transform().position());
     transform().setRotation(GoalKeeperStartPosition->transform().rotation());

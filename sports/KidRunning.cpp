@@ -20,7 +20,8 @@ void KidRunning::onTriggerEnter(eng::GameObject& other) {
   if (NextActivate::takeLeg(other, Target, LookAtObject)) return;
   if (!NextActivate::isFinish(other)) return;
   if (Hero)
-    if (auto* race = Hero->getComponent<Running>()) NextActivate::arriveAtFinish(other, race->Positions, gameObject());
+    if (auto* race = Hero->getComponent<Running>())
+      NextActivate::arriveAtFinish(other, race->Positions, gameObject());
   moving = false;
 }
 

@@ -213,7 +213,9 @@ eng::Sequence SwimmingControlls::Fail() {
   if (QuestM) QuestM->GameOver();
 }
 
-float SwimmingControlls::fill() const { return StaminaFillerImage ? StaminaFillerImage->fillAmount() : fill_; }
+float SwimmingControlls::fill() const {
+  return StaminaFillerImage ? StaminaFillerImage->fillAmount() : fill_;
+}
 
 void SwimmingControlls::setFill(float f) {
   fill_ = std::clamp(f, 0.0f, 1.0f);

@@ -47,7 +47,8 @@ void BikeCutscene::onTriggerEnter(eng::GameObject& other) {
   if (model) model->setActive(true);
   if (eng::GameObject* w = at(Waypoint, Level)) w->setActive(true);
   if (Level >= 0 && Level < int(Playeron.size()))
-    if (eng::GameObject* rider = at(Playeron[size_t(Level)].playeronbikea, engine().service<PlayerSelection>().count))
+    if (eng::GameObject* rider =
+            at(Playeron[size_t(Level)].playeronbikea, engine().service<PlayerSelection>().count))
       rider->setActive(true);
   if (auto* follow = MainCam ? MainCam->getComponent<eng::FollowCamera>() : nullptr) {
     follow->setTarget(model);
@@ -64,7 +65,8 @@ void BikeCutscene::success() {
 
 void BikeCutscene::update() {
   if (!controlsoff) return;
-  for (const ObjectRef* o : {&Joystick, &PlayerCfpp, &Singlefire, &Multiplefire, &Canvas, &MiniMap, &Pause, &info})
+  for (const ObjectRef* o :
+       {&Joystick, &PlayerCfpp, &Singlefire, &Multiplefire, &Canvas, &MiniMap, &Pause, &info})
     hide(*o);
 }
 

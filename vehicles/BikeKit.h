@@ -39,7 +39,8 @@ class BikeKit : public eng::Component {
     const char* input;
     const char* stunt;  // padel::runStunt name
   };
-  static constexpr StuntButton kStunts[] = {{"BikeHop", "BunnyHop"}, {"BikeFlip", "BackFlip"}, {"BikeTurn", "Turn180"}};
+  static constexpr StuntButton kStunts[] = {
+      {"BikeHop", "BunnyHop"}, {"BikeFlip", "BackFlip"}, {"BikeTurn", "Turn180"}};
   // Steering eases toward the held direction at this rate per second.
   static constexpr float kSteerRate = 4;
 

@@ -21,7 +21,8 @@ void CarControl::onTriggerEnter(eng::GameObject& other) {
   if (other.name() == kDestination) {
     other.setActive(false);
     if (gm)
-      if (auto* events = gm->getComponent<PlayerTriggerEvents>()) events->carOnReachDestination(&gameObject());
+      if (auto* events = gm->getComponent<PlayerTriggerEvents>())
+        events->carOnReachDestination(&gameObject());
     stopCar();
   } else if (other.compareTag(kParkingTag)) {
     invoke("stopCar", 0.3, [this] { stopCar(); });

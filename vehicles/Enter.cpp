@@ -10,20 +10,15 @@ int Enter::groundKind(int level) {
   switch (level) {
     case 0:
     case 2:
-    case 6:
-      return Jungle;
+    case 6: return Jungle;
     case 1:
-    case 9:
-      return Snow;
+    case 9: return Snow;
     case 3:
-    case 7:
-      return Desert;
+    case 7: return Desert;
     case 4:
     case 5:
-    case 8:
-      return Water;
-    default:
-      return None;
+    case 8: return Water;
+    default: return None;
   }
 }
 

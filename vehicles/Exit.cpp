@@ -9,7 +9,8 @@ namespace game {
 void Exit::onTriggerExit(eng::GameObject& other) {
   if (other.name() != "Plane") return;
   log().write("Exit");
-  if (scene().hasTemplate(PlanePrefab)) scene().spawn(PlanePrefab, transform().position(), transform().rotation());
+  if (scene().hasTemplate(PlanePrefab))
+    scene().spawn(PlanePrefab, transform().position(), transform().rotation());
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@ void MiniMap::setMarker(eng::GameObject* marker, bool on) {
   if (marker) marker->setActive(on);
 }
 
-eng::GameObject* MiniMap::markerOf(eng::GameObject* owner) { return owner ? owner->findChild("MapMarker") : nullptr; }
+eng::GameObject* MiniMap::markerOf(eng::GameObject* owner) {
+  return owner ? owner->findChild("MapMarker") : nullptr;
+}
 
 eng::Vec2 MiniMap::mapPoint(eng::Vec3 offset) const {
   eng::Vec2 p{offset.x * unitsPerMetre, -offset.z * unitsPerMetre};  // UI y grows downward
@@ -32,7 +34,8 @@ void MiniMap::lateUpdate() {
     const bool on = marker && marker->activeInHierarchy();
     dot->setActive(on);
     if (!on) continue;
-    const eng::Vec3 offset = heading.inverse() * (marker->transform().position() - centre->transform().position());
+    const eng::Vec3 offset =
+        heading.inverse() * (marker->transform().position() - centre->transform().position());
     if (auto* rect = dot->getComponent<eng::RectTransform>()) rect->anchoredPosition = mapPoint(offset);
   }
 }

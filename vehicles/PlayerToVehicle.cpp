@@ -27,7 +27,8 @@ bool PlayerToVehicle::holdsKey() const {
 void PlayerToVehicle::start() {
   if (!QuestM)
     if (auto* qm = scene().findObjectOfType<QuestManager>()) QuestM = qm->ref<QuestManager>();
-  for (const ObjectRef* b : {&EnterVehicle, &ExitVehicle, &KeyButton, &Handbutton, &Hand2Button}) show(*b, false);
+  for (const ObjectRef* b : {&EnterVehicle, &ExitVehicle, &KeyButton, &Handbutton, &Hand2Button})
+    show(*b, false);
   show(LockerText, false);
   for (auto& a : Axe) show(a, false);
   for (auto& k : Keyinhand) show(k, false);

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kSpringRecovery = 500;
 
-eng::GameObject* firstChild(const eng::GameObject& o) { return o.children().empty() ? nullptr : o.children().front(); }
+eng::GameObject* firstChild(const eng::GameObject& o) {
+  return o.children().empty() ? nullptr : o.children().front();
+}
 
 }  // namespace
 
@@ -329,7 +331,8 @@ void ScondBike::ApplyLocalPositionToVisuals(eng::WheelCollider& collider) {
   }
   const eng::Vec3 e = wheel->transform().localEulerAngles();
   wheel->transform().setLocalEulerAngles({e.x, collider.steerAngle - e.z, e.z});
-  wheel->transform().rotate(eng::Vec3::right(), time().fixedDeltaTime() * collider.rpm() / 60 * 360, eng::Space::Self);
+  wheel->transform().rotate(eng::Vec3::right(), time().fixedDeltaTime() * collider.rpm() / 60 * 360,
+                            eng::Space::Self);
 }
 
 void ScondBike::FrontSuspensionRestoration(int sprWeakness) {
@@ -339,11 +342,13 @@ void ScondBike::FrontSuspensionRestoration(int sprWeakness) {
     front->suspensionSpring.spring = float(sprWeakness);
     forgeBlocked = false;
   }
-  if (front->suspensionSpring.spring < float(normalFrontSuspSpring)) front->suspensionSpring.spring += kSpringRecovery;
+  if (front->suspensionSpring.spring < float(normalFrontSuspSpring))
+    front->suspensionSpring.spring += kSpringRecovery;
 }
 
 void ScondBike::RearSuspensionRestoration() {
-  if (eng::WheelCollider* rear = coll_rearWheel.get()) rear->suspensionSpring.spring = float(normalRearSuspSpring);
+  if (eng::WheelCollider* rear = coll_rearWheel.get())
+    rear->suspensionSpring.spring = float(normalRearSuspSpring);
 }
 
 }  // namespace game

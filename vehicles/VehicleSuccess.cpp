@@ -9,7 +9,8 @@ void VehicleSuccess::orbit(float degreesPerSecond) {
   if (!RotCam || !player) return;
   const eng::Vec3 centre = player->transform().position();
   RotCam->transform().lookAt(centre);
-  RotCam->transform().rotateAround(centre, eng::Vec3::up(), degreesPerSecond * eng::Component::time().deltaTime());
+  RotCam->transform().rotateAround(centre, eng::Vec3::up(),
+                                   degreesPerSecond * eng::Component::time().deltaTime());
 }
 
 eng::Sequence VehicleSuccess::celebrateWait() { co_await eng::wait(3); }

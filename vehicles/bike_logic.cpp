@@ -85,8 +85,8 @@ void bike_logic::update() {
   postureBlends(*in, dt);
   restartCheck(*in);
   bikerComeback();
-  if (bikeRideOn && bikeRideOn->name() == ScondBike::kObjectName && bikeStatusCrashed && bikeStatusCrashed->crashed &&
-      !ragdollLaunched)
+  if (bikeRideOn && bikeRideOn->name() == ScondBike::kObjectName && bikeStatusCrashed &&
+      bikeStatusCrashed->crashed && !ragdollLaunched)
     createRagDoll();
   lookPointCheck();
   speedCheck();
@@ -140,7 +140,8 @@ void bike_logic::createRagDoll() {
   if (ragdollLaunched) return;
   std::array<eng::Quat, 11> pose{};
   for (size_t i = 0; i < kBones.size(); ++i)
-    if (eng::GameObject* bone = gameObject().findChild(kBones[i])) pose[i] = bone->transform().localRotation();
+    if (eng::GameObject* bone = gameObject().findChild(kBones[i]))
+      pose[i] = bone->transform().localRotation();
   if (eng::GameObject* hips = gameObject().findChild(kBones[0])) hips->setActive(false);
   if (scene().hasTemplate(ragDoll)) {
     eng::GameObject* doll = scene().spawn(ragDoll, transform().position(), transform().rotation());

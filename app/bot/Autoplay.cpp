@@ -1,16 +1,16 @@
 #include "app/bot/Autoplay.h"
 
+#include "app/bot/BikeRide.h"
 #include "app/bot/ChemistryPicks.h"
-#include "app/bot/FormulaAnswers.h"
 #include "app/bot/ClassroomTouches.h"
+#include "app/bot/FormulaAnswers.h"
 #include "app/bot/FrontEndLevelChoice.h"
 #include "app/bot/FrontEndMenus.h"
-#include "app/bot/ParentGateAnswers.h"
 #include "app/bot/GuessAnswers.h"
 #include "app/bot/LevelPanels.h"
+#include "app/bot/ParentGateAnswers.h"
 #include "app/bot/QuizAnswers.h"
 #include "app/bot/RhythmPresses.h"
-#include "app/bot/BikeRide.h"
 #include "app/bot/SportsKick.h"
 #include "app/bot/SportsRace.h"
 #include "app/bot/SportsShoot.h"
@@ -34,8 +34,10 @@ void Autoplay::watchOutcome() {
     if (view_.buttonVisible("Restart") || view_.buttonVisible("SkipNo")) finished_ = true;
     return;
   }
-  if (view_.buttonVisible("hideSuccessStartNext")) sawSuccess_ = true;
-  else if (sawSuccess_ && view_.sceneName() != scenes::kLevel) finished_ = true;
+  if (view_.buttonVisible("hideSuccessStartNext"))
+    sawSuccess_ = true;
+  else if (sawSuccess_ && view_.sceneName() != scenes::kLevel)
+    finished_ = true;
 }
 
 void Autoplay::beginFrame() {

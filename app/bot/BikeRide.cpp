@@ -52,7 +52,8 @@ bool BikeRide::act(const BotView& /*view*/, VirtualPlayer& hands, Goal goal) {
     const int steer = steerFor(seen->x, width);
     // Short taps, longer the further off the finish is: a hard turn at speed tips the bike.
     const float off = std::fabs(seen->x - width / 2) / (width / 2);
-    if (steer != 0) hands.holdButton(steer > 0 ? BikeKit::kRight : BikeKit::kLeft, std::clamp(off * 1.0, 0.05, 0.25));
+    if (steer != 0)
+      hands.holdButton(steer > 0 ? BikeKit::kRight : BikeKit::kLeft, std::clamp(off * 1.0, 0.05, 0.25));
   }
   return true;
 }

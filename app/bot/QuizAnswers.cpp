@@ -9,7 +9,8 @@ namespace {
 
 std::vector<QuizAnswers::Known> questions() {
   using game::ActivityContent;
-  return QuizAnswers::knownFrom(ActivityContent::loadQuestions(game::AssetsRoot::dataFile(ActivityContent::kQuestionsFile)).rows);
+  return QuizAnswers::knownFrom(
+      ActivityContent::loadQuestions(game::AssetsRoot::dataFile(ActivityContent::kQuestionsFile)).rows);
 }
 
 const char* const kLetters[] = {"A", "B", "C", "D"};
@@ -20,7 +21,9 @@ QuizAnswers::QuizAnswers(eng::Engine& engine) : QuizAnswers(engine, questions(),
 
 QuizAnswers::QuizAnswers(eng::Engine& engine, std::vector<Known> known, std::string questionText,
                          std::string buttonSuffix)
-    : engine_(engine), known_(std::move(known)), questionText_(std::move(questionText)),
+    : engine_(engine),
+      known_(std::move(known)),
+      questionText_(std::move(questionText)),
       suffix_(std::move(buttonSuffix)) {}
 
 std::optional<int> QuizAnswers::choose(const std::vector<Known>& known, const std::string& question,

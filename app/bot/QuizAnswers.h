@@ -39,6 +39,7 @@ class QuizAnswers : public BotStrategy {
       if (!r.Ques.empty()) out.push_back({r.Ques, {r.OptionA, r.OptionB, r.OptionC, r.OptionD}, r.Answer});
     return out;
   }
+
  protected:
   QuizAnswers(eng::Engine& engine, std::vector<Known> known, std::string questionText,
               std::string buttonSuffix);

@@ -20,7 +20,8 @@ bool RhythmPresses::act(const BotView& view, VirtualPlayer& hands, Goal goal) {
   const std::vector<eng::Text*> texts = eng::UiSystem::visibleTexts(engine_.scene());
   for (eng::Text* t : texts)
     if (const eng::GameObject* parent = t->gameObject().parent())
-      if (std::find(buttons.begin(), buttons.end(), parent->name()) != buttons.end()) buttonSaying[t->text] = parent->name();
+      if (std::find(buttons.begin(), buttons.end(), parent->name()) != buttons.end())
+        buttonSaying[t->text] = parent->name();
   // The first entry still shown in black is the next press.
   for (eng::Text* t : texts) {
     const std::string& name = t->gameObject().name();

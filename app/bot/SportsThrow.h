@@ -16,7 +16,6 @@ class SportsThrow : public BotStrategy {
  private:
   eng::Engine& engine_;
   SportsSight sight_;
-
 };
 
 }  // namespace app::bot

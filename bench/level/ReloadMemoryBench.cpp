@@ -8,13 +8,13 @@
 
 #include <cstdio>
 
+#include "director/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 

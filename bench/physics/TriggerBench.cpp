@@ -25,9 +25,9 @@ namespace {
 
 using namespace eng;
 
-constexpr float kSpacing = 5;    // between triggers: a mover only ever reaches its own
-constexpr float kSwing = 2;      // a mover's reach either side of its trigger's centre
-constexpr float kRate = 3;       // radians per second of the swing
+constexpr float kSpacing = 5;  // between triggers: a mover only ever reaches its own
+constexpr float kSwing = 2;    // a mover's reach either side of its trigger's centre
+constexpr float kRate = 3;     // radians per second of the swing
 
 Vec3 triggerCentre(int i, int n) {
   const int side = int(std::ceil(std::sqrt(double(n))));
@@ -46,9 +46,7 @@ struct Mover : Component {
   Rigidbody* rb = nullptr;
   Vec3 centre;
   int index = 0;
-  void fixedUpdate() override {
-    rb->movePosition(centre + Vec3{swing(index, time().fixedTime()), 0, 0});
-  }
+  void fixedUpdate() override { rb->movePosition(centre + Vec3{swing(index, time().fixedTime()), 0, 0}); }
 };
 
 struct TriggerField {

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/WindowHost.h"
 #include "engine/render/Primitives.h"
@@ -24,14 +25,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 
 eng::GameObject* uiBox(eng::Scene& s, eng::GameObject* parent, const char* name, eng::Vec2 anchor,
-                  eng::Vec2 pos, eng::Vec2 size, eng::Color c) {
+                       eng::Vec2 pos, eng::Vec2 size, eng::Color c) {
   eng::GameObject* o = s.create(name, parent);
   o->addComponent<eng::RectTransform>()->place(anchor, pos, size);
   o->addComponent<eng::Image>()->color = c;

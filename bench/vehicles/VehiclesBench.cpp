@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/vehicles/BikeRig.h"
 #include "vehicles/BikeKit.h"
 #include "vehicles/ScondBike.h"
@@ -69,7 +69,8 @@ void raceFrame(benchmark::State& state) {
   for (auto _ : state) engine.frame(1.0 / 60);
   state.counters["objects"] = double(engine.scene().objectCount());
   state.counters["timeScale"] = engine.time().timeScale();
-  if (auto* bike = engine.scene().findObjectOfType<game::ScondBike>()) state.counters["kmh"] = bike->bikeSpeed;
+  if (auto* bike = engine.scene().findObjectOfType<game::ScondBike>())
+    state.counters["kmh"] = bike->bikeSpeed;
 }
 
 // Ten seconds of frames from two seconds after GO: the race is still on throughout.

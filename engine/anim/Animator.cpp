@@ -48,8 +48,8 @@ void Animator::declareParameter(const std::string& name, AnimatorParameterType t
 
 void Animator::refused(AnimatorParameterType wanted, const std::string& name) {
   auto actual = params_.typeOf(name);
-  report("parameter '" + name + "' is a " + animatorParameterTypeName(actual.value_or(wanted)) +
-         ", not a " + animatorParameterTypeName(wanted));
+  report("parameter '" + name + "' is a " + animatorParameterTypeName(actual.value_or(wanted)) + ", not a " +
+         animatorParameterTypeName(wanted));
 }
 
 void Animator::setBool(const std::string& name, bool v) {

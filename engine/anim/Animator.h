@@ -77,8 +77,7 @@ class Animator : public Component {
   std::vector<std::string> stateNames(int layer = 0) const;
 
   // Layer -1: the first layer holding the state. False (and a log line) if unknown.
-  bool play(const std::string& state, int layer = -1,
-            std::optional<float> normalizedTime = std::nullopt);
+  bool play(const std::string& state, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
   bool crossFade(const std::string& state, float seconds, int layer = -1,
                  std::optional<float> normalizedTime = std::nullopt);
 

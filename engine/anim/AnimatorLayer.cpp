@@ -54,8 +54,7 @@ bool AnimatorLayer::addTransition(AnimatorTransition t, std::string* why) {
   };
   if (!findState(t.to)) return refuse("no state '" + t.to + "' to go to");
   if (!t.from.empty() && !findState(t.from)) return refuse("no state '" + t.from + "' to leave");
-  if (t.conditions.empty() && !t.exitTime)
-    return refuse("a transition needs a condition or an exit time");
+  if (t.conditions.empty() && !t.exitTime) return refuse("a transition needs a condition or an exit time");
   t.duration = std::max(t.duration, 0.0f);
   transitions_.push_back(std::move(t));
   return true;
@@ -71,8 +70,7 @@ bool AnimatorLayer::play(std::string_view name, std::optional<float> normalizedT
   return true;
 }
 
-bool AnimatorLayer::crossFade(std::string_view name, float seconds,
-                              std::optional<float> normalizedTime) {
+bool AnimatorLayer::crossFade(std::string_view name, float seconds, std::optional<float> normalizedTime) {
   const AnimatorState* s = findState(name);
   if (!s) return false;
   if (seconds <= 0) return play(name, normalizedTime.value_or(0));

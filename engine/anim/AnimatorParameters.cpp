@@ -12,8 +12,7 @@ const char* animatorParameterTypeName(AnimatorParameterType type) {
   return "?";
 }
 
-void AnimatorParameters::declare(const std::string& name, AnimatorParameterType type,
-                                 double value) {
+void AnimatorParameters::declare(const std::string& name, AnimatorParameterType type, double value) {
   params_[name] = {type, type == AnimatorParameterType::Int ? double(int(value)) : value};
 }
 
@@ -66,8 +65,7 @@ bool AnimatorParameters::holds(const AnimatorCondition& c) const {
 
 void AnimatorParameters::consume(const AnimatorCondition& c) {
   auto it = params_.find(c.parameter);
-  if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger)
-    it->second.value = 0;
+  if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.value = 0;
 }
 
 void AnimatorParameters::clearTriggers() {

@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -27,16 +27,10 @@ struct AnimatorCondition {
   static AnimatorCondition ifFalse(std::string p) { return {Mode::IfNot, std::move(p), 0}; }
   // A trigger condition holds while the trigger is set.
   static AnimatorCondition trigger(std::string p) { return ifTrue(std::move(p)); }
-  static AnimatorCondition greater(std::string p, float t) {
-    return {Mode::Greater, std::move(p), t};
-  }
+  static AnimatorCondition greater(std::string p, float t) { return {Mode::Greater, std::move(p), t}; }
   static AnimatorCondition less(std::string p, float t) { return {Mode::Less, std::move(p), t}; }
-  static AnimatorCondition equals(std::string p, float t) {
-    return {Mode::Equals, std::move(p), t};
-  }
-  static AnimatorCondition notEqual(std::string p, float t) {
-    return {Mode::NotEqual, std::move(p), t};
-  }
+  static AnimatorCondition equals(std::string p, float t) { return {Mode::Equals, std::move(p), t}; }
+  static AnimatorCondition notEqual(std::string p, float t) { return {Mode::NotEqual, std::move(p), t}; }
 };
 
 class AnimatorParameters {
@@ -45,19 +39,11 @@ class AnimatorParameters {
   void declare(const std::string& name, AnimatorParameterType type, double value = 0);
 
   // Each write answers false, changing nothing, when the name has another type.
-  bool setBool(const std::string& name, bool v) {
-    return write(name, AnimatorParameterType::Bool, v);
-  }
-  bool setFloat(const std::string& name, float v) {
-    return write(name, AnimatorParameterType::Float, v);
-  }
+  bool setBool(const std::string& name, bool v) { return write(name, AnimatorParameterType::Bool, v); }
+  bool setFloat(const std::string& name, float v) { return write(name, AnimatorParameterType::Float, v); }
   bool setInt(const std::string& name, int v) { return write(name, AnimatorParameterType::Int, v); }
-  bool setTrigger(const std::string& name) {
-    return write(name, AnimatorParameterType::Trigger, 1);
-  }
-  bool resetTrigger(const std::string& name) {
-    return write(name, AnimatorParameterType::Trigger, 0);
-  }
+  bool setTrigger(const std::string& name) { return write(name, AnimatorParameterType::Trigger, 1); }
+  bool resetTrigger(const std::string& name) { return write(name, AnimatorParameterType::Trigger, 0); }
 
   bool getBool(std::string_view name) const { return value(name) != 0; }
   float getFloat(std::string_view name) const { return float(value(name)); }

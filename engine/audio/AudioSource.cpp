@@ -18,8 +18,7 @@ Audio& AudioSource::audio() const { return engine().service<Audio>(); }
 
 double AudioSource::now() const { return engine().time().time(); }
 
-AudioPlay AudioSource::request(const std::string& clip, float volume, bool loop,
-                               bool oneShot) const {
+AudioPlay AudioSource::request(const std::string& clip, float volume, bool loop, bool oneShot) const {
   AudioPlay p;
   p.clip = clip;
   p.volume = std::clamp(volume, 0.0f, 1.0f) * groupScale(loop);
@@ -71,8 +70,7 @@ void AudioSource::playOneShot(const std::string& clip, float volumeScale) {
   Audio& a = audio();
   VoiceHandle v = a.play(request(clip, volume_ * volumeScale, false, true));
   double speed = std::fabs(double(pitch_));
-  double ends =
-      speed > 0 ? now() + a.clipLength(clip) / speed : std::numeric_limits<double>::infinity();
+  double ends = speed > 0 ? now() + a.clipLength(clip) / speed : std::numeric_limits<double>::infinity();
   std::erase_if(oneShots_, [&](const OneShot& s) { return s.endsAt <= now() + kEps; });
   oneShots_.push_back({v, ends});
 }

@@ -7,8 +7,7 @@
 
 namespace eng {
 
-HeadlessAudioDevice::HeadlessAudioDevice(std::filesystem::path assetsRoot, Clock clock,
-                                         Reporter report)
+HeadlessAudioDevice::HeadlessAudioDevice(std::filesystem::path assetsRoot, Clock clock, Reporter report)
     : root_(std::move(assetsRoot)), clock_(std::move(clock)), report_(std::move(report)) {}
 
 void HeadlessAudioDevice::setAssetsRoot(const std::filesystem::path& root) {

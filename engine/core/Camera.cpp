@@ -11,9 +11,7 @@ Camera* Camera::main(const Scene& scene) {
   return nullptr;
 }
 
-float Camera::aspect() const {
-  return float(engine().screenWidth()) / float(engine().screenHeight());
-}
+float Camera::aspect() const { return float(engine().screenWidth()) / float(engine().screenHeight()); }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   Vec3 local = transform().rotation().inverse() * (world - transform().position());

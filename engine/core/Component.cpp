@@ -8,9 +8,7 @@ namespace eng {
 
 Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->engine(); }
-BlockPool* poolOf(const Component& owner) {
-  return owner.owner_ ? &owner.engine().pool() : nullptr;
-}
+BlockPool* poolOf(const Component& owner) { return owner.owner_ ? &owner.engine().pool() : nullptr; }
 Log& Component::log() const { return engine().log(); }
 Prefs& Component::prefs() const { return engine().prefs(); }
 Random& Component::random() const { return engine().random(); }

@@ -71,8 +71,7 @@ class Component : public std::enable_shared_from_this<Component> {
   // Calls by name: `fn` runs after `delay` seconds of scaled time (repeating every
   // `rate` seconds), with the same rules as sequences.
   void invoke(const std::string& name, double delay, std::function<void()> fn);
-  void invokeRepeating(const std::string& name, double delay, double rate,
-                       std::function<void()> fn);
+  void invokeRepeating(const std::string& name, double delay, double rate, std::function<void()> fn);
   void cancelInvoke(const std::string& name);
   bool isInvoking(const std::string& name) const;
 
@@ -112,12 +111,12 @@ class Component : public std::enable_shared_from_this<Component> {
   Transform* transform_ = nullptr;
   Time* time_ = nullptr;
   bool enabled_ : 1 = true;
-  bool live_ : 1 = false;   // active and enabled, as last told by onEnable/onDisable
+  bool live_ : 1 = false;  // active and enabled, as last told by onEnable/onDisable
   bool awoken_ : 1 = false;
   bool started_ : 1 = false;
   bool destroyed_ : 1 = false;
   bool queuedForStart_ : 1 = false;
-  uint32_t rank_ = 0;       // creation order in its scene: the order its hooks run in
+  uint32_t rank_ = 0;               // creation order in its scene: the order its hooks run in
   const HookRuns* runs_ = nullptr;  // the per-frame hooks the concrete type overrides
   GameObject* owner_ = nullptr;
   SequenceState* sequences_ = nullptr;  // the running sequences it owns, linked

@@ -66,9 +66,9 @@ void Engine::addHook(FrameHook* hook, int priority) {
 }
 
 void Engine::removeHook(FrameHook* hook) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
-                              [&](const HookEntry& e) { return e.hook == hook; }),
-               hooks_.end());
+  hooks_.erase(
+      std::remove_if(hooks_.begin(), hooks_.end(), [&](const HookEntry& e) { return e.hook == hook; }),
+      hooks_.end());
 }
 
 bool Engine::hasHook(const FrameHook* hook) const {

@@ -58,7 +58,10 @@ GameObject* GameObject::findChild(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
     for (GameObject* c : node->children_) {
-      if (!c->destroyed_ && c->name_ == part) { next = c; break; }
+      if (!c->destroyed_ && c->name_ == part) {
+        next = c;
+        break;
+      }
     }
     node = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -19,7 +19,6 @@ namespace eng {
 class Engine;
 class Scene;
 
-
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
   GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id);
@@ -101,9 +100,12 @@ template <class T, HookKind K>
 void callHook(T& t) {
   // The object was made as exactly T, so the qualified call is the one a virtual call
   // would reach.
-  if constexpr (K == HookKind::Update) t.T::update();
-  else if constexpr (K == HookKind::FixedUpdate) t.T::fixedUpdate();
-  else t.T::lateUpdate();
+  if constexpr (K == HookKind::Update)
+    t.T::update();
+  else if constexpr (K == HookKind::FixedUpdate)
+    t.T::fixedUpdate();
+  else
+    t.T::lateUpdate();
 }
 
 template <class T, HookKind K>
@@ -135,8 +137,7 @@ constexpr HookRun hookRunOf() {
 
 // Checked at compile time: hooks a type does not override are never called.
 template <class T>
-inline constexpr HookRuns kHookRunsOf{hookRunOf<T, HookKind::Update>(),
-                                      hookRunOf<T, HookKind::FixedUpdate>(),
+inline constexpr HookRuns kHookRunsOf{hookRunOf<T, HookKind::Update>(), hookRunOf<T, HookKind::FixedUpdate>(),
                                       hookRunOf<T, HookKind::LateUpdate>()};
 
 template <class T, class... Args>

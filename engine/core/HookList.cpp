@@ -83,8 +83,10 @@ void HookList::walk() {
     ~Restore() { list.walk_ = w.outer; }
   } restore{*this, w};
   while (w.i < w.end) {
-    if (Component* c = entries_[w.i].component) (c->hookRuns()->*kind_)(w);
-    else ++w.i;
+    if (Component* c = entries_[w.i].component)
+      (c->hookRuns()->*kind_)(w);
+    else
+      ++w.i;
   }
 }
 

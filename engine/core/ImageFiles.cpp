@@ -9,10 +9,9 @@ std::vector<fs::path> ImageFiles::folders(ImageKind kind) {
   return {"textures", "images"};
 }
 
-std::optional<fs::path> ImageFiles::resolve(const fs::path& root, ImageKind kind,
-                                            const std::string& name) {
-  if (name.empty() || name == "." || name == ".." ||
-      name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
+std::optional<fs::path> ImageFiles::resolve(const fs::path& root, ImageKind kind, const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+      name.find('\0') != std::string::npos)
     return std::nullopt;
   std::error_code ec;
   for (const fs::path& folder : folders(kind))

@@ -21,8 +21,8 @@ class ImageFiles {
   static std::vector<std::filesystem::path> folders(ImageKind kind);
   // The first existing file for the name, or nothing. A name that could leave its
   // folder (an absolute path, "..", a path separator) resolves to nothing.
-  static std::optional<std::filesystem::path> resolve(const std::filesystem::path& root,
-                                                      ImageKind kind, const std::string& name);
+  static std::optional<std::filesystem::path> resolve(const std::filesystem::path& root, ImageKind kind,
+                                                      const std::string& name);
 };
 
 }  // namespace eng

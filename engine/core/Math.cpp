@@ -28,8 +28,7 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
-  return angleAxis(yDeg, Vec3::up()) * angleAxis(xDeg, Vec3::right()) *
-         angleAxis(zDeg, Vec3::forward());
+  return angleAxis(yDeg, Vec3::up()) * angleAxis(xDeg, Vec3::right()) * angleAxis(zDeg, Vec3::forward());
 }
 
 Quat Quat::operator*(Quat o) const {
@@ -105,7 +104,10 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
 Quat Quat::slerp(Quat a, Quat b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   float d = a.dotWith(b);
-  if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   if (d > 0.9995f) {
     Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     return r.normalized();

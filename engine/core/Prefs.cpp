@@ -141,15 +141,11 @@ bool looksForeign(const std::string& text) {
   return b < text.size() && text[b] != '{';
 }
 
-std::string describe(const json& v) {
-  return v.dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string describe(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace
 
-Prefs::Prefs(fs::path path, Reporter report) : path_(std::move(path)), report_(std::move(report)) {
-  open(0);
-}
+Prefs::Prefs(fs::path path, Reporter report) : path_(std::move(path)), report_(std::move(report)) { open(0); }
 
 Prefs::Prefs(fs::path path, Options options)
     : path_(std::move(path)),
@@ -329,10 +325,9 @@ Prefs::Read Prefs::readFile(const fs::path& p, std::map<std::string, Value>& out
     const std::string& key = it.key();
     if (v.is_number_integer()) {
       // Large positives come as unsigned; anything past INT_MAX is all the same here.
-      const long long n = v.is_number_unsigned()
-                              ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(),
-                                                                                    1ull + INT_MAX))
-                              : v.get<long long>();
+      const long long n = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
+                                                       v.get<unsigned long long>(), 1ull + INT_MAX))
+                                                 : v.get<long long>();
       if (n > INT_MAX || n < INT_MIN) {
         const int kept = n < 0 ? INT_MIN : INT_MAX;
         report(where + key + "\" = " + describe(v) + " is beyond the whole-number range; kept as " +
@@ -385,7 +380,8 @@ void Prefs::keepCopy(const fs::path& p) {
     fs::copy_file(p, aside, ec);
     if (ec) {
       alert("prefs: " + p.string() +
-            " held values that could not be kept as they were, and no copy of it could be made: " + ec.message());
+            " held values that could not be kept as they were, and no copy of it could be made: " +
+            ec.message());
     } else {
       alert("prefs: " + p.string() +
             " held values that could not be kept as they were; the original is kept as " + aside.string());

@@ -45,7 +45,7 @@ class Prefs {
     Reporter log;
     Reporter alert;
     // How long to wait for another holder to let go of the store before opening it
-  // read-only; negative: for ever.
+    // read-only; negative: for ever.
     double lockWaitSeconds = 0;
     bool batched = false;
   };
@@ -98,8 +98,8 @@ class Prefs {
   bool lock(double waitSeconds);
   void removeStaleTemporaries() const;
   void load();
-  Read readFile(const std::filesystem::path& p, std::map<std::string, Value>& out,
-                std::string& why, bool& adjusted) const;
+  Read readFile(const std::filesystem::path& p, std::map<std::string, Value>& out, std::string& why,
+                bool& adjusted) const;
   void moveAside(const std::filesystem::path& p);
   void keepCopy(const std::filesystem::path& p);
   bool save();

@@ -20,7 +20,10 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool empty() const { return get() == nullptr; }
-  void reset() { weak_.reset(); raw_ = nullptr; }
+  void reset() {
+    weak_.reset();
+    raw_ = nullptr;
+  }
   const std::weak_ptr<T>& weak() const { return weak_; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }

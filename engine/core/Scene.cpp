@@ -12,8 +12,8 @@ Scene::~Scene() { unloadAll(); }
 
 GameObject* Scene::create(std::string name, GameObject* parent) {
   BlockPool& pool = engine_->pool();
-  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool,
-                                              std::move(name), nextId_++);
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool, std::move(name),
+                                              nextId_++);
   GameObject* raw = obj.get();
   objects_.push_back(std::move(obj));
   if (parent) {
@@ -33,8 +33,10 @@ void Scene::componentAdded(Component& c) {
 void Scene::setRunning(Component& c, bool on) {
   for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
     if (!list->wants(*c.runs_)) continue;
-    if (on) list->started(c, c.rank_);
-    else list->stopped(c, c.rank_);
+    if (on)
+      list->started(c, c.rank_);
+    else
+      list->stopped(c, c.rank_);
   }
 }
 
@@ -175,12 +177,9 @@ std::vector<GameObject*> Scene::roots() const {
   return out;
 }
 
-void Scene::registerTemplate(const std::string& name, TemplateFn fn) {
-  templates_[name] = std::move(fn);
-}
+void Scene::registerTemplate(const std::string& name, TemplateFn fn) { templates_[name] = std::move(fn); }
 
-GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat rotation,
-                         GameObject* parent) {
+GameObject* Scene::spawn(const std::string& templateName, Vec3 position, Quat rotation, GameObject* parent) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) {
     engine_->log().write("Unknown template: " + templateName);
@@ -229,8 +228,10 @@ void Scene::endOfFrame() {
     std::vector<TimedDestroy> keep;
     for (auto& t : timedDestroys_) {
       if (!t.obj) continue;
-      if (t.at <= now + 1e-9) destroy(t.obj.get());
-      else keep.push_back(std::move(t));
+      if (t.at <= now + 1e-9)
+        destroy(t.obj.get());
+      else
+        keep.push_back(std::move(t));
     }
     timedDestroys_.swap(keep);
   }

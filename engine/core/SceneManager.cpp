@@ -5,8 +5,7 @@
 
 namespace eng {
 
-SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), active_(std::make_unique<Scene>(engine, "")) {}
+SceneManager::SceneManager(Engine& engine) : engine_(engine), active_(std::make_unique<Scene>(engine, "")) {}
 
 SceneManager::~SceneManager() = default;
 

@@ -68,8 +68,7 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
     slots_.emplace_back();
     generations_.push_back(0);
   }
-  SequenceState& s =
-      *new (pool_.allocate(sizeof(SequenceState), alignof(SequenceState))) SequenceState();
+  SequenceState& s = *new (pool_.allocate(sizeof(SequenceState), alignof(SequenceState))) SequenceState();
   s.id = (uint64_t(++generations_[slot]) << 32) | slot;
   s.order = nextOrder_++;
   s.owner = owner;
@@ -149,8 +148,7 @@ bool Scheduler::isRunningNamed(const Component* owner, const std::string& name) 
   return false;
 }
 
-void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter::Kind kind,
-                        double seconds) {
+void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter::Kind kind, double seconds) {
   s.current = h;
   ++s.waitToken;
   switch (kind) {
@@ -173,14 +171,15 @@ void Scheduler::resumeDue() {
   realtime_.popDue(time_.unscaledTime(), frame, due_);
   size_t kept = 0;
   for (const Entry& e : frame_) {
-    if (e.frame < frame) due_.push_back(e);
-    else frame_[kept++] = e;
+    if (e.frame < frame)
+      due_.push_back(e);
+    else
+      frame_[kept++] = e;
   }
   frame_.resize(kept);
   // Waits that fall due together were mostly made together: often already in order.
   auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
-  if (!std::is_sorted(due_.begin(), due_.end(), byOrder))
-    std::sort(due_.begin(), due_.end(), byOrder);
+  if (!std::is_sorted(due_.begin(), due_.end(), byOrder)) std::sort(due_.begin(), due_.end(), byOrder);
   // Waits made while resuming go to the wheels, not to this batch, so they wait a frame.
   batch_.swap(due_);
   for (const Entry& e : batch_) {

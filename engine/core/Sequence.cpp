@@ -21,8 +21,10 @@ void* allocateFrame(size_t bytes, BlockPool* pool) {
 void freeFrame(void* frame, size_t bytes) {
   void* block = static_cast<char*>(frame) - kFrameHeader;
   BlockPool* pool = *static_cast<BlockPool**>(block);
-  if (pool) pool->deallocate(block, bytes + kFrameHeader, kFrameHeader);
-  else ::operator delete(block);
+  if (pool)
+    pool->deallocate(block, bytes + kFrameHeader, kFrameHeader);
+  else
+    ::operator delete(block);
 }
 
 Sequence& Sequence::operator=(Sequence&& o) noexcept {

@@ -58,7 +58,7 @@ class Sequence {
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
     template <class Owner, class... Args>
-      requires std::is_base_of_v<Component, Owner>
+    requires std::is_base_of_v<Component, Owner>
     static void* operator new(size_t bytes, Owner& owner, Args&...) {
       return allocateFrame(bytes, poolOf(owner));
     }

@@ -95,5 +95,4 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
   setRotation(Quat::lookRotation(dir, worldUp));
 }
 
-
 }  // namespace eng

@@ -36,9 +36,7 @@ class alignas(64) Transform {
   void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
   Vec3 position() const { return parent_ ? world().position : localPosition_; }
-  void setPosition(Vec3 world) {
-    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
-  }
+  void setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
   Quat rotation() const { return parent_ ? world().rotation : localRotation_; }
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -95,8 +93,8 @@ class alignas(64) Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  uint32_t childCount_ = 0;      // mirrors the owner's children
-  mutable bool stale_ = true;    // world_ needs working out again
+  uint32_t childCount_ = 0;    // mirrors the owner's children
+  mutable bool stale_ = true;  // world_ needs working out again
   uint64_t changeCount_ = 0;
   Transform* parent_ = nullptr;  // mirrors the owner's parent object
   GameObject* owner_;

@@ -67,8 +67,7 @@ void WaitWheel::popDue(double now, uint64_t frame, std::vector<WaitEntry>& out) 
   if (last - cursor_ >= kSlots) {
     for (auto& bucket : buckets_) takeDue(bucket, now, frame, out);
   } else {
-    for (int64_t s = cursor_; s <= last; ++s)
-      takeDue(buckets_[size_t(s & (kSlots - 1))], now, frame, out);
+    for (int64_t s = cursor_; s <= last; ++s) takeDue(buckets_[size_t(s & (kSlots - 1))], now, frame, out);
   }
   // The last slot may still hold waits that end later within it: look again next time.
   cursor_ = last;

@@ -15,10 +15,10 @@ namespace eng {
 
 struct WaitEntry {
   double wakeAt;
-  uint64_t order;   // start order of the sequence: due waits resume in this order
-  uint64_t id;      // the sequence
-  uint64_t token;   // which of its waits (a stale token means the wait was superseded)
-  uint64_t frame;   // the frame the wait began in; it never ends in that frame
+  uint64_t order;  // start order of the sequence: due waits resume in this order
+  uint64_t id;     // the sequence
+  uint64_t token;  // which of its waits (a stale token means the wait was superseded)
+  uint64_t frame;  // the frame the wait began in; it never ends in that frame
 };
 
 class WaitWheel {
@@ -33,8 +33,10 @@ class WaitWheel {
     int64_t slot = slotOf(e.wakeAt);
     // A wait already due goes to the first slot the next pop looks at.
     if (slot < cursor_) slot = cursor_;
-    if (slot < cursor_ + kSlots) buckets_[size_t(slot & (kSlots - 1))].push_back(e);
-    else addFar(e);
+    if (slot < cursor_ + kSlots)
+      buckets_[size_t(slot & (kSlots - 1))].push_back(e);
+    else
+      addFar(e);
   }
   // Appends to `out` every wait due at `now` that began before frame `frame`, in no
   // particular order. `now` never goes back between calls.
@@ -49,8 +51,7 @@ class WaitWheel {
     return slot < 0 ? 0 : int64_t(slot);
   }
   void addFar(WaitEntry e);
-  void takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t frame,
-               std::vector<WaitEntry>& out);
+  void takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t frame, std::vector<WaitEntry>& out);
 
   std::vector<std::vector<WaitEntry>> buckets_;
   std::vector<WaitEntry> far_;   // min-heap on wakeAt: beyond the ring's span

@@ -40,13 +40,11 @@ void Input::keyEvent(std::string key, bool down) {
 }
 
 void Input::pointerDown(int pointerId, Vec2 screenPos, PointerKind kind) {
-  queue(
-      {.kind = EventKind::PointerDown, .pointerId = pointerId, .pointer = kind, .pos = screenPos});
+  queue({.kind = EventKind::PointerDown, .pointerId = pointerId, .pointer = kind, .pos = screenPos});
 }
 
 void Input::pointerMove(int pointerId, Vec2 screenPos, PointerKind kind) {
-  queue(
-      {.kind = EventKind::PointerMove, .pointerId = pointerId, .pointer = kind, .pos = screenPos});
+  queue({.kind = EventKind::PointerMove, .pointerId = pointerId, .pointer = kind, .pos = screenPos});
 }
 
 void Input::pointerUp(int pointerId, Vec2 screenPos, PointerKind kind) {
@@ -93,13 +91,9 @@ bool Input::getKeyUp(std::string_view key) const {
 
 bool Input::getMouseButton(int button) const { return button == 0 && mouseHeld_; }
 
-bool Input::getMouseButtonDown(int button) const {
-  return button == 0 && mouseHeld_ && !prevMouseHeld_;
-}
+bool Input::getMouseButtonDown(int button) const { return button == 0 && mouseHeld_ && !prevMouseHeld_; }
 
-bool Input::getMouseButtonUp(int button) const {
-  return button == 0 && !mouseHeld_ && prevMouseHeld_;
-}
+bool Input::getMouseButtonUp(int button) const { return button == 0 && !mouseHeld_ && prevMouseHeld_; }
 
 const Touch& Input::getTouch(int index) const {
   if (index < 0 || index >= touchCount())
@@ -191,8 +185,7 @@ bool Input::removeListener(ListenerId id) {
 
 void Input::setZoneVisible(int index, bool visible) {
   if (index < 0) {
-    engine_.log().write("Input: controller zone index " + std::to_string(index) +
-                        " is out of range");
+    engine_.log().write("Input: controller zone index " + std::to_string(index) + " is out of range");
     return;
   }
   if (visible)
@@ -245,20 +238,15 @@ void Input::queueDueTimers(std::vector<Event>& batch) {
 
 std::string Input::Event::channel() const {
   switch (kind) {
-    case EventKind::Key:
-      return "key:" + name;
+    case EventKind::Key: return "key:" + name;
     case EventKind::PointerDown:
     case EventKind::PointerMove:
     case EventKind::PointerUp:
       return pointer == PointerKind::Mouse ? "mouse" : "touch:" + std::to_string(pointerId);
-    case EventKind::CancelAll:
-      return "*";
-    case EventKind::Button:
-      return "button:" + name;
-    case EventKind::Axis:
-      return "axis:" + name;
-    case EventKind::Stick:
-      return "stick:" + name;
+    case EventKind::CancelAll: return "*";
+    case EventKind::Button: return "button:" + name;
+    case EventKind::Axis: return "axis:" + name;
+    case EventKind::Stick: return "stick:" + name;
   }
   return {};
 }
@@ -299,14 +287,10 @@ void Input::applyBatch(std::vector<Event> batch) {
 bool Input::isTransition(const Event& e) const {
   bool mouse = e.pointer == PointerKind::Mouse;
   switch (e.kind) {
-    case EventKind::Key:
-      return e.down != (keys_.count(e.name) > 0);
-    case EventKind::PointerDown:
-      return mouse ? !mouseHeld_ : !touches_.isDown(e.pointerId);
-    case EventKind::PointerUp:
-      return mouse ? mouseHeld_ : touches_.isDown(e.pointerId);
-    case EventKind::Button:
-      return e.down != (rawButtons_.count(e.name) > 0);
+    case EventKind::Key: return e.down != (keys_.count(e.name) > 0);
+    case EventKind::PointerDown: return mouse ? !mouseHeld_ : !touches_.isDown(e.pointerId);
+    case EventKind::PointerUp: return mouse ? mouseHeld_ : touches_.isDown(e.pointerId);
+    case EventKind::Button: return e.down != (rawButtons_.count(e.name) > 0);
     case EventKind::Stick: {
       auto it = sticks_.find(e.name);
       bool wasOff = it == sticks_.end();
@@ -314,8 +298,7 @@ bool Input::isTransition(const Event& e) const {
     }
     case EventKind::PointerMove:
     case EventKind::Axis:
-    case EventKind::CancelAll:
-      return false;
+    case EventKind::CancelAll: return false;
   }
   return false;
 }
@@ -330,9 +313,7 @@ void Input::apply(const Event& e) {
       break;
     case EventKind::PointerDown:
     case EventKind::PointerMove:
-    case EventKind::PointerUp:
-      applyPointer(e);
-      break;
+    case EventKind::PointerUp: applyPointer(e); break;
     case EventKind::Button:
       if (e.down)
         rawButtons_.insert(e.name);
@@ -351,9 +332,7 @@ void Input::apply(const Event& e) {
       else
         sticks_[e.name] = e.pos;
       break;
-    case EventKind::CancelAll:
-      applyCancelAll();
-      break;
+    case EventKind::CancelAll: applyCancelAll(); break;
   }
 }
 
@@ -365,17 +344,10 @@ void Input::applyPointer(const Event& e) {
     return;
   }
   switch (e.kind) {
-    case EventKind::PointerDown:
-      touches_.down(e.pointerId, e.pos);
-      break;
-    case EventKind::PointerMove:
-      touches_.move(e.pointerId, e.pos);
-      break;
-    case EventKind::PointerUp:
-      touches_.up(e.pointerId, e.pos);
-      break;
-    default:
-      break;
+    case EventKind::PointerDown: touches_.down(e.pointerId, e.pos); break;
+    case EventKind::PointerMove: touches_.move(e.pointerId, e.pos); break;
+    case EventKind::PointerUp: touches_.up(e.pointerId, e.pos); break;
+    default: break;
   }
 }
 

@@ -44,9 +44,8 @@ inline constexpr std::string_view kMouseYAxis = "Mouse Y";
 inline constexpr float kMouseAxisPerPixel = 0.1f;
 
 inline constexpr KeyButtonBinding kKeyButtonBindings[] = {
-    {"Jump", "space"}, {"Fire1", "j"}, {"Fire1", "1"}, {"Fire2", "2"},
-    {"Fire3", "3"},    {"Fire4", "4"}, {"Fire5", "5"}, {"Fire6", "6"},
-    {"Fire7", "7"},    {"Fire8", "8"}, {"Fire9", "9"},
+    {"Jump", "space"}, {"Fire1", "j"}, {"Fire1", "1"}, {"Fire2", "2"}, {"Fire3", "3"}, {"Fire4", "4"},
+    {"Fire5", "5"},    {"Fire6", "6"}, {"Fire7", "7"}, {"Fire8", "8"}, {"Fire9", "9"},
 };
 
 inline constexpr KeyDirectionBinding kMovementKeys[] = {
@@ -55,9 +54,8 @@ inline constexpr KeyDirectionBinding kMovementKeys[] = {
 };
 
 inline constexpr KeyAxisBinding kKeyAxisBindings[] = {
-    {"Horizontal", "left", -1}, {"Horizontal", "a", -1},  {"Horizontal", "right", 1},
-    {"Horizontal", "d", 1},     {"Vertical", "down", -1}, {"Vertical", "s", -1},
-    {"Vertical", "up", 1},      {"Vertical", "w", 1},
+    {"Horizontal", "left", -1}, {"Horizontal", "a", -1}, {"Horizontal", "right", 1}, {"Horizontal", "d", 1},
+    {"Vertical", "down", -1},   {"Vertical", "s", -1},   {"Vertical", "up", 1},      {"Vertical", "w", 1},
 };
 
 }  // namespace eng

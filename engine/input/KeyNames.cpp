@@ -9,11 +9,10 @@ namespace {
 
 std::vector<std::string> buildNames() {
   std::vector<std::string> names = {
-      "escape",    "space",       "return",       "tab",      "backspace", "delete",    "insert",
-      "home",      "end",         "pageup",       "pagedown", "left",      "right",     "up",
-      "down",      "lshift",      "rshift",       "lctrl",    "rctrl",     "lalt",      "ralt",
-      "minus",     "equals",      "comma",        "period",   "slash",     "semicolon", "quote",
-      "backquote", "leftbracket", "rightbracket", "backslash"};
+      "escape", "space",  "return",    "tab",   "backspace", "delete",      "insert",       "home",
+      "end",    "pageup", "pagedown",  "left",  "right",     "up",          "down",         "lshift",
+      "rshift", "lctrl",  "rctrl",     "lalt",  "ralt",      "minus",       "equals",       "comma",
+      "period", "slash",  "semicolon", "quote", "backquote", "leftbracket", "rightbracket", "backslash"};
   for (char c = 'a'; c <= 'z'; ++c) names.emplace_back(1, c);
   for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
   // Appending (rather than "f" + to_string) keeps GCC 12's -O3 -Wrestrict false alarm away.

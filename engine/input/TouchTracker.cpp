@@ -4,9 +4,7 @@ namespace eng {
 
 namespace {
 
-bool finished(const Touch& t) {
-  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-}
+bool finished(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 
 }  // namespace
 
@@ -31,8 +29,7 @@ void TouchTracker::finishFrame() {
       continue;
     }
     t.deltaPosition = t.position - lastPositions_[i];
-    if (!finished(t))
-      t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+    if (!finished(t)) t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
   }
 }
 

@@ -74,8 +74,7 @@ void CameraBrain::applyView(VirtualCamera* live) {
   View target = viewOf(*live);
   if (blendElapsed_ >= blendTime) return write(target);
   float t = blendElapsed_ / blendTime;
-  write({lerp(blendFrom_.position, target.position, t),
-         Quat::slerp(blendFrom_.rotation, target.rotation, t),
+  write({lerp(blendFrom_.position, target.position, t), Quat::slerp(blendFrom_.rotation, target.rotation, t),
          blendFrom_.fov + (target.fov - blendFrom_.fov) * t});
 }
 

@@ -46,8 +46,8 @@ class CameraBrain : public Component {
 
   Ref<VirtualCamera> current_;
   bool driving_ = false;
-  View own_;          // the camera's own view, given back on hand-over
-  View written_;      // what the brain wrote last
+  View own_;      // the camera's own view, given back on hand-over
+  View written_;  // what the brain wrote last
   View blendFrom_;
   float blendElapsed_ = 0;
   uint64_t writtenChange_ = 0;

@@ -24,8 +24,7 @@ void CharacterMotor::trackJumpPress(double now) {
 }
 
 bool CharacterMotor::wantsJump(double now) const {
-  return canControl && jumpEnabled && pressedAt_ >= 0 && !pressUsed_ &&
-         now - pressedAt_ <= kJumpGrace + 1e-9;
+  return canControl && jumpEnabled && pressedAt_ >= 0 && !pressUsed_ && now - pressedAt_ <= kJumpGrace + 1e-9;
 }
 
 void CharacterMotor::fixedUpdate() {

@@ -19,8 +19,8 @@ class CharacterMotor : public Component {
   bool jumpEnabled = true;
   Vec3 inputMoveDirection;  // world, length up to 1
   bool inputJump = false;
-  float maxSpeed = 6;       // units per second at full move direction
-  float gravity = 20;       // units per second squared
+  float maxSpeed = 6;  // units per second at full move direction
+  float gravity = 20;  // units per second squared
   float maxFallSpeed = 30;
   float jumpHeight = 1.2f;
 

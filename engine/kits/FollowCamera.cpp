@@ -9,8 +9,8 @@
 namespace eng {
 
 FollowCamera::FollowCamera()
-    : views_{{0, {4, 2, 10, 0}},    {1, {7, 3.5f, 15, 0}}, {2, {0.5f, 10, 80, 0}},
-             {3, {3, 1.5f, 5, 180}}, {4, {6, 2, 8, 90}},   {5, {6, 5, 35, 90}}} {}
+    : views_{{0, {4, 2, 10, 0}},     {1, {7, 3.5f, 15, 0}}, {2, {0.5f, 10, 80, 0}},
+             {3, {3, 1.5f, 5, 180}}, {4, {6, 2, 8, 90}},    {5, {6, 5, 35, 90}}} {}
 
 void FollowCamera::setTarget(GameObject* t) { target = t ? t->ref() : Ref<GameObject>(); }
 

@@ -15,8 +15,7 @@ bool centred(Vec2 v) { return v.x == 0 && v.y == 0; }
 Vec2 MovementJoystick::read() const {
   auto& input = engine().service<Input>();
   Vec2 v = input.joystick(joystickName);
-  if (centred(v) && !fallbackName.empty() && fallbackName != joystickName)
-    v = input.joystick(fallbackName);
+  if (centred(v) && !fallbackName.empty() && fallbackName != joystickName) v = input.joystick(fallbackName);
   return v;
 }
 
@@ -43,8 +42,7 @@ void MovementJoystick::drive(Vec2 v) {
   Vec3 heading = t->transform().forward();
   heading.y = 0;  // a tilted model still walks on the ground
   const Vec3 step = heading.normalized() * (v.y * speed.y * dt);
-  if (auto* cc = t->getComponent<CharacterController>(); cc && cc->isActiveAndEnabled())
-    cc->move(step);
+  if (auto* cc = t->getComponent<CharacterController>(); cc && cc->isActiveAndEnabled()) cc->move(step);
 }
 
 void MovementJoystick::onDisable() {

@@ -7,9 +7,7 @@ namespace eng {
 
 void TouchController::setZone(int index, bool visible) { setZone(engine(), index, visible); }
 
-bool TouchController::zoneShown(int index) const {
-  return engine().service<Input>().zoneVisible(index);
-}
+bool TouchController::zoneShown(int index) const { return engine().service<Input>().zoneVisible(index); }
 
 bool TouchController::getButton(std::string_view name) const { return button(engine(), name); }
 

@@ -16,8 +16,10 @@ namespace eng {
 AnimationTable::AnimationTable(Engine& engine) {
   const std::filesystem::path file = assetsRoot() / "data" / "animations.json";
   std::string error;
-  if (auto t = load(file, error)) *this = std::move(*t);
-  else engine.log().write("Animation table not loaded: " + file.string() + ": " + error);
+  if (auto t = load(file, error))
+    *this = std::move(*t);
+  else
+    engine.log().write("Animation table not loaded: " + file.string() + ": " + error);
 }
 
 std::optional<AnimationTable> AnimationTable::load(const std::filesystem::path& file, std::string& error) {

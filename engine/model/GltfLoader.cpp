@@ -101,14 +101,16 @@ void smoothNormals(MeshData& mesh) {
     b.normal += n;
     c.normal += n;
   }
-  for (MeshVertex& v : mesh.vertices) v.normal = v.normal.sqrLength() > 0 ? v.normal.normalized() : Vec3::up();
+  for (MeshVertex& v : mesh.vertices)
+    v.normal = v.normal.sqrLength() > 0 ? v.normal.normalized() : Vec3::up();
 }
 
 // The file's frame mirrored on X (see Model.h).
 Vec3 mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
 Quat mirror(Quat q) { return {q.x, -q.y, -q.z, q.w}; }
 
-std::optional<ModelPrimitive> readPrimitive(const tg::Model& m, const tg::Primitive& prim, std::string& error) {
+std::optional<ModelPrimitive> readPrimitive(const tg::Model& m, const tg::Primitive& prim,
+                                            std::string& error) {
   if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) return ModelPrimitive{};  // lines, points
   auto attr = [&](const char* name) {
     auto it = prim.attributes.find(name);
@@ -123,7 +125,8 @@ std::optional<ModelPrimitive> readPrimitive(const tg::Model& m, const tg::Primit
   auto mesh = std::make_shared<MeshData>();
   mesh->vertices.resize(count);
   for (size_t i = 0; i < count; ++i)
-    mesh->vertices[i].position = mirror(Vec3{(*positions)[i * 3], (*positions)[i * 3 + 1], (*positions)[i * 3 + 2]});
+    mesh->vertices[i].position =
+        mirror(Vec3{(*positions)[i * 3], (*positions)[i * 3 + 1], (*positions)[i * 3 + 2]});
   auto normals = attr("NORMAL") >= 0 ? readFloats(m, attr("NORMAL"), 3) : std::nullopt;
   auto uvs = attr("TEXCOORD_0") >= 0 ? readFloats(m, attr("TEXCOORD_0"), 2) : std::nullopt;
   auto colours = attr("COLOR_0") >= 0 ? readFloats(m, attr("COLOR_0"), 4) : std::nullopt;
@@ -136,7 +139,8 @@ std::optional<ModelPrimitive> readPrimitive(const tg::Model& m, const tg::Primit
     MeshVertex& v = mesh->vertices[i];
     if (normals) v.normal = mirror(Vec3{(*normals)[i * 3], (*normals)[i * 3 + 1], (*normals)[i * 3 + 2]});
     if (uvs) v.uv = {(*uvs)[i * 2], (*uvs)[i * 2 + 1]};
-    if (colours) v.color = {(*colours)[i * 4], (*colours)[i * 4 + 1], (*colours)[i * 4 + 2], (*colours)[i * 4 + 3]};
+    if (colours)
+      v.color = {(*colours)[i * 4], (*colours)[i * 4 + 1], (*colours)[i * 4 + 2], (*colours)[i * 4 + 3]};
   }
   auto indices = readIndices(m, prim.indices, count);
   if (!indices || indices->size() % 3 != 0) {
@@ -170,7 +174,8 @@ std::shared_ptr<const TextureImage> readImage(const tg::Model& m, int textureInd
   out->rgba.resize(pixels * 4);
   for (size_t i = 0; i < pixels; ++i)
     for (int c = 0; c < 4; ++c)
-      out->rgba[i * 4 + size_t(c)] = c < img.component ? img.image[i * size_t(img.component) + size_t(c)] : 255;
+      out->rgba[i * 4 + size_t(c)] =
+          c < img.component ? img.image[i * size_t(img.component) + size_t(c)] : 255;
   images[size_t(source)] = out;
   return out;
 }
@@ -181,9 +186,11 @@ void readNodeTrs(const tg::Node& n, ModelNode& out) {
     const auto& c = n.matrix;
     out.translation = mirror(Vec3{float(c[12]), float(c[13]), float(c[14])});
     Vec3 cols[3];
-    for (int i = 0; i < 3; ++i) cols[i] = {float(c[size_t(i * 4)]), float(c[size_t(i * 4 + 1)]), float(c[size_t(i * 4 + 2)])};
+    for (int i = 0; i < 3; ++i)
+      cols[i] = {float(c[size_t(i * 4)]), float(c[size_t(i * 4 + 1)]), float(c[size_t(i * 4 + 2)])};
     out.scale = {cols[0].length(), cols[1].length(), cols[2].length()};
-    for (int i = 0; i < 3; ++i) cols[i] = cols[i] / (i == 0 ? out.scale.x : i == 1 ? out.scale.y : out.scale.z);
+    for (int i = 0; i < 3; ++i)
+      cols[i] = cols[i] / (i == 0 ? out.scale.x : i == 1 ? out.scale.y : out.scale.z);
     // Rotation matrix to quaternion.
     float m00 = cols[0].x, m11 = cols[1].y, m22 = cols[2].z;
     float w = std::sqrt(std::max(0.0f, 1 + m00 + m11 + m22)) / 2;
@@ -199,7 +206,8 @@ void readNodeTrs(const tg::Node& n, ModelNode& out) {
   if (n.translation.size() == 3)
     out.translation = mirror(Vec3{float(n.translation[0]), float(n.translation[1]), float(n.translation[2])});
   if (n.rotation.size() == 4)
-    out.rotation = mirror(Quat{float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]), float(n.rotation[3])});
+    out.rotation =
+        mirror(Quat{float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]), float(n.rotation[3])});
   if (n.scale.size() == 3) out.scale = {float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
 }
 
@@ -213,10 +221,14 @@ std::optional<ModelClip> readClip(const tg::Model& m, const tg::Animation& anim,
     ModelChannel out;
     out.node = ch.target_node;
     int comps = 3;
-    if (ch.target_path == "translation") out.path = ModelChannel::Path::Translation;
-    else if (ch.target_path == "rotation") out.path = ModelChannel::Path::Rotation, comps = 4;
-    else if (ch.target_path == "scale") out.path = ModelChannel::Path::Scale;
-    else continue;  // morph weights
+    if (ch.target_path == "translation")
+      out.path = ModelChannel::Path::Translation;
+    else if (ch.target_path == "rotation")
+      out.path = ModelChannel::Path::Rotation, comps = 4;
+    else if (ch.target_path == "scale")
+      out.path = ModelChannel::Path::Scale;
+    else
+      continue;  // morph weights
     out.step = s.interpolation == "STEP";
     auto times = readFloats(m, s.input, 1);
     auto values = readFloats(m, s.output, comps);
@@ -320,7 +332,8 @@ GltfResult loadGltf(const std::filesystem::path& file) {
   int scene = src.defaultScene >= 0 ? src.defaultScene : 0;
   if (scene < int(src.scenes.size())) {
     for (int n : src.scenes[size_t(scene)].nodes)
-      if (n >= 0 && size_t(n) < model->nodes.size() && model->nodes[size_t(n)].parent < 0) model->roots.push_back(n);
+      if (n >= 0 && size_t(n) < model->nodes.size() && model->nodes[size_t(n)].parent < 0)
+        model->roots.push_back(n);
   } else {
     for (size_t i = 0; i < model->nodes.size(); ++i)
       if (model->nodes[i].parent < 0) model->roots.push_back(int(i));

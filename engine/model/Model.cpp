@@ -25,7 +25,8 @@ size_t Model::triangleCount() const {
 
 std::vector<NodePose> Model::restPose() const {
   std::vector<NodePose> poses(nodes.size());
-  for (size_t i = 0; i < nodes.size(); ++i) poses[i] = {nodes[i].translation, nodes[i].rotation, nodes[i].scale};
+  for (size_t i = 0; i < nodes.size(); ++i)
+    poses[i] = {nodes[i].translation, nodes[i].rotation, nodes[i].scale};
   return poses;
 }
 
@@ -53,9 +54,7 @@ void sampleClip(const ModelClip& clip, float seconds, std::vector<NodePose>& pos
       case ModelChannel::Path::Translation:
         pose.translation = lerp(vec3At(ch.values, a), vec3At(ch.values, b), f);
         break;
-      case ModelChannel::Path::Scale:
-        pose.scale = lerp(vec3At(ch.values, a), vec3At(ch.values, b), f);
-        break;
+      case ModelChannel::Path::Scale: pose.scale = lerp(vec3At(ch.values, a), vec3At(ch.values, b), f); break;
       case ModelChannel::Path::Rotation:
         pose.rotation = Quat::slerp(quatAt(ch.values, a), quatAt(ch.values, b), f).normalized();
         break;

@@ -22,9 +22,9 @@ namespace eng {
 
 struct ModelMaterial {
   std::string name;
-  Color baseColor = Color::white();              // baseColorFactor
-  std::shared_ptr<const TextureImage> texture;   // baseColorTexture, or null
-  bool blend = false;                            // alphaMode BLEND
+  Color baseColor = Color::white();             // baseColorFactor
+  std::shared_ptr<const TextureImage> texture;  // baseColorTexture, or null
+  bool blend = false;                           // alphaMode BLEND
 };
 
 // One drawable part of a node: triangles and the material they use (-1: plain white).

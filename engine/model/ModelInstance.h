@@ -47,12 +47,11 @@ class ModelInstance : public Component {
 
 // Builds the model's objects under a new root `objectName` at local `at` under
 // `parent` (null: the scene root). `model` may be null (placeholder).
-GameObject* instantiateModel(Scene& scene, std::shared_ptr<const Model> model,
-                             std::string objectName, GameObject* parent = nullptr, Vec3 at = {},
+GameObject* instantiateModel(Scene& scene, std::shared_ptr<const Model> model, std::string objectName,
+                             GameObject* parent = nullptr, Vec3 at = {},
                              Vec3 placeholderSize = {0.8f, 1.6f, 0.8f});
 // The same, the model found by name through the engine's ModelCache.
 GameObject* spawnModel(Scene& scene, const std::string& modelName, std::string objectName,
-                       GameObject* parent = nullptr, Vec3 at = {},
-                       Vec3 placeholderSize = {0.8f, 1.6f, 0.8f});
+                       GameObject* parent = nullptr, Vec3 at = {}, Vec3 placeholderSize = {0.8f, 1.6f, 0.8f});
 
 }  // namespace eng

@@ -25,7 +25,8 @@ void ModelMotion::findParts() {
   if (!animator)
     if (Animator* a = gameObject().getComponentInParent<Animator>()) animator = a->ref<Animator>();
   if (!model)
-    if (ModelInstance* m = gameObject().getComponentInChildren<ModelInstance>(true)) model = m->ref<ModelInstance>();
+    if (ModelInstance* m = gameObject().getComponentInChildren<ModelInstance>(true))
+      model = m->ref<ModelInstance>();
 }
 
 void ModelMotion::puff(const char* child, bool on) {

@@ -23,12 +23,9 @@ Collider2DProxy* proxyOf(b2Fixture* f) {
 
 b2BodyType typeOf(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Dynamic:
-      return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
   }
   return b2_dynamicBody;
 }

@@ -42,7 +42,8 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 // The step leaves trigger pairs alone: they are tested once after it, at the new poses.
-void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
   const ObjectLink* a = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
   const ObjectLink* b = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
   if ((a && a->trigger) || (b && b->trigger)) return;
@@ -342,8 +343,9 @@ void BulletScene::applyForces(BodyProxy& b, float dt) {
     // A torque that would spin the body past its top angular speed within this step is
     // cut there before the step moves it: clamping only afterwards would let one huge
     // push turn it many times over in a single step.
-    const btVector3 spin = body.getAngularVelocity() +
-                           (body.getInvInertiaTensorWorld() * toBt(pending.torque)) * body.getAngularFactor() * dt;
+    const btVector3 spin =
+        body.getAngularVelocity() +
+        (body.getInvInertiaTensorWorld() * toBt(pending.torque)) * body.getAngularFactor() * dt;
     const float maxW = std::max(0.0f, rb.maxAngularVelocity);
     if (spin.length() > maxW && spin.length() > 0)
       body.setAngularVelocity(spin * (maxW / spin.length()));

@@ -28,7 +28,9 @@ uint64_t mixFloat(uint64_t h, btScalar f) {
   std::memcpy(&bits, &f, sizeof(f));
   return mix(h, bits);
 }
-uint64_t mixVector(uint64_t h, const btVector3& v) { return mixFloat(mixFloat(mixFloat(h, v.x()), v.y()), v.z()); }
+uint64_t mixVector(uint64_t h, const btVector3& v) {
+  return mixFloat(mixFloat(mixFloat(h, v.x()), v.y()), v.z());
+}
 
 // A print of every solid object whose bounds reach into `lo`..`hi`: where it is, how
 // it is turned, its bounds (shape and size) and whether it blocks `self`'s layer. The
@@ -43,7 +45,8 @@ class SurroundingsPrint : public btBroadphaseAabbCallback {
     const detail::ObjectLink* link = detail::linkOf(o);
     if (o == self_ || !link || link->trigger) return true;
     const btTransform& x = o->getWorldTransform();
-    uint64_t h = mixVector(mixVector(1, x.getOrigin()), x.getRotation().getAxis() * x.getRotation().getAngle());
+    uint64_t h =
+        mixVector(mixVector(1, x.getOrigin()), x.getRotation().getAxis() * x.getRotation().getAngle());
     h = mixVector(mixVector(h, proxy->m_aabbMin), proxy->m_aabbMax);
     h = mix(h, world_.rules().layersCollide(layer_, link->layer) ? 1 : 2);
     sum += mix(h, reinterpret_cast<uintptr_t>(o));
@@ -122,7 +125,8 @@ uint64_t CharacterController::surroundings(float r, float h) const {
   SurroundingsPrint print(world, self, gameObject().layer());
   world.world().getBroadphase()->aabbTest(detail::toBt(centre - half), detail::toBt(centre + half), print);
   uint64_t own = mix(mix(print.sum, print.count), uint64_t(gameObject().layer()));
-  for (float f : {r, h, skinWidth, stepOffset, slopeLimit, center.x, center.y, center.z}) own = mixFloat(own, f);
+  for (float f : {r, h, skinWidth, stepOffset, slopeLimit, center.x, center.y, center.z})
+    own = mixFloat(own, f);
   return own;
 }
 

@@ -29,8 +29,8 @@ class TriggerResult : public btManifoldResult {
   void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
     if (depth > 0) return;
     const bool triggerFirst = m_body0Wrap->getCollisionObject() == &trigger_;
-    const btCollisionObject* other = triggerFirst ? m_body1Wrap->getCollisionObject()
-                                                  : m_body0Wrap->getCollisionObject();
+    const btCollisionObject* other =
+        triggerFirst ? m_body1Wrap->getCollisionObject() : m_body0Wrap->getCollisionObject();
     const ObjectLink* link = linkOf(other);
     if (!link) return;
     if (ColliderProxy* c = BulletScene::colliderAt(*link, triggerFirst ? m_index1 : m_index0))
@@ -88,7 +88,8 @@ void ContactGatherer::triggers(btCollisionWorld& world, const CollisionRules& ru
     btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
     // The pair keeps its narrow-phase algorithm while the broadphase keeps the pair.
-    if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!pair.m_algorithm)
+      pair.m_algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
     if (!pair.m_algorithm) continue;
     TriggerResult result(&w0, &w1, *trigger->object);
     pair.m_algorithm->processCollision(&w0, &w1, world.getDispatchInfo(), &result);

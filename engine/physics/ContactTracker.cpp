@@ -103,14 +103,10 @@ using Hook = void (Component::*)(GameObject&);
 
 Hook hookFor(PhysicsEvent::Type t) {
   switch (t) {
-    case PhysicsEvent::Type::TriggerEnter:
-      return &Component::onTriggerEnter;
-    case PhysicsEvent::Type::TriggerExit:
-      return &Component::onTriggerExit;
-    case PhysicsEvent::Type::CollisionEnter:
-      return &Component::onCollisionEnter;
-    case PhysicsEvent::Type::CollisionExit:
-      return &Component::onCollisionExit;
+    case PhysicsEvent::Type::TriggerEnter: return &Component::onTriggerEnter;
+    case PhysicsEvent::Type::TriggerExit: return &Component::onTriggerExit;
+    case PhysicsEvent::Type::CollisionEnter: return &Component::onCollisionEnter;
+    case PhysicsEvent::Type::CollisionExit: return &Component::onCollisionExit;
   }
   return &Component::onTriggerEnter;
 }

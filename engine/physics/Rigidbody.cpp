@@ -117,16 +117,10 @@ float Rigidbody::invMassFor(ForceMode mode) const {
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
   switch (mode) {
-    case ForceMode::Force:
-      pending_.force += force;
-      break;
-    case ForceMode::Acceleration:
-      pending_.force += force * mass;
-      break;
+    case ForceMode::Force: pending_.force += force; break;
+    case ForceMode::Acceleration: pending_.force += force * mass; break;
     case ForceMode::Impulse:
-    case ForceMode::VelocityChange:
-      addVelocityChange(force * invMassFor(mode), {});
-      break;
+    case ForceMode::VelocityChange: addVelocityChange(force * invMassFor(mode), {}); break;
   }
 }
 
@@ -145,18 +139,10 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
   };
   auto timesInertia = [&](Vec3 a) { return rot * scale(inertiaTensor(), rot.inverse() * a); };
   switch (mode) {
-    case ForceMode::Force:
-      pending_.torque += torque;
-      break;
-    case ForceMode::Acceleration:
-      pending_.torque += timesInertia(torque);
-      break;
-    case ForceMode::Impulse:
-      addVelocityChange({}, perInertia(torque));
-      break;
-    case ForceMode::VelocityChange:
-      addVelocityChange({}, torque);
-      break;
+    case ForceMode::Force: pending_.torque += torque; break;
+    case ForceMode::Acceleration: pending_.torque += timesInertia(torque); break;
+    case ForceMode::Impulse: addVelocityChange({}, perInertia(torque)); break;
+    case ForceMode::VelocityChange: addVelocityChange({}, torque); break;
   }
 }
 

@@ -122,18 +122,10 @@ BuiltShape ShapeFactory::build(const ColliderShape& desc, const MeshCollider* me
   BuiltShape out;
   Vec3 s = absScale(scaleIn);
   switch (desc.kind) {
-    case ColliderShape::Kind::Box:
-      buildBox(desc, s, out);
-      break;
-    case ColliderShape::Kind::Sphere:
-      buildSphere(desc, s, out);
-      break;
-    case ColliderShape::Kind::Capsule:
-      buildCapsule(desc, s, out);
-      break;
-    case ColliderShape::Kind::Mesh:
-      buildMesh(mesh, s, hull, out);
-      break;
+    case ColliderShape::Kind::Box: buildBox(desc, s, out); break;
+    case ColliderShape::Kind::Sphere: buildSphere(desc, s, out); break;
+    case ColliderShape::Kind::Capsule: buildCapsule(desc, s, out); break;
+    case ColliderShape::Kind::Mesh: buildMesh(mesh, s, hull, out); break;
   }
   out.offset = desc.kind == ColliderShape::Kind::Mesh ? Vec3{} : scale(desc.center, scaleIn);
   return out;

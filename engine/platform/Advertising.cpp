@@ -25,9 +25,7 @@ const char* adKindName(AdKind kind) {
   return "?";
 }
 
-Advertising::Advertising(Engine& engine) : engine_(engine) {
-  engine.addHook(&ticker_, kHookPriority);
-}
+Advertising::Advertising(Engine& engine) : engine_(engine) { engine.addHook(&ticker_, kHookPriority); }
 
 Advertising::~Advertising() { engine_.removeHook(&ticker_); }
 
@@ -83,9 +81,7 @@ void Advertising::requestBanner(BannerPosition position) {
   bannerVisible_ = ready_;
 }
 
-const AdShow* Advertising::showing() const {
-  return showing_ ? &shows_[showing_->record] : nullptr;
-}
+const AdShow* Advertising::showing() const { return showing_ ? &shows_[showing_->record] : nullptr; }
 
 double Advertising::secondsLeft() const {
   if (!showing_) return 0;
@@ -96,8 +92,7 @@ double Advertising::secondsLeft() const {
 void Advertising::close() {
   if (!showing_) return;
   bool early = now() + kEps < showing_->endsAt;
-  finish(early && shows_[showing_->record].kind == AdKind::Rewarded ? AdOutcome::Skipped
-                                                                    : showing_->outcome);
+  finish(early && shows_[showing_->record].kind == AdKind::Rewarded ? AdOutcome::Skipped : showing_->outcome);
 }
 
 void Advertising::tick() {

@@ -70,8 +70,7 @@ void Analytics::append(const AnalyticsEvent& e) {
   if (failureLogged_) return;
   failureLogged_ = true;
   engine_.log().write("Analytics: cannot write " + path.string() + ": " +
-                      (err ? std::strerror(err) : "write failed") +
-                      "; events are kept in memory only");
+                      (err ? std::strerror(err) : "write failed") + "; events are kept in memory only");
 }
 
 }  // namespace eng

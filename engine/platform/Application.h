@@ -12,13 +12,7 @@ namespace eng {
 
 class Engine;
 
-enum class ScreenOrientation {
-  Portrait,
-  PortraitUpsideDown,
-  LandscapeLeft,
-  LandscapeRight,
-  AutoRotation
-};
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Application {
  public:

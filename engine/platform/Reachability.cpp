@@ -13,8 +13,7 @@ void Reachability::setReachable(bool reachable) {
   std::vector<ListenerId> ids;
   for (const auto& e : listeners_) ids.push_back(e.id);
   for (ListenerId id : ids) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                           [&](const Entry& e) { return e.id == id; });
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; });
     if (it == listeners_.end()) continue;
     Listener fn = it->fn;  // the entry may go while it runs
     fn(reachable);

@@ -15,9 +15,8 @@ UrlHandler::UrlHandler(Engine& engine) : engine_(engine) {}
 bool UrlHandler::isOpenable(std::string_view url) {
   auto startsWith = [&](std::string_view prefix) {
     return url.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
-             return a == std::tolower(static_cast<unsigned char>(b));
-           });
+           std::equal(prefix.begin(), prefix.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   };
   return startsWith("http://") || startsWith("https://") || startsWith("mailto:");
 }

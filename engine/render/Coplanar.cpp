@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kSame = 0.002f;     // metres: closer planes count as one
+constexpr float kSame = 0.002f;      // metres: closer planes count as one
 constexpr float kOverlap = 0.0004f;  // square metres of shared area that shows
 
 struct Face {

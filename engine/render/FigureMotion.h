@@ -33,8 +33,7 @@ class FigureMotion : public Component {
   std::vector<std::string> moveFloats{"Speed", "speed"};
   float moveThreshold = 0.05f;
   std::vector<std::string> moveFlags{"Walk", "Run", "walk", "run"};
-  std::vector<std::string> celebrateFlags{"Celebrate", "Dance", "Jump",
-                                          "celebrate", "dance", "jump"};
+  std::vector<std::string> celebrateFlags{"Celebrate", "Dance", "Jump", "celebrate", "dance", "jump"};
   std::string modelName = "Model";
 
   bool moving() const;

@@ -203,7 +203,8 @@ std::vector<std::string> LayoutCheck::problems(const std::vector<LayoutElement>&
   }
   for (size_t i = 0; i < pressable.size(); ++i)
     for (size_t j = i + 1; j < pressable.size(); ++j)
-      if (overlap(pressable[i]->rect, pressable[j]->rect) && !related(pressable[i]->object, pressable[j]->object))
+      if (overlap(pressable[i]->rect, pressable[j]->rect) &&
+          !related(pressable[i]->object, pressable[j]->object))
         out.push_back(describe(*pressable[i]) + " overlaps " + describe(*pressable[j]));
   return out;
 }
@@ -246,14 +247,17 @@ std::vector<std::string> LayoutCheck::textProblems(const Scene& scene, const Tex
     if (!laid.fits)
       out.push_back(what + " does not fit its " + whole(box.width) + "x" + whole(box.height) + " box");
     else if (laid.pixelSize < text->fontSize && laid.pixelSize < kMinReadable)
-      out.push_back(what + " shrinks to " + std::to_string(laid.pixelSize) + ", under " + std::to_string(kMinReadable));
+      out.push_back(what + " shrinks to " + std::to_string(laid.pixelSize) + ", under " +
+                    std::to_string(kMinReadable));
     if (!onScreen(ink, screen)) out.push_back(what + " leaves the screen");
     shown.push_back({&e, ink});
   }
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j)
-      if (intersects(shown[i].ink, shown[j].ink) && !related(shown[i].element->object, shown[j].element->object))
-        out.push_back("text \"" + shown[i].element->name + "\" runs into text \"" + shown[j].element->name + "\"");
+      if (intersects(shown[i].ink, shown[j].ink) &&
+          !related(shown[i].element->object, shown[j].element->object))
+        out.push_back("text \"" + shown[i].element->name + "\" runs into text \"" + shown[j].element->name +
+                      "\"");
     for (const LayoutElement& e : elements)
       if (e.pressable && intersects(shown[i].ink, e.rect) && !related(shown[i].element->object, e.object))
         out.push_back("text \"" + shown[i].element->name + "\" runs into " + describe(e));

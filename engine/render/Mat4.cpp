@@ -28,9 +28,15 @@ Mat4 Mat4::rotation(Quat q) {
   // handedness convention the quaternion type follows.
   Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
   Mat4 r;
-  r.at(0, 0) = cx.x; r.at(1, 0) = cx.y; r.at(2, 0) = cx.z;
-  r.at(0, 1) = cy.x; r.at(1, 1) = cy.y; r.at(2, 1) = cy.z;
-  r.at(0, 2) = cz.x; r.at(1, 2) = cz.y; r.at(2, 2) = cz.z;
+  r.at(0, 0) = cx.x;
+  r.at(1, 0) = cx.y;
+  r.at(2, 0) = cx.z;
+  r.at(0, 1) = cy.x;
+  r.at(1, 1) = cy.y;
+  r.at(2, 1) = cy.z;
+  r.at(0, 2) = cz.x;
+  r.at(1, 2) = cz.y;
+  r.at(2, 2) = cz.z;
   return r;
 }
 
@@ -48,9 +54,7 @@ Mat4 Mat4::perspective(float fovDegrees, float aspect, float n, float f) {
   return r;
 }
 
-Mat4 Mat4::view(Vec3 position, Quat q) {
-  return rotation(q.inverse()) * translation(-position);
-}
+Mat4 Mat4::view(Vec3 position, Quat q) { return rotation(q.inverse()) * translation(-position); }
 
 Mat4 Mat4::worldOf(const Transform& t) {
   Mat4 local = trs(t.localPosition(), t.localRotation(), t.localScale());
@@ -79,8 +83,7 @@ Vec3 Mat4::transformPoint(Vec3 p) const {
 }
 
 Vec3 Mat4::transformDirection(Vec3 d) const {
-  return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z,
-          at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
+  return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z, at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
           at(2, 0) * d.x + at(2, 1) * d.y + at(2, 2) * d.z};
 }
 

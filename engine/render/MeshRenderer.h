@@ -15,10 +15,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Color.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/TextureImage.h"
+#include "engine/ui/Color.h"
 
 namespace eng {
 

@@ -14,9 +14,8 @@ namespace eng {
 
 enum class MeshShape { Box, Sphere, Cylinder, Capsule, Plane, Cone };
 
-inline constexpr MeshShape kAllMeshShapes[] = {MeshShape::Box,     MeshShape::Sphere,
-                                               MeshShape::Cylinder, MeshShape::Capsule,
-                                               MeshShape::Plane,   MeshShape::Cone};
+inline constexpr MeshShape kAllMeshShapes[] = {MeshShape::Box,     MeshShape::Sphere, MeshShape::Cylinder,
+                                               MeshShape::Capsule, MeshShape::Plane,  MeshShape::Cone};
 
 const char* meshShapeName(MeshShape shape);
 // Case-insensitive; nullopt for an unknown name.

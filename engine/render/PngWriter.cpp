@@ -67,17 +67,16 @@ std::vector<uint8_t> PngWriter::encode(const PixelImage& img, std::string* error
   std::vector<uint8_t> header;
   putU32(header, uint32_t(img.width));
   putU32(header, uint32_t(img.height));
-  header.push_back(8);                                  // bits per channel
-  header.push_back(img.channels == 4 ? 6 : 2);          // RGBA or RGB
-  header.insert(header.end(), {0, 0, 0});               // deflate, adaptive filters, no interlace
+  header.push_back(8);                          // bits per channel
+  header.push_back(img.channels == 4 ? 6 : 2);  // RGBA or RGB
+  header.insert(header.end(), {0, 0, 0});       // deflate, adaptive filters, no interlace
   putChunk(out, "IHDR", header);
   putChunk(out, "IDAT", packed);
   putChunk(out, "IEND", {});
   return out;
 }
 
-bool PngWriter::write(const PixelImage& img, const std::filesystem::path& path,
-                      std::string* error) {
+bool PngWriter::write(const PixelImage& img, const std::filesystem::path& path, std::string* error) {
   std::vector<uint8_t> bytes = encode(img, error);
   if (bytes.empty()) return false;
   std::filesystem::path tmp = path;

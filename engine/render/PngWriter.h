@@ -25,8 +25,7 @@ class PngWriter {
   // The PNG file's bytes; empty (and `error` set) for an image with a bad shape.
   static std::vector<uint8_t> encode(const PixelImage& image, std::string* error = nullptr);
   // Writes the file through a temporary beside it; false (and `error` set) on failure.
-  static bool write(const PixelImage& image, const std::filesystem::path& path,
-                    std::string* error = nullptr);
+  static bool write(const PixelImage& image, const std::filesystem::path& path, std::string* error = nullptr);
 };
 
 }  // namespace eng

@@ -31,11 +31,10 @@ MeshRenderer* addShape(GameObject& obj, MeshShape shape, Color color, Vec3 size 
 // A box of `size` (width, height, depth) centred on the object.
 MeshRenderer* addBox(GameObject& obj, Color color, Vec3 size = Vec3::one());
 // A new object carrying one shape, at `position` under `parent` (local position).
-GameObject* makeShape(Scene& scene, std::string name, MeshShape shape, Color color,
-                      Vec3 size = Vec3::one(), Vec3 position = {}, GameObject* parent = nullptr);
+GameObject* makeShape(Scene& scene, std::string name, MeshShape shape, Color color, Vec3 size = Vec3::one(),
+                      Vec3 position = {}, GameObject* parent = nullptr);
 // A figure whose body has the given colour.
 GameObject* makeFigure(Scene& scene, std::string name, Color body, GameObject* parent = nullptr);
-GameObject* makeFigure(Scene& scene, std::string name, const FigureLook& look,
-                       GameObject* parent = nullptr);
+GameObject* makeFigure(Scene& scene, std::string name, const FigureLook& look, GameObject* parent = nullptr);
 
 }  // namespace eng

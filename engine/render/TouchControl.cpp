@@ -40,8 +40,10 @@ Vec2 TouchControl::stickAt(Vec2 screen) const {
 
 void TouchControl::send(bool down, Vec2 value) const {
   Input& in = engine().service<Input>();
-  if (kind == TouchControlKind::Joystick) in.setJoystick(input, value);
-  else in.setVirtualButton(input, down);
+  if (kind == TouchControlKind::Joystick)
+    in.setJoystick(input, value);
+  else
+    in.setVirtualButton(input, down);
 }
 
 void TouchControl::press(Vec2 screen) {
@@ -76,8 +78,14 @@ GameObject* TouchControl::addStandardControls(Scene& scene, GameObject* canvasOb
     Vec2 anchor, position, size;
   };
   const Layout layouts[] = {
-      {"MovementJoystick", TouchControlKind::Joystick, kMovementJoystick, "", 0,
-       {0, 1}, {50, -40}, {240, 240}},
+      {"MovementJoystick",
+       TouchControlKind::Joystick,
+       kMovementJoystick,
+       "",
+       0,
+       {0, 1},
+       {50, -40},
+       {240, 240}},
       {"JumpButton", TouchControlKind::Button, "Jump", "Jump", 1, {1, 1}, {-50, -40}, {150, 150}},
       {"FireButton", TouchControlKind::Button, "Fire1", "Fire", 2, {1, 1}, {-230, -60}, {120, 120}},
   };

@@ -24,8 +24,10 @@ void WindowFocus::setMinimized(bool minimized) {
 
 void WindowFocus::changed(bool wasSuspended) {
   if (suspended() == wasSuspended) return;
-  if (suspended()) suspend();
-  else resume();
+  if (suspended())
+    suspend();
+  else
+    resume();
 }
 
 void WindowFocus::suspend() {

@@ -5,9 +5,7 @@
 
 namespace eng {
 
-float Canvas::scaleFactor(const Engine& engine) {
-  return float(engine.screenHeight()) / kReferenceHeight;
-}
+float Canvas::scaleFactor(const Engine& engine) { return float(engine.screenHeight()) / kReferenceHeight; }
 
 Vec2 Canvas::referenceSize(const Engine& engine) {
   return {float(engine.screenWidth()) / scaleFactor(engine), kReferenceHeight};
@@ -22,9 +20,7 @@ Vec2 Canvas::referenceToScreen(const Engine& engine, Vec2 reference) {
   return reference * scaleFactor(engine);
 }
 
-Vec2 Canvas::screenToReference(const Engine& engine, Vec2 screen) {
-  return screen / scaleFactor(engine);
-}
+Vec2 Canvas::screenToReference(const Engine& engine, Vec2 screen) { return screen / scaleFactor(engine); }
 
 Canvas* Canvas::rootCanvasOf(const GameObject& obj) {
   Canvas* root = nullptr;

@@ -34,7 +34,7 @@ class Image : public Component {
   ImageType type = ImageType::Simple;
   float sliceBorderSize = 0;  // reference units
   Color shadowColor = Color::clear();
-  Vec2 shadowOffset{};        // reference units, y down
+  Vec2 shadowOffset{};  // reference units, y down
   // Laid over the whole screen just below the image while it shows: a dialog box
   // dims the scene behind it. Drawing only; taps are not caught by it.
   Color backdropColor = Color::clear();

@@ -30,14 +30,10 @@ float Selectable::fractionAlong(Vec2 screen, UiDirection direction) const {
     return length > 0 ? std::clamp((v - from) / length, 0.0f, 1.0f) : 0.0f;
   };
   switch (direction) {
-    case UiDirection::LeftToRight:
-      return frac(screen.x, r.x, r.width);
-    case UiDirection::RightToLeft:
-      return 1 - frac(screen.x, r.x, r.width);
-    case UiDirection::TopToBottom:
-      return frac(screen.y, r.y, r.height);
-    case UiDirection::BottomToTop:
-      return 1 - frac(screen.y, r.y, r.height);
+    case UiDirection::LeftToRight: return frac(screen.x, r.x, r.width);
+    case UiDirection::RightToLeft: return 1 - frac(screen.x, r.x, r.width);
+    case UiDirection::TopToBottom: return frac(screen.y, r.y, r.height);
+    case UiDirection::BottomToTop: return 1 - frac(screen.y, r.y, r.height);
   }
   return 0;
 }

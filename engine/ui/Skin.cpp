@@ -18,8 +18,8 @@ using nlohmann::json;
 constexpr Color kUnknown{1, 0, 1, 1};
 
 // A style colour: a palette name or a hex literal.
-Color styleColor(const json& j, const char* key, Color fallback,
-                 const std::map<std::string, Color>& palette, const std::string& where) {
+Color styleColor(const json& j, const char* key, Color fallback, const std::map<std::string, Color>& palette,
+                 const std::string& where) {
   if (!j.contains(key)) return fallback;
   if (!j[key].is_string()) throw std::runtime_error(where + ": \"" + key + "\" is not a text");
   std::string v = j[key].get<std::string>();
@@ -56,9 +56,7 @@ const json& section(const json& root, const char* key, const std::string& where)
   return root[key];
 }
 
-float channel(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+float channel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
 }  // namespace
 
@@ -87,8 +85,7 @@ std::optional<Skin> Skin::load(const std::filesystem::path& file, std::string& e
   return parse(*text, file.string(), error);
 }
 
-std::optional<Skin> Skin::parse(const std::string& content, const std::string& where,
-                                std::string& error) {
+std::optional<Skin> Skin::parse(const std::string& content, const std::string& where, std::string& error) {
   json root = json::parse(content, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     error = where + ": not a JSON object";
@@ -138,7 +135,8 @@ std::optional<Skin> Skin::parse(const std::string& content, const std::string& w
       s.slices_[name] = v.get<float>();
     }
     const json& faces = section(root, "spriteFaces", where);
-    for (auto& [name, v] : faces.items()) s.spriteFaces_[name] = styleColor(faces, name.c_str(), {}, s.palette_, where + " spriteFaces");
+    for (auto& [name, v] : faces.items())
+      s.spriteFaces_[name] = styleColor(faces, name.c_str(), {}, s.palette_, where + " spriteFaces");
     return s;
   } catch (const std::exception& e) {
     error = e.what();
@@ -198,8 +196,10 @@ std::optional<Color> Skin::parseHex(const std::string& t) {
     int v = 0;
     for (size_t d = i; d < i + 2; ++d) {
       char c = t[d];
-      int x = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-            : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int x = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (x < 0) return std::nullopt;
       v = v * 16 + x;
     }

@@ -67,8 +67,7 @@ class Skin {
   // Parses a skin file; on failure `error` names the file and the fault.
   static std::optional<Skin> load(const std::filesystem::path& file, std::string& error);
   // Parses skin text; `where` names its source in errors.
-  static std::optional<Skin> parse(const std::string& text, const std::string& where,
-                                   std::string& error);
+  static std::optional<Skin> parse(const std::string& text, const std::string& where, std::string& error);
 
   // A palette colour; an unknown name answers magenta (easy to spot on screen).
   Color color(const std::string& name) const;

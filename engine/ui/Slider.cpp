@@ -18,9 +18,7 @@ void Slider::setValue(float v) {
   onValueChanged.invoke(value_);
 }
 
-float Slider::normalizedValue() const {
-  return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
-}
+float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
 
 void Slider::setNormalizedValue(float t) { setValue(min_ + (max_ - min_) * t); }
 

@@ -25,8 +25,8 @@ class UiEffect : public Component {
  public:
   UiEffectKind kind = UiEffectKind::Pop;
   bool playOnEnable = false;
-  float duration = 0.5f;      // seconds
-  Ref<GameObject> target;     // CoinFlight: where the coins land
+  float duration = 0.5f;   // seconds
+  Ref<GameObject> target;  // CoinFlight: where the coins land
   Color tint = Color::white();
 
   void play();

@@ -20,9 +20,7 @@ bool canvasesEnabled(const GameObject& obj) {
   return true;
 }
 
-bool shown(const GameObject& obj) {
-  return !obj.isDestroyed() && obj.activeSelf() && canvasesEnabled(obj);
-}
+bool shown(const GameObject& obj) { return !obj.isDestroyed() && obj.activeSelf() && canvasesEnabled(obj); }
 
 void findRootCanvases(GameObject& obj, std::vector<GameObject*>& out) {
   if (obj.isDestroyed() || !obj.activeSelf()) return;

@@ -80,20 +80,11 @@ void UiSystem::routeTouches() {
   for (const Touch& t : touches) {
     const PointerKey key{false, t.fingerId};
     switch (t.phase) {
-      case TouchPhase::Began:
-        press(key, t.position);
-        break;
-      case TouchPhase::Moved:
-        drag(key, t.position);
-        break;
-      case TouchPhase::Ended:
-        release(key, t.position);
-        break;
-      case TouchPhase::Canceled:
-        cancel(key);
-        break;
-      case TouchPhase::Stationary:
-        break;
+      case TouchPhase::Began: press(key, t.position); break;
+      case TouchPhase::Moved: drag(key, t.position); break;
+      case TouchPhase::Ended: release(key, t.position); break;
+      case TouchPhase::Canceled: cancel(key); break;
+      case TouchPhase::Stationary: break;
     }
   }
 }

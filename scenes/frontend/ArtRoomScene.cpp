@@ -110,10 +110,12 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
   move->moYOffsetFromGround = 0.45f;
   move->mousePosMarker = marker->ref();
   auto mr = move->ref<game::ClickMoveDropScript06>();
-  move->dropControl =
-      UiKit::button(canvas, "DropMoveableObject", UiKit::say(canvas, "artRoom.drop"), UiKit::layout(canvas, "artRoom", "DropMoveableObject"), [mr] {
-        if (mr) mr->DropMoveableObject();
-      })->ref();
+  move->dropControl = UiKit::button(canvas, "DropMoveableObject", UiKit::say(canvas, "artRoom.drop"),
+                                    UiKit::layout(canvas, "artRoom", "DropMoveableObject"),
+                                    [mr] {
+                                      if (mr) mr->DropMoveableObject();
+                                    })
+                          ->ref();
   props.push_back(chair->ref());
 
   // Toys switched on as the room opens.
@@ -133,11 +135,12 @@ void buildFloorProps(eng::Scene& scene, std::vector<eng::Ref<eng::GameObject>>& 
 // A timed prompt: "Quick draw" starts it; its bar empties over 3 s, then it goes,
 // unless a stroke on the board answers it first.
 void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
-  eng::GameObject* prompt =
-      UiKit::panel(canvas, "QuickDrawPrompt", UiKit::layout(canvas, "artRoom", "QuickDrawPrompt"), FrontEndKit::kPanel);
+  eng::GameObject* prompt = UiKit::panel(
+      canvas, "QuickDrawPrompt", UiKit::layout(canvas, "artRoom", "QuickDrawPrompt"), FrontEndKit::kPanel);
   UiKit::stylePanel(prompt, "card");
   prompt->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::text(prompt, "QuickDrawText", UiKit::say(canvas, "artRoom.quickDrawPrompt"), UiKit::layout(prompt, "artRoom", "QuickDrawText"), 28);
+  UiKit::text(prompt, "QuickDrawText", UiKit::say(canvas, "artRoom.quickDrawPrompt"),
+              UiKit::layout(prompt, "artRoom", "QuickDrawText"), 28);
   eng::Image* bar =
       FrontEndKit::bar(prompt, "QuickDrawTime", Anchor::Bottom, {0, -22}, {480, 22}, {1, 0.55f, 0.15f, 1});
   bar->fillMethod = eng::FillMethod::Horizontal;
@@ -149,12 +152,13 @@ void buildPrompt(eng::Scene& scene, eng::GameObject* canvas) {
     if (auto* draw = board->getComponent<game::DrawLinee>()) draw->promptToAnswer = prompt->ref();
   auto pr = prompt->ref();
   auto offr = off->ref<game::OffObjects>();
-  UiKit::button(canvas, "OffObject", UiKit::say(canvas, "artRoom.quickDraw"), UiKit::layout(canvas, "artRoom", "OffObject"), [pr, offr] {
-    if (!pr || !offr) return;
-    pr->setActive(true);
-    offr->setEnabled(true);
-    offr->OffObject();
-  });
+  UiKit::button(canvas, "OffObject", UiKit::say(canvas, "artRoom.quickDraw"),
+                UiKit::layout(canvas, "artRoom", "OffObject"), [pr, offr] {
+                  if (!pr || !offr) return;
+                  pr->setActive(true);
+                  offr->setEnabled(true);
+                  offr->OffObject();
+                });
 }
 
 }  // namespace
@@ -174,7 +178,8 @@ void ArtRoomScene::build(eng::Scene& scene) {
   buildPrompt(scene, canvas);
   scene.create("DrawLine")->addComponent<game::DrawLine>()->Objects = props;
   eng::Engine* engine = &scene.engine();
-  UiKit::button(canvas, "BackToMenu", UiKit::say(canvas, "artRoom.back"), UiKit::layout(canvas, "artRoom", "BackToMenu"),
+  UiKit::button(canvas, "BackToMenu", UiKit::say(canvas, "artRoom.back"),
+                UiKit::layout(canvas, "artRoom", "BackToMenu"),
                 [engine] { engine->scenes().load(scenes::kMainMenu); });
   scene.endBuild();
 }

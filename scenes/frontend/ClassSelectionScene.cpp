@@ -9,6 +9,7 @@
 #include "cutscenes/NextActivate.h"
 #include "cutscenes/ObjectMove.h"
 #include "cutscenes/WaypointMover.h"
+#include "director/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/ClassSelection.h"
 #include "frontend/TouchClassSelection.h"
-#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 #include "services/VideoAdsManager.h"
 
@@ -40,8 +40,8 @@ std::function<void()> call(ClassSelection& c, void (ClassSelection::*op)()) {
   };
 }
 
-eng::GameObject* solid(eng::Scene& scene, const std::string& name, eng::Vec3 at, eng::Vec3 size, eng::Color colour,
-                       const std::string& tag = "Untagged") {
+eng::GameObject* solid(eng::Scene& scene, const std::string& name, eng::Vec3 at, eng::Vec3 size,
+                       eng::Color colour, const std::string& tag = "Untagged") {
   eng::GameObject* obj = scene.create(name);
   obj->setTag(tag);
   obj->transform().setPosition(at);
@@ -71,7 +71,8 @@ game::ClassSelectionCutScene& buildYard(eng::Scene& scene) {
   // MainDoor stands); the bare wall keeps only its collider.
   front->getComponent<eng::MeshRenderer>()->setEnabled(false);
   eng::spawnModel(scene, "area_front", "FrontDressing", env, {0, 0, -5});
-  eng::GameObject* door = solid(scene, "MainDoor", {0, 1.5f, 5.3f}, {2.4f, 3, 0.3f}, {0.45f, 0.25f, 0.1f, 1}, "Door");
+  eng::GameObject* door =
+      solid(scene, "MainDoor", {0, 1.5f, 5.3f}, {2.4f, 3, 0.3f}, {0.45f, 0.25f, 0.1f, 1}, "Door");
   auto* doorAnim = door->addComponent<eng::Animator>();
   doorAnim->addState("Open");
   doorAnim->setEnabled(false);
@@ -132,14 +133,18 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
   auto hint = [&](const char* name, const char* text) {
     eng::GameObject* h = UiKit::panel(canvas, name, Anchor::Top, {0, 130}, {620, 80}, FrontEndKit::kPanel);
     h->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(h, "Text", UiKit::say(scene, text), UiKit::layout(h, "classSelection", "HintText"), 30)->getComponent<eng::Text>()->color = eng::Color::white();
+    UiKit::text(h, "Text", UiKit::say(scene, text), UiKit::layout(h, "classSelection", "HintText"), 30)
+        ->getComponent<eng::Text>()
+        ->color = eng::Color::white();
     return h;
   };
   cut.DoorInstruction = hint("DoorInstruction", "classes.doorHint")->ref();
   cut.ClassInstruction = FrontEndKit::hidden(hint("ClassInstruction", "classes.boardHint"))->ref();
 
   eng::GameObject* fadeCanvas = UiKit::canvas(scene, "FadeCanvas", 40);
-  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", UiKit::layout(fadeCanvas, "classSelection", "WhiteScreen"), eng::Color::white());
+  eng::GameObject* white =
+      UiKit::panel(fadeCanvas, "WhiteScreen", UiKit::layout(fadeCanvas, "classSelection", "WhiteScreen"),
+                   eng::Color::white());
   white->getComponent<eng::Image>()->raycastTarget = false;
   auto* fade = cut.gameObject().addComponent<game::Fadeinout>();
   fade->WhiteScreen = white->getComponent<eng::Image>()->ref<eng::Image>();
@@ -149,17 +154,20 @@ void buildHints(eng::Scene& scene, game::ClassSelectionCutScene& cut) {
 void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutScene& cut,
                 game::TouchClassSelection& touch) {
   eng::GameObject* canvas = UiKit::canvas(scene, "ClassCanvas", 5);
-  eng::GameObject* coins = UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "classSelection", "Coins"), FrontEndKit::kPanel);
+  eng::GameObject* coins =
+      UiKit::panel(canvas, "Coins", UiKit::layout(canvas, "classSelection", "Coins"), FrontEndKit::kPanel);
   UiKit::icon(coins, "coin", Anchor::Left, {14, 0}, {60, 60});
-  eng::GameObject* score = UiKit::text(coins, "ShowScore", "0", UiKit::layout(coins, "classSelection", "ShowScore"), 40);
+  eng::GameObject* score =
+      UiKit::text(coins, "ShowScore", "0", UiKit::layout(coins, "classSelection", "ShowScore"), 40);
   score->getComponent<eng::Text>()->color = eng::Color::white();
   cs.ShowScore = FrontEndKit::textRef(score);
   eng::Engine* engine = &scene.engine();
-  UiKit::button(canvas, "BackToMenu", UiKit::say(scene, "classes.menu"), Anchor::TopRight, {-30, 30}, kSide, [engine] {
-    engine->scenes().load(scenes::kMainMenu);
-  });
+  UiKit::button(canvas, "BackToMenu", UiKit::say(scene, "classes.menu"), Anchor::TopRight, {-30, 30}, kSide,
+                [engine] { engine->scenes().load(scenes::kMainMenu); });
 
-  eng::GameObject* panel = FrontEndKit::hidden(UiKit::panel(canvas, "ClassSelectionPanel", UiKit::layout(canvas, "classSelection", "ClassSelectionPanel"), FrontEndKit::kPanel));
+  eng::GameObject* panel = FrontEndKit::hidden(
+      UiKit::panel(canvas, "ClassSelectionPanel",
+                   UiKit::layout(canvas, "classSelection", "ClassSelectionPanel"), FrontEndKit::kPanel));
   cut.ClassSelectionPanel = panel->ref();
   touch.ClassSelectionPanel = panel->ref();
   cs.LevelSelectionPanel = panel->ref();
@@ -168,43 +176,52 @@ void buildBoard(eng::Scene& scene, ClassSelection& cs, game::ClassSelectionCutSc
     // Four doors a row, three rows: the panel fits a 4:3 screen, the doors clear its button.
     const float x = -285.0f + 190.0f * float((n - 1) % 4);
     const float y = 16.0f + 148.0f * float((n - 1) / 4);
-    eng::GameObject* door = UiKit::button(panel, "PlayLevel" + std::to_string(n), UiKit::say(scene, "classes.class", {{"number", std::to_string(n)}}),
+    eng::GameObject* door = UiKit::button(panel, "PlayLevel" + std::to_string(n),
+                                          UiKit::say(scene, "classes.class", {{"number", std::to_string(n)}}),
                                           Anchor::Top, {x, y}, {160, 136}, [cr, n] {
                                             if (cr) cr->PlayLevel(n);
                                           });
     // The lock covers its door and offers the unlock.
-    eng::GameObject* lock = UiKit::button(door, "CheckPanel" + std::to_string(n), UiKit::say(scene, "classes.locked"), Anchor::Center, {}, {160, 136},
-                                          [cr, n] {
-                                            if (cr) cr->CheckPanel(n);
-                                          });
+    eng::GameObject* lock =
+        UiKit::button(door, "CheckPanel" + std::to_string(n), UiKit::say(scene, "classes.locked"),
+                      Anchor::Center, {}, {160, 136}, [cr, n] {
+                        if (cr) cr->CheckPanel(n);
+                      });
     UiKit::styleButton(lock, "locked");
     UiKit::icon(lock, "lock", Anchor::Top, {0, 10}, {56, 56});
     lock->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {0, 30};
     cs.LockButton.push_back(lock->ref());
   }
-  UiKit::button(panel, "Reset", UiKit::say(scene, "classes.lockAgain"), Anchor::Bottom, {0, -10}, kSide, call(cs, &ClassSelection::Reset));
+  UiKit::button(panel, "Reset", UiKit::say(scene, "classes.lockAgain"), Anchor::Bottom, {0, -10}, kSide,
+                call(cs, &ClassSelection::Reset));
 
   eng::GameObject* offers = UiKit::canvas(scene, "OfferCanvas", 10);
-  eng::GameObject* unlock = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasUnlock", UiKit::say(scene, "classes.unlockQuestion")));
-  UiKit::button(unlock->findChild("CanvasUnlockBox"), "UnlockScore", UiKit::say(scene, "classes.pay"), Anchor::Bottom, {-150, -70}, kSide, call(cs, &ClassSelection::UnlockScore));
-  UiKit::button(unlock->findChild("CanvasUnlockBox"), "No", UiKit::say(scene, "classes.no"), Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
+  eng::GameObject* unlock = FrontEndKit::hidden(
+      FrontEndKit::dialog(offers, "CanvasUnlock", UiKit::say(scene, "classes.unlockQuestion")));
+  UiKit::button(unlock->findChild("CanvasUnlockBox"), "UnlockScore", UiKit::say(scene, "classes.pay"),
+                Anchor::Bottom, {-150, -70}, kSide, call(cs, &ClassSelection::UnlockScore));
+  UiKit::button(unlock->findChild("CanvasUnlockBox"), "No", UiKit::say(scene, "classes.no"), Anchor::Bottom,
+                {150, -70}, kSide, call(cs, &ClassSelection::No));
   cs.CanvasUnlock = unlock->ref();
-  eng::GameObject* video = FrontEndKit::hidden(FrontEndKit::dialog(offers, "CanvasWatchvideo", UiKit::say(scene, "classes.videoQuestion")));
+  eng::GameObject* video = FrontEndKit::hidden(
+      FrontEndKit::dialog(offers, "CanvasWatchvideo", UiKit::say(scene, "classes.videoQuestion")));
   eng::GameObject* videoBox = video->findChild("CanvasWatchvideoBox");
   // A finished video opens the class; any other outcome reopens the scene as it was.
-  UiKit::button(videoBox, "watchVideo", UiKit::say(scene, "classes.watch"), Anchor::Bottom, {-150, -70}, kSide, [engine, cr] {
-    if (!cr) return;
-    cr->watchVideo();
-    if (auto* ads = game::VideoAdsManager::Instance(*engine))
-      ads->ShowRewardedVideoAd([cr](eng::AdOutcome outcome) {
-        if (!cr) return;
-        if (outcome == eng::AdOutcome::Finished)
-          cr->ifVideoWatched();
-        else
-          cr->ifVideoNotWatched();
-      });
-  });
-  UiKit::button(videoBox, "NoCanvasWatchvideo", UiKit::say(scene, "classes.no"), Anchor::Bottom, {150, -70}, kSide, call(cs, &ClassSelection::No));
+  UiKit::button(videoBox, "watchVideo", UiKit::say(scene, "classes.watch"), Anchor::Bottom, {-150, -70},
+                kSide, [engine, cr] {
+                  if (!cr) return;
+                  cr->watchVideo();
+                  if (auto* ads = game::VideoAdsManager::Instance(*engine))
+                    ads->ShowRewardedVideoAd([cr](eng::AdOutcome outcome) {
+                      if (!cr) return;
+                      if (outcome == eng::AdOutcome::Finished)
+                        cr->ifVideoWatched();
+                      else
+                        cr->ifVideoNotWatched();
+                    });
+                });
+  UiKit::button(videoBox, "NoCanvasWatchvideo", UiKit::say(scene, "classes.no"), Anchor::Bottom, {150, -70},
+                kSide, call(cs, &ClassSelection::No));
   cs.CanvasWatchvideo = video->ref();
 }
 

@@ -34,7 +34,8 @@ eng::GameObject* FrontEndKit::dialog(eng::GameObject* canvas, const std::string&
 
 eng::Image* FrontEndKit::bar(eng::GameObject* parent, const std::string& fillName, eng::Vec2 anchor,
                              eng::Vec2 position, eng::Vec2 size, eng::Color fill) {
-  eng::GameObject* track = UiKit::panel(parent, fillName + "Track", anchor, position, size, {0.1f, 0.1f, 0.1f, 0.8f});
+  eng::GameObject* track =
+      UiKit::panel(parent, fillName + "Track", anchor, position, size, {0.1f, 0.1f, 0.1f, 0.8f});
   track->getComponent<eng::Image>()->raycastTarget = false;
   eng::GameObject* f = UiKit::panel(track, fillName, Anchor::Center, {}, {}, fill);
   auto* img = f->getComponent<eng::Image>();

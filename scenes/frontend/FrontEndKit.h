@@ -41,8 +41,8 @@ class FrontEndKit {
   static eng::Ref<eng::Text> textRef(eng::GameObject* obj);
   // The front end's music: the loop of the "menu" place in the music table.
   static std::string menuLoop();
-  static eng::Ref<eng::AudioSource> sound(eng::Scene& scene, const std::string& name,
-                                          const std::string& clip, bool loop);
+  static eng::Ref<eng::AudioSource> sound(eng::Scene& scene, const std::string& name, const std::string& clip,
+                                          bool loop);
   static eng::GameObject* mainCamera(eng::Scene& scene, eng::Vec3 at, eng::Vec3 euler = {});
   // The advertising services object: video ads manager, connectivity watch, banner
   // manager and the second network's interstitial.

@@ -1,11 +1,11 @@
 #include "scenes/frontend/LoadingScene.h"
 
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/loadingscene.h"
-#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 
 namespace scenes::frontend {
@@ -18,9 +18,12 @@ void LoadingScene::build(eng::Scene& scene) {
   scene.beginBuild();
   FrontEndKit::mainCamera(scene, {0, 1, -10});
   eng::GameObject* canvas = UiKit::canvas(scene, "LoadingCanvas", 0);
-  eng::GameObject* screen = UiKit::panel(canvas, "loadobj", UiKit::layout(canvas, "loading", "loadobj"), FrontEndKit::kBackdrop);
-  UiKit::text(screen, "LoadingText", UiKit::say(scene, "menu.loading"), UiKit::layout(screen, "loading", "LoadingText"), 44)
-      ->getComponent<eng::Text>()->color = eng::Color::white();
+  eng::GameObject* screen =
+      UiKit::panel(canvas, "loadobj", UiKit::layout(canvas, "loading", "loadobj"), FrontEndKit::kBackdrop);
+  UiKit::text(screen, "LoadingText", UiKit::say(scene, "menu.loading"),
+              UiKit::layout(screen, "loading", "LoadingText"), 44)
+      ->getComponent<eng::Text>()
+      ->color = eng::Color::white();
   eng::Image* fill = FrontEndKit::bar(screen, "loadingBarFiller", Anchor::Center, {0, 40}, {700, 32},
                                       {0.3f, 0.85f, 0.35f, 1});
   fill->setFillAmount(0);

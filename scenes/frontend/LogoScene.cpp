@@ -1,12 +1,12 @@
 #include "scenes/frontend/LogoScene.h"
 
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LogoPresetation.h"
 #include "frontend/VideoLogoC.h"
-#include "director/SceneNames.h"
 #include "scenes/frontend/FrontEndKit.h"
 
 namespace scenes::frontend {
@@ -22,17 +22,22 @@ void LogoScene::build(eng::Scene& scene) {
   scene.create("VideoLogoC")->addComponent<game::VideoLogoC>();
 
   eng::GameObject* canvas = UiKit::canvas(scene, "LogoCanvas", 0);
-  eng::GameObject* logo = UiKit::panel(canvas, "LogoPanel", UiKit::layout(canvas, "logo", "LogoPanel"), FrontEndKit::kBackdrop);
-  UiKit::text(logo, "GameName", UiKit::say(scene, "logo.gameName"), UiKit::layout(logo, "logo", "GameName"), 96)
-      ->getComponent<eng::Text>()->color = eng::Color::white();
+  eng::GameObject* logo =
+      UiKit::panel(canvas, "LogoPanel", UiKit::layout(canvas, "logo", "LogoPanel"), FrontEndKit::kBackdrop);
+  UiKit::text(logo, "GameName", UiKit::say(scene, "logo.gameName"), UiKit::layout(logo, "logo", "GameName"),
+              96)
+      ->getComponent<eng::Text>()
+      ->color = eng::Color::white();
   // The fill panel goes once it has run; the name stays.
-  eng::GameObject* fillPanel = UiKit::panel(logo, "LogoFillPanel", UiKit::layout(logo, "logo", "LogoFillPanel"),
-                                            {0, 0, 0, 0});
-  eng::Image* filler = FrontEndKit::bar(fillPanel, "logoFiller", Anchor::Center, {}, {600, 24},
-                                        {1, 0.85f, 0.2f, 1});
+  eng::GameObject* fillPanel =
+      UiKit::panel(logo, "LogoFillPanel", UiKit::layout(logo, "logo", "LogoFillPanel"), {0, 0, 0, 0});
+  eng::Image* filler =
+      FrontEndKit::bar(fillPanel, "logoFiller", Anchor::Center, {}, {600, 24}, {1, 0.85f, 0.2f, 1});
   eng::GameObject* tagline = FrontEndKit::hidden(UiKit::canvas(scene, "TaglineCanvas", 1));
-  UiKit::text(tagline, "Tagline", UiKit::say(scene, "logo.tagline"), UiKit::layout(tagline, "logo", "Tagline"), 40)
-      ->getComponent<eng::Text>()->color = eng::Color::white();
+  UiKit::text(tagline, "Tagline", UiKit::say(scene, "logo.tagline"),
+              UiKit::layout(tagline, "logo", "Tagline"), 40)
+      ->getComponent<eng::Text>()
+      ->color = eng::Color::white();
 
   auto* presentation = fillPanel->addComponent<game::LogoPresetation>();
   presentation->execution = true;

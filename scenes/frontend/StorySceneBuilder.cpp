@@ -124,7 +124,8 @@ void buildPanel(eng::Scene& scene, StoryScene& story) {
   auto* bubble = panel->addComponent<game::SpeechBubble>();
   bubble->text = text->getComponent<eng::Text>()->ref<eng::Text>();
   bubble->speaking = UiKit::skin(panel).panel("card");
-  eng::GameObject* name = UiKit::text(panel, "SpeakerName", "", UiKit::layout(panel, "story", "SpeakerName"), 24);
+  eng::GameObject* name =
+      UiKit::text(panel, "SpeakerName", "", UiKit::layout(panel, "story", "SpeakerName"), 24);
   name->getComponent<eng::Text>()->alignment = eng::TextAlignment::MiddleLeft;
   bubble->name = name->getComponent<eng::Text>()->ref<eng::Text>();
   name->setActive(false);
@@ -141,9 +142,10 @@ void buildPanel(eng::Scene& scene, StoryScene& story) {
   story.panelText = bubble->text;
   story.bubble = bubble->ref<game::SpeechBubble>();
   auto sr = story.ref<StoryScene>();
-  UiKit::button(canvas, "skipStory", UiKit::say(canvas, "story.skip"), UiKit::layout(canvas, "story", "skipStory"), [sr] {
-    if (sr) sr->skipStory();
-  });
+  UiKit::button(canvas, "skipStory", UiKit::say(canvas, "story.skip"),
+                UiKit::layout(canvas, "story", "skipStory"), [sr] {
+                  if (sr) sr->skipStory();
+                });
 }
 
 }  // namespace

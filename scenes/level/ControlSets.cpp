@@ -29,7 +29,7 @@ std::vector<std::string> names(const json& list, const std::string& where, std::
 }
 
 std::map<std::string, std::vector<std::string>> table(const json& doc, const char* key,
-                                                       const std::string& source, std::string& error) {
+                                                      const std::string& source, std::string& error) {
   std::map<std::string, std::vector<std::string>> out;
   if (!doc.contains(key) || !doc[key].is_object()) {
     error = source + ": \"" + key + "\" is missing or not an object";
@@ -45,7 +45,8 @@ std::map<std::string, std::vector<std::string>> table(const json& doc, const cha
 std::string checkReferences(const ControlSets& s, const std::string& source) {
   for (const auto& [activity, groups] : s.activities)
     for (const std::string& g : groups)
-      if (!s.groups.count(g)) return source + ": activity \"" + activity + "\" names unknown group \"" + g + "\"";
+      if (!s.groups.count(g))
+        return source + ": activity \"" + activity + "\" names unknown group \"" + g + "\"";
   for (size_t i = 0; i < s.levels.size(); ++i)
     if (!s.activities.count(s.levels[i]))
       return source + ": level " + std::to_string(i) + " names unknown activity \"" + s.levels[i] + "\"";
@@ -66,8 +67,10 @@ ControlSets::Result ControlSets::parse(const std::string& text, const std::strin
   r.sets.groups = table(doc, "groups", source, r.error);
   if (r.ok()) r.sets.activities = table(doc, "activities", source, r.error);
   if (r.ok()) {
-    if (!doc.contains("levels")) r.error = source + ": \"levels\" is missing";
-    else r.sets.levels = names(doc["levels"], source + ": levels", r.error);
+    if (!doc.contains("levels"))
+      r.error = source + ": \"levels\" is missing";
+    else
+      r.sets.levels = names(doc["levels"], source + ": levels", r.error);
   }
   if (r.ok()) r.error = checkReferences(r.sets, source);
   return r;

@@ -21,14 +21,15 @@ namespace {
 
 using Kind = PlaceNode::Kind;
 
-eng::GameObject* makeGroup(eng::Scene& scene, const std::string& name, eng::GameObject* parent, eng::Vec3 at) {
+eng::GameObject* makeGroup(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
+                           eng::Vec3 at) {
   eng::GameObject* obj = scene.create(name, parent);
   obj->transform().setLocalPosition(at);
   return obj;
 }
 
-eng::GameObject* makeShape(eng::Scene& scene, const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
-                           eng::Color color, eng::Vec3 at, eng::Vec3 size) {
+eng::GameObject* makeShape(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
+                           eng::MeshShape mesh, eng::Color color, eng::Vec3 at, eng::Vec3 size) {
   eng::GameObject* obj = makeGroup(scene, name, parent, at);
   obj->addComponent<eng::MeshRenderer>(mesh, color, size);
   return obj;
@@ -127,15 +128,13 @@ eng::GameObject* LevelBuild::group(const std::string& name, eng::GameObject* par
   return makeGroup(scene, name, parent, at);
 }
 
-eng::GameObject* LevelBuild::shape(const std::string& name, eng::GameObject* parent,
-                                   eng::MeshShape mesh, eng::Color color, eng::Vec3 at,
-                                   eng::Vec3 size) {
+eng::GameObject* LevelBuild::shape(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
+                                   eng::Color color, eng::Vec3 at, eng::Vec3 size) {
   return makeShape(scene, name, parent, mesh, color, at, size);
 }
 
-eng::GameObject* LevelBuild::solid(const std::string& name, eng::GameObject* parent,
-                                   eng::MeshShape mesh, eng::Color color, eng::Vec3 at,
-                                   eng::Vec3 size) {
+eng::GameObject* LevelBuild::solid(const std::string& name, eng::GameObject* parent, eng::MeshShape mesh,
+                                   eng::Color color, eng::Vec3 at, eng::Vec3 size) {
   eng::GameObject* obj = shape(name, parent, mesh, color, at, size);
   addBox(obj, size);
   return obj;
@@ -178,12 +177,15 @@ eng::GameObject* LevelBuild::figure(const std::string& name, eng::GameObject* pa
     // A capsule body 1.5 tall (the unit capsule is 2) standing on the point 0.85 below
     // its centre, a head and a nose, so a player sees which way it faces.
     body = shape(name, parent, eng::MeshShape::Capsule, color, at, {0.5f, 0.75f, 0.5f});
-    shape("Head", body, eng::MeshShape::Sphere, places.colour("capsuleHead"), {0, 0.95f, 0}, {0.42f, 0.42f, 0.42f});
-    shape("Nose", body, eng::MeshShape::Box, places.colour("capsuleNose"), {0, 0.95f, 0.22f}, {0.08f, 0.08f, 0.08f});
+    shape("Head", body, eng::MeshShape::Sphere, places.colour("capsuleHead"), {0, 0.95f, 0},
+          {0.42f, 0.42f, 0.42f});
+    shape("Nose", body, eng::MeshShape::Box, places.colour("capsuleNose"), {0, 0.95f, 0.22f},
+          {0.08f, 0.08f, 0.08f});
     body->addComponent<eng::BlobShadow>(0.4f)->height = 0.02f - kBodyCentre;
   } else {
     body = group(name, parent, at);
-    eng::spawnCharacter(scene, model.empty() ? classmateFor(name) : model, "Model", body, {0, -kBodyCentre, 0});
+    eng::spawnCharacter(scene, model.empty() ? classmateFor(name) : model, "Model", body,
+                        {0, -kBodyCentre, 0});
   }
   auto* anim = body->addComponent<eng::Animator>();
   for (const char* state : {"Idle", "Talking", "Run", "Sit"}) anim->addState(state);
@@ -194,10 +196,10 @@ eng::GameObject* LevelBuild::figure(const std::string& name, eng::GameObject* pa
 
 eng::GameObject* LevelBuild::teacher(int number, eng::GameObject* parent, eng::Vec3 at) {
   const std::string base = "TeacherLevel" + std::to_string(number);
-  eng::GameObject* body =
-      figure(base + "Animator", parent, at, places.colour("teacherCoat"), number % 2 ? "teacher_1" : "teacher");
-  eng::GameObject* bubble = shape(base + "Canvas", body, eng::MeshShape::Plane,
-                                  eng::Color::white(), {0, 1.4f, 0}, {0.8f, 0.5f, 0.1f});
+  eng::GameObject* body = figure(base + "Animator", parent, at, places.colour("teacherCoat"),
+                                 number % 2 ? "teacher_1" : "teacher");
+  eng::GameObject* bubble = shape(base + "Canvas", body, eng::MeshShape::Plane, eng::Color::white(),
+                                  {0, 1.4f, 0}, {0.8f, 0.5f, 0.1f});
   // Only the spot the on-screen speech bubble points at: the bubble itself is 2D.
   if (auto* mesh = bubble->getComponent<eng::MeshRenderer>()) mesh->visible = false;
   bubble->setActive(false);

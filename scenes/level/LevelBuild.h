@@ -89,8 +89,8 @@ class LevelBuild {
   static constexpr const char* kCapsule = "-";
   static constexpr int kClassmates = 4;
   static constexpr float kBodyCentre = 0.85f;
-  eng::GameObject* figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at,
-                          eng::Color color, const std::string& model = {});
+  eng::GameObject* figure(const std::string& name, eng::GameObject* parent, eng::Vec3 at, eng::Color color,
+                          const std::string& model = {});
   // The classmate model a name stands for (the same name always gets the same one).
   static std::string classmateFor(const std::string& name);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The school: the front yard, the building, the quiz classroom with its white board, the music, exercise and dance classes, their teachers, cameras and seated pupils.
+// The school: the front yard, the building, the quiz classroom with its white board, the music, exercise and
+// dance classes, their teachers, cameras and seated pupils.
 
 namespace scenes::level {
 

@@ -8,28 +8,28 @@
 #include "cutscenes/Fadeinout.h"
 #include "cutscenes/SpeechBubble.h"
 #include "director/AssetsRoot.h"
-#include "director/Celebration.h"
 #include "director/CanvasScript.h"
+#include "director/Celebration.h"
 #include "director/HomePopUp.h"
 #include "director/QuestManager.h"
 #include "director/QuestTable.h"
+#include "director/UiStrings.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
-#include "services/VideoAdsManager.h"
-#include "services/watchvideo.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/level/IconPlacement.h"
 #include "scenes/level/LevelBuild.h"
-#include "director/UiStrings.h"
 #include "scenes/level/UiKit.h"
-#include "scenes/SettingsPanel.h"
+#include "services/VideoAdsManager.h"
+#include "services/watchvideo.h"
 
 namespace scenes::level {
 
@@ -73,7 +73,8 @@ eng::GameObject* dialog(eng::GameObject* canvas, const std::string& name, const 
   box->getComponent<eng::Image>()->shadowColor = {0, 0, 0, 0.35f};
   box->getComponent<eng::Image>()->shadowOffset = {0, 10};
   UiKit::text(box, name + "Text", title, Anchor::Top, {0, 30}, {700, 250}, 32)
-      ->getComponent<eng::Text>()->color = eng::Color::white();
+      ->getComponent<eng::Text>()
+      ->color = eng::Color::white();
   return hidden(box);
 }
 
@@ -104,16 +105,19 @@ eng::GameObject* activityPanel(eng::GameObject* canvas, const std::string& name)
 
 // A strip of hints under the timer, one child per hint, each shown on its own: it
 // tells what to press without covering the play.
-eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name, std::vector<std::string> hintKeys) {
+eng::GameObject* hintStrip(eng::GameObject* canvas, const std::string& name,
+                           std::vector<std::string> hintKeys) {
   std::vector<std::string> hints;
   for (const std::string& key : hintKeys) hints.push_back(tr(canvas, key));
   eng::GameObject* strip = UiKit::panel(canvas, name, Anchor::Top, {0, 150}, {700, 60}, {0, 0, 0, 0});
   strip->getComponent<eng::Image>()->raycastTarget = false;
   for (size_t i = 0; i < hints.size(); ++i) {
-    eng::GameObject* hint = UiKit::panel(strip, name + "Hint" + std::to_string(i), Anchor::Center, {}, {}, kStrip);
+    eng::GameObject* hint =
+        UiKit::panel(strip, name + "Hint" + std::to_string(i), Anchor::Center, {}, {}, kStrip);
     hint->getComponent<eng::Image>()->raycastTarget = false;
-    UiKit::text(hint, "Text", hints[i], UiKit::layout(hint, "hud", "HintStripText"), 28)->getComponent<eng::Text>()->color =
-        eng::Color::white();
+    UiKit::text(hint, "Text", hints[i], UiKit::layout(hint, "hud", "HintStripText"), 28)
+        ->getComponent<eng::Text>()
+        ->color = eng::Color::white();
     if (i > 0) hint->setActive(false);
   }
   return hidden(strip);
@@ -129,7 +133,8 @@ void buildSpeechBubble(LevelBuild& b, eng::GameObject* notify, QuestManager& qm)
   auto* bubble = notify->addComponent<game::SpeechBubble>();
   bubble->text = qm.NotifyText;
   bubble->speaking = UiKit::skin(notify).panel("card");
-  eng::GameObject* name = UiKit::text(notify, "SpeakerName", "", UiKit::layout(notify, "hud", "SpeakerName"), 24);
+  eng::GameObject* name =
+      UiKit::text(notify, "SpeakerName", "", UiKit::layout(notify, "hud", "SpeakerName"), 24);
   if (auto* t = name->getComponent<eng::Text>()) {
     t->alignment = eng::TextAlignment::MiddleLeft;
     bubble->name = t->ref<eng::Text>();
@@ -161,10 +166,13 @@ namespace {
 eng::GameObject* healthBar(eng::GameObject* hud) {
   eng::GameObject* bar = UiKit::panel(hud, "Healthbar", UiKit::layout(hud, "hud", "Healthbar"), kStrip);
   bar->getComponent<eng::Image>()->raycastTarget = false;
-  UiKit::icon(bar, "heart", Anchor::Left, {8, 0}, {40, 40})->getComponent<eng::Image>()->raycastTarget = false;
-  eng::GameObject* track = UiKit::panel(bar, "HealthTrack", UiKit::layout(bar, "hud", "HealthTrack"), {0.08f, 0.1f, 0.16f, 1});
+  UiKit::icon(bar, "heart", Anchor::Left, {8, 0}, {40, 40})->getComponent<eng::Image>()->raycastTarget =
+      false;
+  eng::GameObject* track =
+      UiKit::panel(bar, "HealthTrack", UiKit::layout(bar, "hud", "HealthTrack"), {0.08f, 0.1f, 0.16f, 1});
   track->getComponent<eng::Image>()->raycastTarget = false;
-  eng::GameObject* fill = UiKit::panel(track, LevelHud::kHealthFill, Anchor::Center, {}, {}, {0.3f, 0.85f, 0.35f, 1});
+  eng::GameObject* fill =
+      UiKit::panel(track, LevelHud::kHealthFill, Anchor::Center, {}, {}, {0.3f, 0.85f, 0.35f, 1});
   auto* img = fill->getComponent<eng::Image>();
   img->raycastTarget = false;
   img->fillMethod = eng::FillMethod::Horizontal;
@@ -181,11 +189,12 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   eng::GameObject* scorebar = UiKit::panel(hud, "Scorebar", UiKit::layout(hud, "hud", "Scorebar"), kStrip);
   qm.Scorebar = b.ref(scorebar);
   UiKit::icon(scorebar, "coin", Anchor::Left, {10, 0}, {48, 48});
-  qm.ScoreText = textRef(UiKit::text(scorebar, "ScoreText", "0", UiKit::layout(scorebar, "hud", "ScoreText"), 32));
+  qm.ScoreText =
+      textRef(UiKit::text(scorebar, "ScoreText", "0", UiKit::layout(scorebar, "hud", "ScoreText"), 32));
   qm.Healthbar = b.ref(healthBar(hud));
   qm.TimerText = textRef(UiKit::text(hud, "TimerText", "02:00", UiKit::layout(hud, "hud", "TimerText"), 40));
-  qm.TimerBar = b.ref(hidden(UiKit::panel(hud, "TimerBar", UiKit::layout(hud, "hud", "TimerBar"),
-                                          {1, 0.6f, 0.1f, 1})));
+  qm.TimerBar =
+      b.ref(hidden(UiKit::panel(hud, "TimerBar", UiKit::layout(hud, "hud", "TimerBar"), {1, 0.6f, 0.1f, 1})));
   // The director names these two "Pause" and "info"; they call PauseMenu and OpenInfoPanel.
   qm.Pause = b.ref(UiKit::button(hud, "Pause", "II", UiKit::layout(hud, "hud", "Pause"),
                                  call(qm, &QuestManager::PauseMenu)));
@@ -203,8 +212,10 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   for (const std::string& target : game::QuestTable::reportedTargets()) {
     // The target's picture on the left, its count beside it.
     eng::GameObject* icon = UiKit::panel(icons, target, Anchor::Center, {}, {88, 80}, {0, 0, 0, 0});
-    eng::GameObject* picture = UiKit::panel(icon, "Picture", UiKit::layout(icon, "hud", "Picture"), eng::Color::white());
-    picture->getComponent<eng::Image>()->sprite = "target" + std::string(1, char(std::toupper(target[0]))) + target.substr(1);
+    eng::GameObject* picture =
+        UiKit::panel(icon, "Picture", UiKit::layout(icon, "hud", "Picture"), eng::Color::white());
+    picture->getComponent<eng::Image>()->sprite =
+        "target" + std::string(1, char(std::toupper(target[0]))) + target.substr(1);
     picture->getComponent<eng::Image>()->type = eng::ImageType::Simple;
     picture->getComponent<eng::Image>()->raycastTarget = false;
     icon->addComponent<IconPlacement>();
@@ -213,7 +224,8 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   }
 
   qm.Eat = b.ref(hidden(UiKit::button(hud, "Eat", tr(hud, "hud.eat"), UiKit::layout(hud, "hud", "Eat"), {})));
-  auto eatBar = UiKit::panel(qm.Eat.get(), "EatBAR", UiKit::layout(qm.Eat.get(), "hud", "EatBAR"), {0.9f, 0.3f, 0.2f, 1});
+  auto eatBar = UiKit::panel(qm.Eat.get(), "EatBAR", UiKit::layout(qm.Eat.get(), "hud", "EatBAR"),
+                             {0.9f, 0.3f, 0.2f, 1});
   qm.EatBAR = eatBar->getComponent<eng::Image>()->ref<eng::Image>();
   qm.EatBAR->fillMethod = eng::FillMethod::Horizontal;
 
@@ -221,10 +233,11 @@ void LevelHud::buildHudCanvas(LevelBuild& b) {
   qm.AnimalGuessPanel = b.ref(activityPanel(hud, "AnimalGuessPanel"));
   qm.LevelSelectionPanel = b.ref(activityPanel(hud, "LevelSelectionPanel"));
   qm.FootballTutorial = b.ref(hintStrip(hud, "FootballTutorial", {"hud.footballHint"}));
-  qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial",
-                                        {"hud.swimHint1", "hud.swimHint2"}));
-  qm.FootBallControlls = b.ref(hidden(UiKit::panel(hud, "FootBallControlls", UiKit::layout(hud, "hud", "FootBallControlls"), kStrip)));
-  qm.Bikecontrolls = b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", UiKit::layout(hud, "hud", "Bikecontrolls"), kStrip)));
+  qm.SwimmingTutorial = b.ref(hintStrip(hud, "SwimmingTutorial", {"hud.swimHint1", "hud.swimHint2"}));
+  qm.FootBallControlls = b.ref(
+      hidden(UiKit::panel(hud, "FootBallControlls", UiKit::layout(hud, "hud", "FootBallControlls"), kStrip)));
+  qm.Bikecontrolls =
+      b.ref(hidden(UiKit::panel(hud, "Bikecontrolls", UiKit::layout(hud, "hud", "Bikecontrolls"), kStrip)));
 }
 
 void LevelHud::buildTutorialHud(LevelBuild& b) {
@@ -263,14 +276,14 @@ void LevelHud::buildTutorialHud(LevelBuild& b) {
   auto* popup = home->addComponent<game::HomePopUp>();
   popup->playerList = b.qm.playerList;
   auto popupRef = popup->ref<game::HomePopUp>();
-  popup->leaveCallButton = b.ref(hidden(UiKit::button(home, "LeaveCallMate", tr(home, "hud.call"), Anchor::Right,
-                                                      {-20, 0}, kWide, [popupRef] {
-                                                        if (popupRef) popupRef->LeaveCallMate();
-                                                      })));
-  popup->sleepWakeUpButton = b.ref(hidden(UiKit::button(home, "SleepWakeUp", tr(home, "hud.sleep"), Anchor::Right,
-                                                        {-20, 100}, kWide, [popupRef] {
-                                                          if (popupRef) popupRef->SleepWakeUp();
-                                                        })));
+  popup->leaveCallButton = b.ref(hidden(
+      UiKit::button(home, "LeaveCallMate", tr(home, "hud.call"), Anchor::Right, {-20, 0}, kWide, [popupRef] {
+        if (popupRef) popupRef->LeaveCallMate();
+      })));
+  popup->sleepWakeUpButton = b.ref(hidden(
+      UiKit::button(home, "SleepWakeUp", tr(home, "hud.sleep"), Anchor::Right, {-20, 100}, kWide, [popupRef] {
+        if (popupRef) popupRef->SleepWakeUp();
+      })));
 }
 
 void LevelHud::buildPanels(LevelBuild& b) {
@@ -289,11 +302,12 @@ void LevelHud::buildPanels(LevelBuild& b) {
   qm.pauseWindow = b.ref(pause);
   // Settings over the pause window; closing it goes back to the pause window.
   eng::GameObject* settings = SettingsPanel::build(UiKit::canvas(b.scene, "SettingsCanvas", 20));
-  UiKit::button(pause, "OpenSettings", game::uiText(b.scene.engine(), "settings.open"), UiKit::layout(pause, "hud", "OpenSettings"),
-                [settings] { SettingsPanel::open(settings); });
+  UiKit::button(pause, "OpenSettings", game::uiText(b.scene.engine(), "settings.open"),
+                UiKit::layout(pause, "hud", "OpenSettings"), [settings] { SettingsPanel::open(settings); });
 
   eng::GameObject* success = dialog(top, "successBox", "hud.success");
-  bottomButton(success, "hideSuccessStartNext", "hud.next", -130, call(qm, &QuestManager::hideSuccessStartNext));
+  bottomButton(success, "hideSuccessStartNext", "hud.next", -130,
+               call(qm, &QuestManager::hideSuccessStartNext));
   bottomButton(success, "HomeSuccess", "hud.home", 130, call(qm, &QuestManager::HomeSuccess));
   qm.successBox = b.ref(success);
   // The success box celebrates: confetti over it, coins flying to the coin counter.
@@ -308,7 +322,8 @@ void LevelHud::buildPanels(LevelBuild& b) {
   coins->target = qm.Scorebar;
   const eng::Vec2 stars[3][2] = {{{-110, 215}, {90, 90}}, {{0, 200}, {110, 110}}, {{110, 215}, {90, 90}}};
   for (int i = 0; i < 3; ++i) {
-    auto* pop = UiKit::icon(success, "star", Anchor::Top, stars[i][0], stars[i][1])->addComponent<eng::UiEffect>();
+    auto* pop =
+        UiKit::icon(success, "star", Anchor::Top, stars[i][0], stars[i][1])->addComponent<eng::UiEffect>();
     pop->playOnEnable = true;
     pop->duration = 0.4f + 0.15f * float(i);
   }
@@ -323,14 +338,17 @@ void LevelHud::buildPanels(LevelBuild& b) {
   bottomButton(questInfo, "CloseInfoPanel", "hud.close", 0, call(qm, &QuestManager::CloseInfoPanel));
   qm.questInfoPanel = b.ref(questInfo);
 
-  eng::GameObject* notify = UiKit::panel(top, "NotifyPanel", UiKit::layout(top, "hud", "NotifyPanel"), kStrip);
-  qm.NotifyText = textRef(UiKit::text(notify, "NotifyText", "", UiKit::layout(notify, "hud", "NotifyText"), 30));
+  eng::GameObject* notify =
+      UiKit::panel(top, "NotifyPanel", UiKit::layout(top, "hud", "NotifyPanel"), kStrip);
+  qm.NotifyText =
+      textRef(UiKit::text(notify, "NotifyText", "", UiKit::layout(notify, "hud", "NotifyText"), 30));
   qm.NotifyText->color = eng::Color::white();
   qm.NotifyPanel = b.ref(hidden(notify));
   buildSpeechBubble(b, notify, qm);
 
   // Shown while an intro seen before can be cut short with a tap.
-  eng::GameObject* skip = UiKit::text(top, "SkipHint", tr(top, "hud.tapToSkip"), UiKit::layout(top, "hud", "SkipHint"), 28);
+  eng::GameObject* skip =
+      UiKit::text(top, "SkipHint", tr(top, "hud.tapToSkip"), UiKit::layout(top, "hud", "SkipHint"), 28);
   if (auto* t = skip->getComponent<eng::Text>()) {
     t->color = eng::Color::white();
     t->outlineColor = {0.1f, 0.1f, 0.2f, 1};
@@ -338,10 +356,13 @@ void LevelHud::buildPanels(LevelBuild& b) {
   }
   hidden(skip);
 
-  eng::GameObject* count = UiKit::text(top, "countdownDisplay", "", UiKit::layout(top, "hud", "countdownDisplay"), 120);
+  eng::GameObject* count =
+      UiKit::text(top, "countdownDisplay", "", UiKit::layout(top, "hud", "countdownDisplay"), 120);
   qm.countdownDisplay = textRef(hidden(count));
-  qm.questiontutorial = b.ref(hidden(UiKit::panel(top, "questiontutorial", UiKit::layout(top, "hud", "questiontutorial"), kPanel)));
-  UiKit::text(qm.questiontutorial.get(), "questiontutorialText", tr(top, "hud.hintTutorial"), UiKit::layout(qm.questiontutorial.get(), "hud", "questiontutorialText"), 22);
+  qm.questiontutorial = b.ref(
+      hidden(UiKit::panel(top, "questiontutorial", UiKit::layout(top, "hud", "questiontutorial"), kPanel)));
+  UiKit::text(qm.questiontutorial.get(), "questiontutorialText", tr(top, "hud.hintTutorial"),
+              UiKit::layout(qm.questiontutorial.get(), "hud", "questiontutorialText"), 22);
 }
 
 void LevelHud::buildFailurePanels(LevelBuild& b) {
@@ -352,12 +373,14 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
   bottomButton(over, "Restart", "hud.retry", -240, call(qm, &QuestManager::Restart));
   bottomButton(over, "Home", "hud.home", 0, call(qm, &QuestManager::Home));
   bottomButton(over, "RateusPanel", "hud.rate", 240, call(qm, &QuestManager::RateusPanel));
-  UiKit::button(over, "Revive", tr(over, "hud.revive"), Anchor::Center, {0, 40}, kWide, call(qm, &QuestManager::Revive));
+  UiKit::button(over, "Revive", tr(over, "hud.revive"), Anchor::Center, {0, 40}, kWide,
+                call(qm, &QuestManager::Revive));
   qm.gameOver = b.ref(over);
 
   eng::GameObject* rateFailed = dialog(top, "RateUSOnFailed", "hud.feedbackQuestion");
   bottomButton(rateFailed, "RateUS_OnFailed", "hud.rate", -130, call(qm, &QuestManager::RateUS_OnFailed));
-  bottomButton(rateFailed, "ResumeRateusFailed", "hud.back", 130, call(qm, &QuestManager::ResumeRateusFailed));
+  bottomButton(rateFailed, "ResumeRateusFailed", "hud.back", 130,
+               call(qm, &QuestManager::ResumeRateusFailed));
   qm.RateUSOnFailed = b.ref(rateFailed);
 
   eng::GameObject* skip = dialog(top, "SkipWindow", "hud.skipQuestion");
@@ -371,14 +394,17 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
     auto onResult = [skipper](eng::AdOutcome outcome) {
       if (outcome == eng::AdOutcome::Finished && skipper) skipper->ifVideoWatched();
     };
-    if (auto* ads = game::VideoAdsManager::Instance(*engine)) ads->ShowRewardedVideoAd(onResult);
-    else engine->service<eng::Advertising>().showRewarded("SkipLevel", onResult);
+    if (auto* ads = game::VideoAdsManager::Instance(*engine))
+      ads->ShowRewardedVideoAd(onResult);
+    else
+      engine->service<eng::Advertising>().showRewarded("SkipLevel", onResult);
   });
   bottomButton(skip, "SkipNo", "hud.no", 130, call(qm, &QuestManager::SkipNo));
   qm.SkipWindow = b.ref(skip);
 
   // The game-complete message slides in by its animation; empty it shows nothing.
-  eng::GameObject* complete = UiKit::panel(top, "gameOverPanel", UiKit::layout(top, "hud", "gameOverPanel"), {0, 0, 0, 0});
+  eng::GameObject* complete =
+      UiKit::panel(top, "gameOverPanel", UiKit::layout(top, "hud", "gameOverPanel"), {0, 0, 0, 0});
   complete->getComponent<eng::Image>()->raycastTarget = false;
   UiKit::text(complete, "gameOverPanelText", "", UiKit::layout(complete, "hud", "gameOverPanelText"), 44);
   auto* anim = complete->addComponent<eng::Animator>();
@@ -388,7 +414,8 @@ void LevelHud::buildFailurePanels(LevelBuild& b) {
 
 void LevelHud::buildFade(LevelBuild& b) {
   eng::GameObject* fadeCanvas = UiKit::canvas(b.scene, "FadeCanvas", 20);
-  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen", UiKit::layout(fadeCanvas, "hud", "WhiteScreen"), eng::Color::white());
+  eng::GameObject* white = UiKit::panel(fadeCanvas, "WhiteScreen",
+                                        UiKit::layout(fadeCanvas, "hud", "WhiteScreen"), eng::Color::white());
   white->getComponent<eng::Image>()->raycastTarget = false;
   auto* fade = b.director.addComponent<game::Fadeinout>();
   fade->WhiteScreen = white->getComponent<eng::Image>()->ref<eng::Image>();

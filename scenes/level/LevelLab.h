@@ -1,5 +1,6 @@
 #pragma once
-// The chemistry lab: its tables (the touchable `Table`), the table markers, the arrival views and the pupils who walk in and sit down.
+// The chemistry lab: its tables (the touchable `Table`), the table markers, the arrival views and the pupils
+// who walk in and sit down.
 
 namespace scenes::level {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The roads: the school bus arrivals and the views of the riding levels (their bikes and road are RideArea's).
+// The roads: the school bus arrivals and the views of the riding levels (their bikes and road are
+// RideArea's).
 
 namespace scenes::level {
 

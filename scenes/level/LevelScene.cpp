@@ -6,15 +6,15 @@
 #include "director/QuestManager.h"
 #include "director/QuestTable.h"
 #include "director/Quests.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "player/PanelControlsGuard.h"
-#include "director/SceneNames.h"
-#include "scenes/level/LevelBuild.h"
 #include "scenes/level/ControlLayout.h"
 #include "scenes/level/ControlSets.h"
+#include "scenes/level/LevelBuild.h"
 #include "scenes/level/LevelClassrooms.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLab.h"
@@ -59,8 +59,8 @@ void layoutControls(eng::Scene& scene, eng::GameObject& director, game::QuestMan
   auto* layout = director.addComponent<ControlLayout>();
   layout->sets = std::move(table.sets);
   layout->director = qm.ref<game::QuestManager>();
-  layout->panels = {qm.successBox, qm.gameOver, qm.SkipWindow, qm.RateUSOnFailed, qm.pauseWindow,
-                    qm.questInfoPanel};
+  layout->panels = {qm.successBox,     qm.gameOver,    qm.SkipWindow,
+                    qm.RateUSOnFailed, qm.pauseWindow, qm.questInfoPanel};
   if (eng::GameObject* sports = scene.find(SportsWiring::kCanvas))
     layout->controlCanvases.push_back(sports->getComponent<eng::Canvas>()->ref<eng::Canvas>());
   if (qm.canvas)

@@ -1,5 +1,6 @@
 #pragma once
-// The sports ground outside: football pitch and goal, the ball-throwing spot with its teacher, and the shooting range with the first-person rig.
+// The sports ground outside: football pitch and goal, the ball-throwing spot with its teacher, and the
+// shooting range with the first-person rig.
 
 namespace scenes::level {
 

@@ -11,14 +11,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/CameraBrain.h"
 #include "engine/kits/FollowCamera.h"
-#include "player/TPSCameraC.h"
 #include "engine/model/ModelInstance.h"
 #include "frontend/FrontEndRun.h"
 #include "frontend/OutfitView.h"
-#include "engine/core/Log.h"
+#include "player/TPSCameraC.h"
 #include "scenes/level/LevelBuild.h"
 
 namespace scenes::level {
@@ -50,8 +50,7 @@ void mainCamera(LevelBuild& b, eng::GameObject& cam) {
   b.qm.chaseCamera = follow->ref();
 }
 
-eng::Ref<eng::AudioSource> sound(LevelBuild& b, eng::GameObject* parent, const std::string& clip,
-                                 bool loop) {
+eng::Ref<eng::AudioSource> sound(LevelBuild& b, eng::GameObject* parent, const std::string& clip, bool loop) {
   eng::GameObject* obj = b.group(clip, parent);
   auto* source = obj->addComponent<eng::AudioSource>();
   source->setClip(clip);

@@ -18,7 +18,8 @@ constexpr std::string_view kSuffix = "Animator";
 
 // n of "TeacherLevel<n>Animator", 0 for any other name.
 int numberIn(const std::string& name) {
-  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix))
     return 0;
   const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
   if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
@@ -36,7 +37,8 @@ void TeacherCast::collect(const eng::Scene& scene) {
       found.emplace_back(o, n);
     }
   for (const auto& [o, n] : found)
-    if (eng::GameObject* model = o->findChild("Model")) teachers.push_back({n, model->ref(), perRoom[o->parent()] > 1});
+    if (eng::GameObject* model = o->findChild("Model"))
+      teachers.push_back({n, model->ref(), perRoom[o->parent()] > 1});
 }
 
 int TeacherCast::teacherOf(int level) {

@@ -2,8 +2,8 @@
 // Shows only the teacher who talks in the level's dialog. A room may be built with
 // all its lessons' teachers (TeacherLevel<n>Animator); when the level changes, each
 // teacher sharing a room has its model shown only if its number is the one of the
-// dialog the level plays. A room's only teacher always stays. The teachers' objects stay active, so the dialogs still find their canvases
-// and animators.
+// dialog the level plays. A room's only teacher always stays. The teachers' objects stay active, so the
+// dialogs still find their canvases and animators.
 
 #include <vector>
 

@@ -44,9 +44,8 @@ eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, 
   return obj;
 }
 
-eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name,
-                             const std::string& content, eng::Vec2 anchor, eng::Vec2 position,
-                             eng::Vec2 size, int fontSize) {
+eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                             eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, int fontSize) {
   eng::GameObject* obj = parent->scene().create(name, parent);
   obj->addComponent<eng::RectTransform>()->place(anchor, position, size);
   auto* t = obj->addComponent<eng::Text>(content);
@@ -64,9 +63,9 @@ eng::GameObject* UiKit::text(eng::GameObject* parent, const std::string& name,
   return obj;
 }
 
-eng::GameObject* UiKit::button(eng::GameObject* parent, const std::string& name,
-                               const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
-                               eng::Vec2 size, std::function<void()> onClick, const std::string& style) {
+eng::GameObject* UiKit::button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                               eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                               std::function<void()> onClick, const std::string& style) {
   size = {std::max(size.x, kMinTouch), std::max(size.y, kMinTouch)};
   eng::GameObject* obj = panel(parent, name, anchor, position, size, {0.95f, 0.8f, 0.2f, 1});
   auto* b = obj->addComponent<eng::Button>();
@@ -158,13 +157,16 @@ eng::Color UiKit::readableOn(const eng::Skin& look, eng::Color background) {
 
 const eng::Skin& UiKit::skin(const eng::GameObject* obj) { return obj->engine().service<eng::Skin>(); }
 
-const std::string& UiKit::say(const eng::GameObject* obj, const std::string& key) { return say(obj->scene(), key); }
+const std::string& UiKit::say(const eng::GameObject* obj, const std::string& key) {
+  return say(obj->scene(), key);
+}
 
 const std::string& UiKit::say(eng::Scene& scene, const std::string& key) {
   return scene.engine().service<game::UiStrings>().get(key);
 }
 
-std::string UiKit::say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values) {
+std::string UiKit::say(eng::Scene& scene, const std::string& key,
+                       const std::map<std::string, std::string>& values) {
   return scene.engine().service<game::UiStrings>().format(key, values);
 }
 
@@ -173,7 +175,8 @@ const UiKit::Place& UiKit::layout(const eng::GameObject* inScene, const std::str
   return inScene->scene().engine().service<UiLayouts>().place(screen, element);
 }
 
-eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, const Place& place, eng::Color color) {
+eng::GameObject* UiKit::panel(eng::GameObject* parent, const std::string& name, const Place& place,
+                              eng::Color color) {
   return panel(parent, name, place.anchor, place.position, place.size, color);
 }
 

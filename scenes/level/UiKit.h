@@ -49,17 +49,16 @@ class UiKit {
   // A panel with a background image; a full-screen one when `size` is zero.
   static eng::GameObject* panel(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor,
                                 eng::Vec2 position, eng::Vec2 size, eng::Color color);
-  static eng::GameObject* text(eng::GameObject* parent, const std::string& name,
-                               const std::string& content, eng::Vec2 anchor, eng::Vec2 position,
-                               eng::Vec2 size, int fontSize = 28);
+  static eng::GameObject* text(eng::GameObject* parent, const std::string& name, const std::string& content,
+                               eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, int fontSize = 28);
   // At least kMinTouch on each side whatever `size` asks for.
-  static eng::GameObject* button(eng::GameObject* parent, const std::string& name,
-                                 const std::string& label, eng::Vec2 anchor, eng::Vec2 position,
-                                 eng::Vec2 size, std::function<void()> onClick,
-                                 const std::string& style = "primary");
+  static eng::GameObject* button(eng::GameObject* parent, const std::string& name, const std::string& label,
+                                 eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                                 std::function<void()> onClick, const std::string& style = "primary");
   // The same three placed by the layouts table (see UiLayouts).
   using Place = UiLayouts::Place;
-  static const Place& layout(const eng::GameObject* inScene, const std::string& screen, const std::string& element);
+  static const Place& layout(const eng::GameObject* inScene, const std::string& screen,
+                             const std::string& element);
   static eng::GameObject* panel(eng::GameObject* parent, const std::string& name, const Place& place,
                                 eng::Color color);
   static eng::GameObject* text(eng::GameObject* parent, const std::string& name, const std::string& content,
@@ -89,7 +88,8 @@ class UiKit {
   static const std::string& say(const eng::GameObject* obj, const std::string& key);
   static const std::string& say(eng::Scene& scene, const std::string& key);
   // The same with each "{name}" place filled.
-  static std::string say(eng::Scene& scene, const std::string& key, const std::map<std::string, std::string>& values);
+  static std::string say(eng::Scene& scene, const std::string& key,
+                         const std::map<std::string, std::string>& values);
 };
 
 }  // namespace scenes::level

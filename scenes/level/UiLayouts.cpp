@@ -17,9 +17,11 @@ namespace {
 
 std::optional<eng::Vec2> anchorNamed(const std::string& name) {
   static const std::map<std::string, eng::Vec2> kAnchors = {
-      {"TopLeft", Anchor::TopLeft},       {"Top", Anchor::Top},       {"TopRight", Anchor::TopRight},
-      {"Left", Anchor::Left},             {"Center", Anchor::Center}, {"Right", Anchor::Right},
-      {"BottomLeft", Anchor::BottomLeft}, {"Bottom", Anchor::Bottom}, {"BottomRight", Anchor::BottomRight}};
+      {"TopLeft", Anchor::TopLeft},        {"Top", Anchor::Top},
+      {"TopRight", Anchor::TopRight},      {"Left", Anchor::Left},
+      {"Center", Anchor::Center},          {"Right", Anchor::Right},
+      {"BottomLeft", Anchor::BottomLeft},  {"Bottom", Anchor::Bottom},
+      {"BottomRight", Anchor::BottomRight}};
   auto it = kAnchors.find(name);
   if (it == kAnchors.end()) return std::nullopt;
   return it->second;
@@ -40,7 +42,8 @@ std::string placeError(const nlohmann::json& j, UiLayouts::Place& out) {
   std::optional<eng::Vec2> anchor = j.contains("anchor") && j["anchor"].is_string()
                                         ? anchorNamed(j["anchor"].get<std::string>())
                                         : std::nullopt;
-  if (!anchor) return "needs an anchor: TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom or BottomRight";
+  if (!anchor)
+    return "needs an anchor: TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom or BottomRight";
   std::optional<eng::Vec2> at = j.contains("at") ? pair(j["at"], false) : eng::Vec2{};
   if (!at) return "has an 'at' that is not two numbers";
   std::optional<eng::Vec2> size = j.contains("size") ? pair(j["size"], true) : eng::Vec2{};
@@ -86,7 +89,9 @@ UiLayouts::Table UiLayouts::load(const std::filesystem::path& file) {
 }
 
 UiLayouts::UiLayouts(eng::Engine& engine)
-    : engine_(engine), file_(game::AssetsRoot::dataFile(kFileName).string()), fallback_{Anchor::Center, {}, {88, 88}} {
+    : engine_(engine),
+      file_(game::AssetsRoot::dataFile(kFileName).string()),
+      fallback_{Anchor::Center, {}, {88, 88}} {
   table_ = load(file_);
   if (!table_.ok()) engine_.log().write(table_.error);
 }

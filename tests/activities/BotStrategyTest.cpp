@@ -72,11 +72,12 @@ TEST_P(Lessons, AreWonOrLostAsAsked) {
   EXPECT_EQ(lost(), c.goal == Goal::Lose);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotTest, Lessons,
-                         ::testing::Values(BotCase{"QuizWin", 2, Goal::Win}, BotCase{"QuizLose", 26, Goal::Lose},
-                                           BotCase{"GuessWin", 19, Goal::Win}, BotCase{"GuessLose", 25, Goal::Lose},
-                                           BotCase{"RhythmWin", 8, Goal::Win}, BotCase{"RhythmLose", 17, Goal::Lose}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BotTest, Lessons,
+    ::testing::Values(BotCase{"QuizWin", 2, Goal::Win}, BotCase{"QuizLose", 26, Goal::Lose},
+                      BotCase{"GuessWin", 19, Goal::Win}, BotCase{"GuessLose", 25, Goal::Lose},
+                      BotCase{"RhythmWin", 8, Goal::Win}, BotCase{"RhythmLose", 17, Goal::Lose}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class Practical : public BotTest, public ::testing::WithParamInterface<Goal> {};
 

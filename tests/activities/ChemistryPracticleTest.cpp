@@ -34,7 +34,8 @@ class PracticalTest : public LessonTest {
   size_t played(const std::string& clip) { return engine->service<eng::Audio>().playedCount(clip); }
 };
 
-class RightOrder : public PracticalTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class RightOrder : public PracticalTest,
+                   public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(RightOrder, AcidThenIodineAndZincThenTheWaterWins) {
   openStepTwo();

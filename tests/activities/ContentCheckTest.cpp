@@ -24,8 +24,10 @@ const GapCase kGaps[] = {
      "questions.json: index 17: missing; level 2 draws questions 16 to 25"},
     {"QuestionsCutShort", [](auto& t) { t.questions.rows.resize(70); },
      "questions.json: index 70: missing; level 16 draws"},
-    {"PictureALevelDraws", [](auto& t) { t.pictures.rows[12] = {}; }, "pictures.json: index 12: missing; level 1"},
-    {"PatternALevelDraws", [](auto& t) { t.patterns.rows[0] = {}; }, "patterns.json: index 0: missing; level 8"},
+    {"PictureALevelDraws", [](auto& t) { t.pictures.rows[12] = {}; },
+     "pictures.json: index 12: missing; level 1"},
+    {"PatternALevelDraws", [](auto& t) { t.patterns.rows[0] = {}; },
+     "patterns.json: index 0: missing; level 8"},
     {"OneQuestRowOnly", [](auto& t) { t.quests.rows.resize(1); },
      "quests.json: row 1: missing (every level 0 to 26 needs a row)"},
     {"NoQuestRows", [](auto& t) { t.quests.rows.clear(); }, "quests.json: row 0: missing"},
@@ -58,7 +60,8 @@ TEST(ContentCheck, APictureNameThatClimbsOutOfTheAssetsIsRefused) {
   const std::string doc = R"({"pictures": [{"index": 1, "Ques": "Who?", "AnimalImage": "../../etc/passwd",
       "OptionA": "a", "OptionB": "b", "OptionC": "c", "OptionD": "d", "Answer": "a"}]})";
   auto t = game::ActivityContent::parsePictures(doc, "pictures.json");
-  EXPECT_NE(t.error.find("pictures.json: entry 0 (index 1): 'AnimalImage': asset name '../../etc/passwd' climbs out"),
+  EXPECT_NE(t.error.find(
+                "pictures.json: entry 0 (index 1): 'AnimalImage': asset name '../../etc/passwd' climbs out"),
             std::string::npos)
       << t.error;
 }

@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "questions.json: entry 0 (index 3): 'Answer' \"e\" is none of the four options"},
         BadTable{"MissingOption", R"({"questions":[{"index":1,"Ques":"q","OptionA":"a","Answer":"a"}]})",
                  "questions.json: entry 0 (index 1): missing 'OptionB'"},
-        BadTable{"RepeatedOption",
-                 R"({"questions":[{"index":1,"Ques":"q","OptionA":"a","OptionB":"a","OptionC":"c","OptionD":"d","Answer":"a"}]})",
-                 "questions.json: entry 0 (index 1): the four options must differ"},
+        BadTable{
+            "RepeatedOption",
+            R"({"questions":[{"index":1,"Ques":"q","OptionA":"a","OptionB":"a","OptionC":"c","OptionD":"d","Answer":"a"}]})",
+            "questions.json: entry 0 (index 1): the four options must differ"},
         BadTable{"IndexTwice",
                  R"({"questions":[{"index":1,"Ques":"q",)" GOOD_OPTIONS R"(,"Answer":"a"},)"
                  R"({"index":1,"Ques":"r",)" GOOD_OPTIONS R"(,"Answer":"b"}]})",
@@ -130,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ContentTables, EntriesLandAtTheirIndexWithEmptySlotsBetween) {
-  auto t = ActivityContent::parseQuestions(
-      R"({"questions":[{"index":4,"Ques":"four",)" GOOD_OPTIONS R"(,"Answer":"d"},)"
-      R"({"index":2,"Ques":"two",)" GOOD_OPTIONS R"(,"Answer":"b"}]})",
-      "q");
+  auto t = ActivityContent::parseQuestions(R"({"questions":[{"index":4,"Ques":"four",)" GOOD_OPTIONS
+                                           R"(,"Answer":"d"},)"
+                                           R"({"index":2,"Ques":"two",)" GOOD_OPTIONS R"(,"Answer":"b"}]})",
+                                           "q");
   ASSERT_TRUE(t.ok()) << t.error;
   ASSERT_EQ(t.rows.size(), 5u);
   EXPECT_EQ(t.rows[2].Ques, "two");

@@ -31,7 +31,8 @@ eng::Ref<eng::GameObject> hiddenPanel(eng::GameObject* canvas, const std::string
   return p->ref();
 }
 
-eng::GameObject* solid(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size) {
+eng::GameObject* solid(eng::Scene& s, const std::string& name, eng::GameObject* parent, eng::Vec3 at,
+                       eng::Vec3 size) {
   eng::GameObject* o = s.create(name, parent);
   o->transform().setLocalPosition(at);
   o->addComponent<eng::BoxCollider>()->size = size;
@@ -53,8 +54,8 @@ void LessonTest::build(eng::Scene& s) {
   auto* quests = director->addComponent<Quests>();
   director->addComponent<eng::AudioSource>()->setLoop(true);  // the class music
   for (int level = 0; level <= 26; ++level)
-    quests->allQuests.push_back({"Level", "Lesson " + std::to_string(level), false, true, false,
-                                 {{"Finish", "Success", 1}}});
+    quests->allQuests.push_back(
+        {"Level", "Lesson " + std::to_string(level), false, true, false, {{"Finish", "Success", 1}}});
 
   eng::GameObject* hud = UiKit::canvas(s, "HUDCanvas", 0);
   qm->canvas = hud->getComponent<eng::Canvas>()->ref<eng::Canvas>();
@@ -62,7 +63,8 @@ void LessonTest::build(eng::Scene& s) {
   qm->AnimalGuessPanel = hiddenPanel(hud, "AnimalGuessPanel");
   // The notify strip is on the panel canvas, which the HUD switches never hide.
   eng::GameObject* panels = UiKit::canvas(s, "PanelCanvas", 10);
-  eng::GameObject* notify = UiKit::panel(panels, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 90}, {0, 0, 0, 1});
+  eng::GameObject* notify =
+      UiKit::panel(panels, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 90}, {0, 0, 0, 1});
   qm->NotifyText = UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {880, 80})
                        ->getComponent<eng::Text>()
                        ->ref<eng::Text>();

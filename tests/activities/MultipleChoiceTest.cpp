@@ -122,7 +122,7 @@ struct HintCase {
   const char* name;
   int level;
   const char* subject;
-  int counter;           // every subject's stored counter
+  int counter;  // every subject's stored counter
   bool offered;
   const char* shownCount;
 };
@@ -205,7 +205,8 @@ TEST_P(HintHides, TwoWrongAnswersForEachPlaceOfTheRightOne) {
   engine->prefs().setInt("Physics", 5);
   load(18);
   const std::string opts[] = {"w", "x", "y", "z"};
-  MultipleChoice::Questions q{"Q", "Which?", opts[0], opts[1], opts[2], opts[3], opts[GetParam().rightSlot - 1]};
+  MultipleChoice::Questions q{
+      "Q", "Which?", opts[0], opts[1], opts[2], opts[3], opts[GetParam().rightSlot - 1]};
   quiz->choice.assign(82, q);
   qm->canvas->setEnabled(true);
   qm->MultipleChoicePanel->setActive(true);

@@ -52,22 +52,29 @@ auto nothing = [](eng::Input&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     RouterTest, Taps,
-    ::testing::Values(
-        TapCase{"OneNewTouch", nothing, [](eng::Input& in) { in.pointerDown(1, kAt); }, 1},
-        TapCase{"LeftClick", nothing, [](eng::Input& in) { in.pointerDown(0, kAt, eng::PointerKind::Mouse); }, 1},
-        TapCase{"TwoNewTouches", nothing,
-                [](eng::Input& in) {
-                  in.pointerDown(1, kAt);
-                  in.pointerDown(2, {100, 100});
-                },
-                0},
-        TapCase{"ASecondFingerJoiningAHeldOne", [](eng::Input& in) { in.pointerDown(1, kAt); },
-                [](eng::Input& in) { in.pointerDown(2, {100, 100}); }, 0},
-        TapCase{"AMovingFinger", [](eng::Input& in) { in.pointerDown(1, kAt); },
-                [](eng::Input& in) { in.pointerMove(1, {700, 360}); }, 0},
-        TapCase{"AHeldFinger", [](eng::Input& in) { in.pointerDown(1, kAt); }, nothing, 0},
-        TapCase{"AHeldMouseButton", [](eng::Input& in) { in.pointerDown(0, kAt, eng::PointerKind::Mouse); },
-                nothing, 0}),
+    ::testing::Values(TapCase{"OneNewTouch", nothing, [](eng::Input& in) { in.pointerDown(1, kAt); }, 1},
+                      TapCase{"LeftClick", nothing,
+                              [](eng::Input& in) { in.pointerDown(0, kAt, eng::PointerKind::Mouse); }, 1},
+                      TapCase{"TwoNewTouches", nothing,
+                              [](eng::Input& in) {
+                                in.pointerDown(1, kAt);
+                                in.pointerDown(2, {100, 100});
+                              },
+                              0},
+                      TapCase{"ASecondFingerJoiningAHeldOne", [](eng::Input& in) { in.pointerDown(1, kAt); },
+                              [](eng::Input& in) {
+                                in.pointerDown(2, {100, 100});
+                              },
+                              0},
+                      TapCase{"AMovingFinger", [](eng::Input& in) { in.pointerDown(1, kAt); },
+                              [](eng::Input& in) {
+                                in.pointerMove(1, {700, 360});
+                              },
+                              0},
+                      TapCase{"AHeldFinger", [](eng::Input& in) { in.pointerDown(1, kAt); }, nothing, 0},
+                      TapCase{"AHeldMouseButton",
+                              [](eng::Input& in) { in.pointerDown(0, kAt, eng::PointerKind::Mouse); },
+                              nothing, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RouterTest, TheBoardActsOnItsFirstTouchOnly) {

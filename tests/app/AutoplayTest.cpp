@@ -39,8 +39,7 @@ struct Panels : ::testing::Test {
     engine.scenes().loadNow("Level");
   }
 
-  Button* button(Scene& s, GameObject* parent, const std::string& name, Vec2 pos,
-                 std::function<void()> fn) {
+  Button* button(Scene& s, GameObject* parent, const std::string& name, Vec2 pos, std::function<void()> fn) {
     GameObject* o = s.create(name, parent);
     o->addComponent<RectTransform>()->place({0.5f, 0.5f}, pos, {200, 90});
     o->addComponent<Image>();

@@ -8,17 +8,16 @@ using namespace app;
 
 namespace {
 
-std::variant<Options, ParseError> parse(std::vector<std::string> args) {
-  return parseCommandLine(args);
-}
+std::variant<Options, ParseError> parse(std::vector<std::string> args) { return parseCommandLine(args); }
 
 }  // namespace
 
 TEST(CommandLine, ParsesEveryFlag) {
-  auto r = parse({"--headless", "--prefs", "/tmp/p.json", "--level", "12", "--seconds", "40", "--dt",
-                  "0.02", "--seed", "7", "--play", "s.play", "--autoplay", "lose", "--log",
-                  "--dump-prefs", "--dump-ui", "--screenshot", "x.png", "--fixed-step",
-                  "--draw-every", "5", "--until-panel", "--strings", "long"});
+  auto r = parse(
+      {"--headless",   "--prefs", "/tmp/p.json",   "--level",   "12",           "--seconds", "40",
+       "--dt",         "0.02",    "--seed",        "7",         "--play",       "s.play",    "--autoplay",
+       "lose",         "--log",   "--dump-prefs",  "--dump-ui", "--screenshot", "x.png",     "--fixed-step",
+       "--draw-every", "5",       "--until-panel", "--strings", "long"});
   ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<ParseError>(r).message;
   const Options& o = std::get<Options>(r);
   EXPECT_TRUE(o.headless);
@@ -60,8 +59,7 @@ TEST(CommandLine, RejectsBadInputWithOneClearLine) {
   for (const auto& c : cases) {
     auto r = parse(c.args);
     ASSERT_TRUE(std::holds_alternative<ParseError>(r)) << c.args[0];
-    EXPECT_EQ(std::get<ParseError>(r).message.rfind(c.message, 0), 0u)
-        << std::get<ParseError>(r).message;
+    EXPECT_EQ(std::get<ParseError>(r).message.rfind(c.message, 0), 0u) << std::get<ParseError>(r).message;
   }
 }
 

@@ -67,7 +67,8 @@ TEST(CameraDriftTest, HoldsStillWhileTheGameIsPaused) {
 
 TEST(CameraDriftTest, TheTableReadsShotsAndNamesWhatIsWrong) {
   auto good = game::CameraDrift::parseTable(
-      R"({"A": [{"to": [1, 2, 3], "look": [0, 1, 0], "seconds": 3}, {"to": [0, 0, 0], "look": [1, 1, 1]}]})", "t.json");
+      R"({"A": [{"to": [1, 2, 3], "look": [0, 1, 0], "seconds": 3}, {"to": [0, 0, 0], "look": [1, 1, 1]}]})",
+      "t.json");
   ASSERT_TRUE(good.ok()) << good.error;
   ASSERT_EQ(good.lists["A"].size(), 2u);
   EXPECT_EQ(good.lists["A"][0].seconds, 3);

@@ -11,9 +11,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/CameraRig.h"
+#include "engine/kits/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/kits/VirtualCamera.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -26,8 +26,8 @@ class ClassSelection : public ::testing::Test {
   eng::Scene& scene = engine.scene();
   game::ClassSelectionCutScene* cut = nullptr;
   game::WaypointMover* walker = nullptr;
-  eng::GameObject *hero = nullptr, *bus = nullptr, *door = nullptr, *classHint = nullptr,
-                  *panel = nullptr, *env = nullptr, *start = nullptr, *white = nullptr;
+  eng::GameObject *hero = nullptr, *bus = nullptr, *door = nullptr, *classHint = nullptr, *panel = nullptr,
+                  *env = nullptr, *start = nullptr, *white = nullptr;
   eng::Animator* heroAnim = nullptr;
   std::vector<eng::GameObject*> cams, kids;
 
@@ -252,10 +252,8 @@ TEST_F(ClassSelection, TheFinishListKeepsTheOrderOfArrival) {
     bool placed;
   };
   const Arrival arrivals[] = {
-      {waypointVolume, hero, false},  // not the finish
-      {finish, kid2, true},
-      {finish, hero, true},
-      {finish, kid2, false},  // crossing again
+      {waypointVolume, hero, false},                                               // not the finish
+      {finish, kid2, true},          {finish, hero, true}, {finish, kid2, false},  // crossing again
       {finish, kid1, true},
   };
   std::vector<eng::Ref<eng::GameObject>> positions;

@@ -196,7 +196,8 @@ TEST_F(Dialogs, TheBallDialogPlacesThePupilForTheThrows) {
   EXPECT_EQ(ball->throws, 6);
   EXPECT_EQ(ball->goals, 4);
   EXPECT_TRUE(eng::nearlyEqual(pupil->transform().position(), {3, 0, 7}));
-  EXPECT_LT(eng::Quat::angle(pupil->transform().rotation(), named("PlayerPosition")->transform().rotation()), 0.01f);
+  EXPECT_LT(eng::Quat::angle(pupil->transform().rotation(), named("PlayerPosition")->transform().rotation()),
+            0.01f);
   EXPECT_FALSE(shown("NotifyPanel"));
   EXPECT_FALSE(canvasOn());
   at(7);

@@ -39,7 +39,7 @@ TEST_F(Fade, WhiteAtOneSecondClearAtTwo) {
     bool shown;
   };
   const Point timeline[] = {
-      {0.0, 0.0f, true}, {0.5, 0.5f, true}, {1.0, 1.0f, true},
+      {0.0, 0.0f, true}, {0.5, 0.5f, true},   {1.0, 1.0f, true},
       {1.5, 0.5f, true}, {1.95, 0.05f, true}, {2.0, 0.0f, false},
   };
   fade->Enter();

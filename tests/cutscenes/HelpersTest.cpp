@@ -28,10 +28,8 @@ TEST(ObjectMoveTest, MovesAlongItsOwnAxesPerSecond) {
   };
   // The prop faces +x (yaw 90): its forward is +x, its right is -z.
   const Case cases[] = {
-      {"forward", true, false, false, {4, 0, 0}},
-      {"right", false, true, false, {0, 0, -4}},
-      {"left", false, false, true, {0, 0, 4}},
-      {"right and left cancel", false, true, true, {0, 0, 0}},
+      {"forward", true, false, false, {4, 0, 0}}, {"right", false, true, false, {0, 0, -4}},
+      {"left", false, false, true, {0, 0, 4}},    {"right and left cancel", false, true, true, {0, 0, 0}},
       {"none", false, false, false, {0, 0, 0}},
   };
   for (const Case& c : cases) {

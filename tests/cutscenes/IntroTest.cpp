@@ -17,14 +17,12 @@ void PrintTo(const IntroCase& c, std::ostream* os) { *os << "Level" << c.intro; 
 
 // One view 4 s; one view with fade 2 + 1; two views t1 + t2 + 1; arrivals 10 and 9.
 const IntroCase kIntros[] = {
-    {0, 10, 0, false, true},  {1, 4, 1, false, true},   {2, 4, 2, false, true},
-    {3, 9, 3, false, true},   {4, 4, 1, false, true},   {5, 9, 5, false, true},
-    {6, 4, 1, false, true},   {7, 9, 7, false, true},   {8, 4, 8, false, true},
-    {9, 9, 9, false, true},   {10, 4, 10, false, true}, {11, 7, 11, true, true},
-    {12, 5, 12, true, true},  {13, 5, 13, true, true},  {14, 3, 14, true, true},
-    {15, 5, 15, true, true},  {16, 3, 16, true, true},  {17, 4, 17, false, true},
-    {18, 9, 18, false, true}, {19, 10, 19, true, false}, {20, 4, 20, false, true},
-    {21, 5, 21, true, true},  {22, 9, 22, false, true}, {23, 7, 23, true, true},
+    {0, 10, 0, false, true},  {1, 4, 1, false, true},   {2, 4, 2, false, true},   {3, 9, 3, false, true},
+    {4, 4, 1, false, true},   {5, 9, 5, false, true},   {6, 4, 1, false, true},   {7, 9, 7, false, true},
+    {8, 4, 8, false, true},   {9, 9, 9, false, true},   {10, 4, 10, false, true}, {11, 7, 11, true, true},
+    {12, 5, 12, true, true},  {13, 5, 13, true, true},  {14, 3, 14, true, true},  {15, 5, 15, true, true},
+    {16, 3, 16, true, true},  {17, 4, 17, false, true}, {18, 9, 18, false, true}, {19, 10, 19, true, false},
+    {20, 4, 20, false, true}, {21, 5, 21, true, true},  {22, 9, 22, false, true}, {23, 7, 23, true, true},
 };
 
 class IntroTable : public LevelFixture, public ::testing::WithParamInterface<IntroCase> {};

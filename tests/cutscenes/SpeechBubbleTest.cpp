@@ -21,9 +21,12 @@ const std::string kLine = "Welcome to the General Knowledge Class";
 struct Hud {
   eng::Engine engine;
   eng::GameObject* canvas = UiKit::canvas(engine.scene(), "Canvas", 0);
-  eng::GameObject* panel = UiKit::panel(canvas, "NotifyPanel", {0.5f, 1}, {0, -20}, {900, 90}, {0, 0, 0.2f, 1});
-  eng::Text* text = UiKit::text(panel, "NotifyText", "", {0.5f, 0.5f}, {}, {880, 80})->getComponent<eng::Text>();
-  eng::Text* name = UiKit::text(panel, "SpeakerName", "", {0, 0}, {24, 8}, {400, 34})->getComponent<eng::Text>();
+  eng::GameObject* panel =
+      UiKit::panel(canvas, "NotifyPanel", {0.5f, 1}, {0, -20}, {900, 90}, {0, 0, 0.2f, 1});
+  eng::Text* text =
+      UiKit::text(panel, "NotifyText", "", {0.5f, 0.5f}, {}, {880, 80})->getComponent<eng::Text>();
+  eng::Text* name =
+      UiKit::text(panel, "SpeakerName", "", {0, 0}, {24, 8}, {400, 34})->getComponent<eng::Text>();
   eng::GameObject* tail = engine.scene().create("BubbleTail", panel);
   eng::GameObject* teacher = engine.scene().create("Teacher");
   game::SpeechBubble* bubble = panel->addComponent<game::SpeechBubble>();
@@ -117,8 +120,10 @@ TEST(SpeechBubbleTest, AnotherWriterOrClosingTheStripGivesThePanelBackItsPlaceAn
     h.bubble->say("TeacherLevel1", h.teacher, 0, kLine);
     h.runFor(0.2);
     EXPECT_NE(h.rect().y, own.y);
-    if (c.close) h.panel->setActive(false);
-    else h.text->text = "Select Hcl";
+    if (c.close)
+      h.panel->setActive(false);
+    else
+      h.text->text = "Select Hcl";
     h.engine.frame(kDt);
     if (c.close) h.panel->setActive(true);
     h.runFor(0.5);

@@ -3,6 +3,7 @@
 #include "director/CLProgress.h"
 #include "director/CanvasScript.h"
 #include "director/PlayerSelection.h"
+#include "director/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "director/SceneNames.h"
 #include "scenes/level/UiKit.h"
 #include "tests/support/Clicks.h"
 
@@ -24,8 +24,7 @@ using scenes::level::Anchor;
 using scenes::level::UiKit;
 using Ref = eng::Ref<eng::GameObject>;
 
-Quests::AllQuests row(const std::string& statement,
-                      std::vector<std::pair<std::string, int>> targets) {
+Quests::AllQuests row(const std::string& statement, std::vector<std::pair<std::string, int>> targets) {
   Quests::AllQuests q;
   q.statement = statement;
   for (auto& [name, amount] : targets) q.targets.push_back({name, name, amount});
@@ -65,9 +64,11 @@ void buildHud(QuestManager* qm, eng::Scene& s) {
   eng::GameObject* hud = UiKit::canvas(s, "HUD", 0);
   qm->canvas = hud->getComponent<eng::Canvas>()->ref<eng::Canvas>();
   qm->ScoreText = UiKit::text(hud, "ScoreText", "", Anchor::TopLeft, {20, 20}, {200, 60})
-                      ->getComponent<eng::Text>()->ref<eng::Text>();
+                      ->getComponent<eng::Text>()
+                      ->ref<eng::Text>();
   qm->TimerText = UiKit::text(hud, "TimerText", "", Anchor::Top, {0, 20}, {200, 60})
-                      ->getComponent<eng::Text>()->ref<eng::Text>();
+                      ->getComponent<eng::Text>()
+                      ->ref<eng::Text>();
   qm->TimerBar = ref(hidden(UiKit::panel(hud, "TimerBar", Anchor::Top, {0, 80}, {200, 20}, {})));
   qm->Pause = ref(hidden(UiKit::button(hud, "Pause", "II", Anchor::TopRight, {-20, 20}, {88, 88},
                                        call(qm, &QuestManager::PauseMenu))));
@@ -101,7 +102,8 @@ void buildPanels(QuestManager* qm, eng::Scene& s) {
 
   eng::GameObject* pause = box(top, "pauseWindow");
   qm->PauseText = UiKit::text(pause, "PauseText", "", Anchor::Top, {0, 40}, {700, 100})
-                      ->getComponent<eng::Text>()->ref<eng::Text>();
+                      ->getComponent<eng::Text>()
+                      ->ref<eng::Text>();
   UiKit::button(pause, "Resume", "Resume", Anchor::Bottom, {0, -40}, {200, 88},
                 call(qm, &QuestManager::Resume));
   qm->pauseWindow = ref(pause);
@@ -116,8 +118,7 @@ void buildPanels(QuestManager* qm, eng::Scene& s) {
   eng::GameObject* over = box(top, "gameOver");
   UiKit::button(over, "Restart", "Retry", Anchor::Bottom, {-150, -40}, {200, 88},
                 call(qm, &QuestManager::Restart));
-  UiKit::button(over, "Home", "Home", Anchor::Bottom, {150, -40}, {200, 88},
-                call(qm, &QuestManager::Home));
+  UiKit::button(over, "Home", "Home", Anchor::Bottom, {150, -40}, {200, 88}, call(qm, &QuestManager::Home));
   qm->gameOver = ref(over);
 
   eng::GameObject* skip = box(top, "SkipWindow");
@@ -135,9 +136,11 @@ void buildPanels(QuestManager* qm, eng::Scene& s) {
                 call(qm, &QuestManager::CloseInfoPanel));
   qm->questInfoPanel = ref(questInfo);
 
-  eng::GameObject* notify = hidden(UiKit::panel(top, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 100}, {}));
+  eng::GameObject* notify =
+      hidden(UiKit::panel(top, "NotifyPanel", Anchor::Bottom, {0, -20}, {900, 100}, {}));
   qm->NotifyText = UiKit::text(notify, "NotifyText", "", Anchor::Center, {}, {900, 100})
-                       ->getComponent<eng::Text>()->ref<eng::Text>();
+                       ->getComponent<eng::Text>()
+                       ->ref<eng::Text>();
   qm->NotifyPanel = ref(notify);
 
   eng::GameObject* complete = UiKit::panel(top, "gameOverPanel", Anchor::Center, {}, {600, 200}, {});
@@ -149,7 +152,8 @@ void buildPanels(QuestManager* qm, eng::Scene& s) {
   qm->gameOverPanel = ref(complete);
 
   qm->countdownDisplay = hidden(UiKit::text(top, "countdownDisplay", "", Anchor::Center, {}, {300, 200}))
-                             ->getComponent<eng::Text>()->ref<eng::Text>();
+                             ->getComponent<eng::Text>()
+                             ->ref<eng::Text>();
   qm->questiontutorial = ref(hidden(UiKit::panel(top, "questiontutorial", Anchor::Center, {}, {}, {})));
 }
 

@@ -34,11 +34,10 @@ struct UpdateCase {
 
 TEST_F(Progress, UpdateLevelRaisesTheSelectedCategoryOrQuest) {
   const UpdateCase cases[] = {
-      {"", 0, 3, 6, "Quest", 7, 7, true},        // no category: Quest = finished + 1
-      {"", 0, 9, 6, "Quest", 7, 9, false},       // SavedQuest only rises
+      {"", 0, 3, 6, "Quest", 7, 7, true},          // no category: Quest = finished + 1
+      {"", 0, 9, 6, "Quest", 7, 9, false},         // SavedQuest only rises
       {"school", 3, 2, 11, "school", 4, 4, true},  // whatever level was played
-      {"sport", 0, 5, 0, "sport", 1, 5, false},
-      {"archer", 7, 7, 2, "archer", 8, 8, true},
+      {"sport", 0, 5, 0, "sport", 1, 5, false},   {"archer", 7, 7, 2, "archer", 8, 8, true},
   };
   for (const auto& c : cases) {
     engine.prefs().deleteAll();
@@ -69,12 +68,12 @@ TEST_F(Progress, CountersNeverPassTheLastLevelHoweverOftenItIsReplayed) {
     int expectKey, expectSaved;
   };
   const Case cases[] = {
-      {"school", 27, 27, 26, "school", 27, 27},     // replaying the last level
-      {"school", 26, 26, 26, "school", 27, 27},     // winning it opens the end
-      {"sport", 99999, 40, 3, "sport", 27, 40},     // an edited save: held at 27, nothing raised
-      {"archer", -5, 0, 1, "archer", 1, 1},         // below 0 counts as 0
+      {"school", 27, 27, 26, "school", 27, 27},  // replaying the last level
+      {"school", 26, 26, 26, "school", 27, 27},  // winning it opens the end
+      {"sport", 99999, 40, 3, "sport", 27, 40},  // an edited save: held at 27, nothing raised
+      {"archer", -5, 0, 1, "archer", 1, 1},      // below 0 counts as 0
       {"", 0, 27, 26, "Quest", 27, 27},
-      {"", 0, 0, 2147483647, "Quest", 27, 27},      // no wrap past the int range
+      {"", 0, 0, 2147483647, "Quest", 27, 27},  // no wrap past the int range
   };
   for (const auto& c : cases) {
     engine.prefs().deleteAll();

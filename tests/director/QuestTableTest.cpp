@@ -70,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NumericTarget",
                 R"({"quests":[{"level":0,"statement":"x","targets":[{"target":3,"amount":1}]}]})",
                 "quests.json: row 0: target 0: 'target' must be text"},
-        BadCase{"FlagNotBool",
-                R"({"quests":[{"level":0,"statement":"x","kill":"yes","targets":[{"target":"S","amount":1}]}]})",
-                "quests.json: row 0: 'kill' must be true or false"}),
+        BadCase{
+            "FlagNotBool",
+            R"({"quests":[{"level":0,"statement":"x","kill":"yes","targets":[{"target":"S","amount":1}]}]})",
+            "quests.json: row 0: 'kill' must be true or false"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuestTableFile, MissingFileIsNamed) {

@@ -17,9 +17,9 @@ TEST(SavedNumbers, CoinsStayWithinZeroAndTheLargestWholeNumber) {
   const Case cases[] = {
       {2147483600, 100, INT_MAX},  // a win on a full purse
       {INT_MAX, 200, INT_MAX},
-      {500, -300, 200},            // a purchase
-      {100, -300, 0},              // never below zero
-      {-50, 100, 100},             // a negative save counts as no coins
+      {500, -300, 200},  // a purchase
+      {100, -300, 0},    // never below zero
+      {-50, 100, 100},   // a negative save counts as no coins
       {0, INT_MIN, 0},
   };
   for (const auto& c : cases) {

@@ -81,13 +81,13 @@ TEST_P(SuccessProgress, NextButtonStoresProgressAndLoadsLevelSelection) {
   EXPECT_DOUBLE_EQ(timeScale(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SuccessProgress,
-    ::testing::Values(ProgressCase{"NoCategory", "", 0, 4, 5, 0, 5},
-                      ProgressCase{"SchoolCounterRisesWhateverLevel", "school", 3, 9, 10, 4, 4},
-                      ProgressCase{"SportCounter", "sport", 0, 11, 12, 1, 1},
-                      ProgressCase{"LastLevelStores27", "", 0, 26, 27, 0, 27}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SuccessProgress,
+                         ::testing::Values(ProgressCase{"NoCategory", "", 0, 4, 5, 0, 5},
+                                           ProgressCase{"SchoolCounterRisesWhateverLevel", "school", 3, 9, 10,
+                                                        4, 4},
+                                           ProgressCase{"SportCounter", "sport", 0, 11, 12, 1, 1},
+                                           ProgressCase{"LastLevelStores27", "", 0, 26, 27, 0, 27}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SuccessFlow, HomeSuccessStoresTheSameProgressAndEndsInTheMainMenu) {
   startPlay(7);

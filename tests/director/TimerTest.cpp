@@ -13,9 +13,9 @@ struct FormatCase {
 };
 
 TEST(TimerDisplay, MinutesAndSecondsRoundHalfToEvenAndCarrySixty) {
-  const FormatCase cases[] = {{120, "02:00"}, {90, "01:30"}, {89.4f, "01:29"}, {59.6f, "01:00"},
-                              {59.4f, "00:59"}, {0.5f, "00:00"}, {1.5f, "00:02"}, {2.5f, "00:02"},
-                              {0.4f, "00:00"}, {0, "00:00"},     {600, "10:00"}};
+  const FormatCase cases[] = {{120, "02:00"},   {90, "01:30"},   {89.4f, "01:29"}, {59.6f, "01:00"},
+                              {59.4f, "00:59"}, {0.5f, "00:00"}, {1.5f, "00:02"},  {2.5f, "00:02"},
+                              {0.4f, "00:00"},  {0, "00:00"},    {600, "10:00"}};
   for (const auto& c : cases) EXPECT_EQ(QuestManager::formatTime(c.seconds), c.shown) << c.seconds;
 }
 

@@ -13,8 +13,7 @@
 namespace fe {
 
 FrontEndTest::FrontEndTest() {
-  dir = std::filesystem::temp_directory_path() /
-        ("quillora-fe-" + std::to_string(std::random_device{}()));
+  dir = std::filesystem::temp_directory_path() / ("quillora-fe-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   boot();
 }

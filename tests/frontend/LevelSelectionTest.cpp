@@ -3,6 +3,7 @@
 #include "FrontEndFixture.h"
 
 #include "director/CategorySelection.h"
+#include "director/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "frontend/CLManager.h"
-#include "director/SceneNames.h"
 #include "scenes/frontend/LevelSelectionScene.h"
 
 namespace fe {
@@ -18,8 +18,12 @@ namespace {
 
 class LevelSelection : public FrontEndTest {
  protected:
-  eng::GameObject* icon(const std::string& panel, int i) { return object("setLevel" + panel + std::to_string(i)); }
-  bool open(const std::string& panel, int i) { return icon(panel, i)->getComponent<eng::Button>()->interactable; }
+  eng::GameObject* icon(const std::string& panel, int i) {
+    return object("setLevel" + panel + std::to_string(i));
+  }
+  bool open(const std::string& panel, int i) {
+    return icon(panel, i)->getComponent<eng::Button>()->interactable;
+  }
   bool animated(const std::string& panel, int i) {
     return icon(panel, i)->findChild("Highlight")->getComponent<eng::Animator>()->enabled();
   }
@@ -40,7 +44,11 @@ TEST_F(LevelSelection, FreeModeOpensOnceQuestIsAboveEight) {
     int quest;
     const char* lock;  // null: absent
     bool open;
-  } cases[] = {{0, nullptr, false}, {8, nullptr, false}, {9, nullptr, true}, {0, "unlocked", true}, {3, "locked", false}};
+  } cases[] = {{0, nullptr, false},
+               {8, nullptr, false},
+               {9, nullptr, true},
+               {0, "unlocked", true},
+               {3, "locked", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quest);
     engine->prefs().deleteAll();

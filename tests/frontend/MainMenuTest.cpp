@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "director/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "frontend/mainmenu.h"
-#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

@@ -4,10 +4,11 @@
 
 #include "director/PlayerSelection.h"
 #include "director/PupilMaterial.h"
-#include "engine/model/ModelInstance.h"
-#include "engine/core/Scene.h"
+#include "director/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/model/ModelInstance.h"
 #include "engine/platform/Advertising.h"
 #include "engine/ui/Image.h"
 #include "frontend/ClassSelection.h"
@@ -15,7 +16,6 @@
 #include "frontend/PlayerOutfit.h"
 #include "frontend/gameplay.h"
 #include "frontend/loadingscene.h"
-#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

@@ -2,11 +2,11 @@
 // notice on the first launch only, and the loading bar that reveals the menu.
 #include "FrontEndFixture.h"
 
+#include "director/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Application.h"
 #include "frontend/LoadingOnMainMenu.h"
-#include "director/SceneNames.h"
 
 namespace fe {
 namespace {

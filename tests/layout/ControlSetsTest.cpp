@@ -8,13 +8,13 @@
 
 #include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/ControlLayout.h"
 #include "scenes/level/ControlSets.h"
 
@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "controls.json: \"groups\" is missing or not an object"},
         BadTable{"GroupNotAList", R"({"groups": {"walk": 3}, "activities": {}, "levels": []})",
                  "controls.json: groups \"walk\" is not a list of names"},
-        BadTable{"UnknownGroup",
-                 R"({"groups": {}, "activities": {"walking": ["fly"]}, "levels": []})",
+        BadTable{"UnknownGroup", R"({"groups": {}, "activities": {"walking": ["fly"]}, "levels": []})",
                  "controls.json: activity \"walking\" names unknown group \"fly\""},
         BadTable{"UnknownActivity",
                  R"({"groups": {}, "activities": {"walking": []}, "levels": ["walking", "quiz"]})",
@@ -116,7 +115,8 @@ TEST_P(LevelControls, OnlyTheActivitysControlsShowAndNoneOverAnEndPanel) {
   qm->GameOver();
   engine.runSeconds(4);
   ASSERT_TRUE(qm->gameOver->activeInHierarchy());
-  for (const std::string& name : allowed) EXPECT_FALSE(visible(engine, name)) << name << " shows over the panel";
+  for (const std::string& name : allowed)
+    EXPECT_FALSE(visible(engine, name)) << name << " shows over the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelControls, ::testing::Values(2, 9, 10, 11, 13, 14, 15),

@@ -28,7 +28,8 @@ const eng::TextMetrics& fontMetrics() {
     const std::filesystem::path root = game::AssetsRoot::find();
     std::optional<eng::Skin> skin = eng::Skin::load(root / eng::Skin::kFile, error);
     if (!skin) skin.emplace();
-    return eng::TextCache(skin->fontFile(root).string(), [](const std::string&) {}, (root / skin->boldFont()).string());
+    return eng::TextCache(
+        skin->fontFile(root).string(), [](const std::string&) {}, (root / skin->boldFont()).string());
   }();
   static const eng::TextMetrics metrics{
       [](const std::string& t, int px, int w, int h, bool bold) { return cache.fit(t, px, w, h, bold); },
@@ -54,7 +55,8 @@ const std::vector<std::string>& contentTexts() {
       if (j.is_structured())
         for (const auto& item : j) gather(item);
     };
-    for (const char* file : {"questions.json", "pictures.json", "formulas.json", "story.json", "speakers.json", "quests.json"})
+    for (const char* file :
+         {"questions.json", "pictures.json", "formulas.json", "story.json", "speakers.json", "quests.json"})
       if (std::optional<std::string> text = eng::readTextFile(game::AssetsRoot::dataFile(file)))
         gather(nlohmann::json::parse(*text, nullptr, false));
     return out;
@@ -75,7 +77,8 @@ std::vector<std::string> untranslated(const eng::Scene& scene) {
   std::vector<std::string> out;
   for (const eng::LayoutElement& e : eng::LayoutDump::elements(scene))
     for (const eng::Text* t : e.object->getComponents<eng::Text>())
-      if (t->enabled() && t->color.a > 0 && hasLetters(game::UiStrings::unmarked(t->text)) && !fromContent(t->text))
+      if (t->enabled() && t->color.a > 0 && hasLetters(game::UiStrings::unmarked(t->text)) &&
+          !fromContent(t->text))
         out.push_back("text \"" + e.name + "\" '" + t->text + "' is not in the strings table");
   return out;
 }

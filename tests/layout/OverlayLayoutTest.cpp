@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "tests/layout/LongStrings.h"
 #include "tests/support/Clicks.h"
 

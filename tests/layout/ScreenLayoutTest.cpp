@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/bot/Autoplay.h"
+#include "director/SceneNames.h"
 #include "director/UiStrings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -26,7 +27,6 @@
 #include "engine/render/LayoutDump.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "tests/layout/LongStrings.h"
 
 namespace {
@@ -48,7 +48,8 @@ constexpr double kSampleEvery = 0.25;
 // each once, with the scene and the time it first appeared.
 class LayoutWalk {
  public:
-  explicit LayoutWalk(const Aspect& a, Strings strings = Strings::Shipped) : engine_(config(a)), strings_(strings) {
+  explicit LayoutWalk(const Aspect& a, Strings strings = Strings::Shipped)
+      : engine_(config(a)), strings_(strings) {
     engine_.service<eng::UiSystem>();
     if (strings == Strings::Long) engine_.service<game::UiStrings>().setMode(game::UiStrings::Mode::Long);
     scenes::registerGameScenes(engine_);
@@ -124,7 +125,9 @@ struct SceneCase {
   Strings strings = Strings::Shipped;
 };
 
-void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene << " at " << c.aspect.name << said(c.strings); }
+void PrintTo(const SceneCase& c, std::ostream* out) {
+  *out << c.scene << " at " << c.aspect.name << said(c.strings);
+}
 
 class SceneLayout : public ::testing::TestWithParam<SceneCase> {};
 
@@ -134,8 +137,8 @@ TEST_P(SceneLayout, EveryPressableElementIsFingerSizedOnScreenAndApart) {
   walk.run(6);  // as it opens, with nobody touching it
   walk.bot(Goal::Win);
   walk.run(40);  // and on through the screens the bot opens from it
-  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name << said(GetParam().strings)
-                            << ":\n"
+  EXPECT_TRUE(walk.clean()) << GetParam().scene << " at " << GetParam().aspect.name
+                            << said(GetParam().strings) << ":\n"
                             << walk.report();
 }
 
@@ -148,11 +151,9 @@ std::vector<SceneCase> sceneCases() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontEnd, SceneLayout, ::testing::ValuesIn(sceneCases()),
-                         [](const auto& info) {
-                           return caseName(info.param.scene) + "_" + info.param.aspect.name +
-                                  suffix(info.param.strings);
-                         });
+INSTANTIATE_TEST_SUITE_P(FrontEnd, SceneLayout, ::testing::ValuesIn(sceneCases()), [](const auto& info) {
+  return caseName(info.param.scene) + "_" + info.param.aspect.name + suffix(info.param.strings);
+});
 
 // --- Levels, from the intro to the end panel ---
 

@@ -24,12 +24,11 @@ using scenes::level::UiKit;
 float width(const std::string& line, int px) { return float(line.size()) * float(px) * 0.5f; }
 float lineHeight(int px) { return float(px) * 1.2f; }
 
-const eng::TextMetrics kMetrics{
-    [](const std::string& t, int px, int w, int h, bool) {
-      return eng::TextLayout::fit(t, px, float(w), float(h), width, lineHeight);
-    },
-    [](const std::string& line, int px, bool) { return width(line, px); },
-    [](int px, bool) { return lineHeight(px); }};
+const eng::TextMetrics kMetrics{[](const std::string& t, int px, int w, int h, bool) {
+                                  return eng::TextLayout::fit(t, px, float(w), float(h), width, lineHeight);
+                                },
+                                [](const std::string& line, int px, bool) { return width(line, px); },
+                                [](int px, bool) { return lineHeight(px); }};
 
 struct Case {
   const char* name;
@@ -40,13 +39,20 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
-    {"FitsItsBox", [](eng::GameObject* c) { UiKit::text(c, "Title", "Hello there", Anchor::Center, {}, {400, 60}, 28); },
+    {"FitsItsBox",
+     [](eng::GameObject* c) {
+       UiKit::text(c, "Title", "Hello there", Anchor::Center, {}, {400, 60}, 28);
+     },
      ""},
     {"ShrinksBelowReadable",
-     [](eng::GameObject* c) { UiKit::text(c, "Tab", "Wardrobes", Anchor::Center, {}, {60, 60}, 28); },
+     [](eng::GameObject* c) {
+       UiKit::text(c, "Tab", "Wardrobes", Anchor::Center, {}, {60, 60}, 28);
+     },
      "text \"Tab\" 'Wardrobes' shrinks to 13, under 14"},
     {"OverflowsEvenAtItsSmallest",
-     [](eng::GameObject* c) { UiKit::text(c, "Story", "one two three four five six", Anchor::Center, {}, {40, 20}, 28); },
+     [](eng::GameObject* c) {
+       UiKit::text(c, "Story", "one two three four five six", Anchor::Center, {}, {40, 20}, 28);
+     },
      "text \"Story\" 'one two three four five six' does not fit its 40x20 box"},
     {"RunsIntoAnotherText",
      [](eng::GameObject* c) {
@@ -61,7 +67,10 @@ const Case kCases[] = {
      },
      "text \"Hint\" runs into button \"Down\""},
     {"ItsOwnButtonsCaptionIsNoClash",
-     [](eng::GameObject* c) { UiKit::button(c, "Play", "Play", Anchor::Center, {}, {200, 88}, [] {}); }, ""},
+     [](eng::GameObject* c) {
+       UiKit::button(c, "Play", "Play", Anchor::Center, {}, {200, 88}, [] {});
+     },
+     ""},
     {"HiddenUnderABoxAboveIsNotSeen",
      [](eng::GameObject* c) {
        UiKit::text(c, "Left", "Goals needed", Anchor::Center, {-60, 0}, {300, 40}, 28);

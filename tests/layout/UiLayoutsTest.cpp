@@ -36,16 +36,19 @@ TEST(UiLayoutsTable, RefusesAMalformedEntryNamingIt) {
       {"{\"hud\": 3}", "l.json: screen 'hud' is not an object of elements"},
       {"{\"hud\": {\"Pause\": 3}}", "l.json: hud/Pause is not an object of anchor, at and size"},
       {"{\"hud\": {\"Pause\": {\"anchor\": \"Middle\"}}}", "l.json: hud/Pause needs an anchor: TopLeft,"},
-      {"{\"hud\": {\"Pause\": {\"anchor\": \"Top\", \"at\": [1]}}}", "l.json: hud/Pause has an 'at' that is not two numbers"},
+      {"{\"hud\": {\"Pause\": {\"anchor\": \"Top\", \"at\": [1]}}}",
+       "l.json: hud/Pause has an 'at' that is not two numbers"},
       {"{\"hud\": {\"Pause\": {\"anchor\": \"Top\", \"size\": [-1, 2]}}}",
        "l.json: hud/Pause has a 'size' that is not two numbers of 0 or more"},
-      {"{\"hud\": {\"Pause\": {\"anchor\": \"Top\", \"where\": 1}}}", "l.json: hud/Pause has an unknown field 'where'"},
+      {"{\"hud\": {\"Pause\": {\"anchor\": \"Top\", \"where\": 1}}}",
+       "l.json: hud/Pause has an unknown field 'where'"},
   };
   for (const Case& c : cases) {
     const std::string error = UiLayouts::parse(c.text, "l.json").error;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " -> " << error;
   }
-  UiLayouts::Table good = UiLayouts::parse("{\"a\": {\"B\": {\"anchor\": \"Bottom\", \"at\": [0, -30], \"size\": [220, 88]}}}", "l.json");
+  UiLayouts::Table good = UiLayouts::parse(
+      "{\"a\": {\"B\": {\"anchor\": \"Bottom\", \"at\": [0, -30], \"size\": [220, 88]}}}", "l.json");
   ASSERT_TRUE(good.ok()) << good.error;
   EXPECT_EQ(good.screens.at("a").at("B").position.y, -30);
 }

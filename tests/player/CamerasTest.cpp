@@ -12,8 +12,8 @@
 #include "engine/kits/FollowCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "player/LockMouseC.h"
 #include "player/MetroidCamera.h"
 #include "player/MianMenuCameraScript.h"
@@ -90,17 +90,19 @@ TEST_F(SideCamera, CrossedLimitsAreSwappedWithTheirMessages) {
   side->ActivateLimits(10, 0, 0, 5);
   EXPECT_EQ(side->limitLeft, 0);
   EXPECT_EQ(side->limitRight, 10);
-  EXPECT_TRUE(wasLogged(
-      "You have set the limitLeft (10) to a higher number than limitRight (0). This makes no sense as it puts "
-      "the left limit to the right of the right limit."));
+  EXPECT_TRUE(
+      wasLogged("You have set the limitLeft (10) to a higher number than limitRight (0). This makes no sense "
+                "as it puts "
+                "the left limit to the right of the right limit."));
   EXPECT_TRUE(wasLogged("I'm correcting this for you, but please make sure the left limit is to the left"));
   EXPECT_FALSE(wasLogged("limitBottom"));
   side->ActivateLimits(0, 1, 4, -2);
   EXPECT_EQ(side->limitBottom, -2);
   EXPECT_EQ(side->limitTop, 4);
-  EXPECT_TRUE(wasLogged(
-      "You have set the limitBottom (4) to a higher number than limitTop (-2). This makes no sense as the top "
-      "has to be higher than the bottom."));
+  EXPECT_TRUE(
+      wasLogged("You have set the limitBottom (4) to a higher number than limitTop (-2). This makes no sense "
+                "as the top "
+                "has to be higher than the bottom."));
   EXPECT_TRUE(wasLogged("please make sure the bottom is under the top next time."));
 }
 

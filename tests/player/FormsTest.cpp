@@ -58,7 +58,7 @@ TEST_F(Forms, TwoFlyCallsBothPlaceTheFormAboveThePupilsLastPosition) {
   forms()->flySetting();
   seconds(0.15);  // the first has run
   flyer()->transform().setPosition({50, 50, 50});
-  seconds(0.1);   // the second places it again
+  seconds(0.1);  // the second places it again
   EXPECT_NEAR(at(flyer()).x, at(pupil()).x, 0.05f);
   EXPECT_NEAR(at(flyer()).y, at(pupil()).y + 10, 0.05f);
 }

@@ -25,8 +25,8 @@ class Goals : public PupilTest {
 TEST_F(Goals, GoalPointReportsSuccessOnceASecondAfterThePupilArrives) {
   load(5);
   qm->startQuest = true;
-  eng::GameObject* goal = scenes::level::PupilWorld::successPoint(engine->scene(), "Goal", nullptr,
-                                                                  {0, 1, 6}, {2, 2, 2});
+  eng::GameObject* goal =
+      scenes::level::PupilWorld::successPoint(engine->scene(), "Goal", nullptr, {0, 1, 6}, {2, 2, 2});
   frames(2);
   stick({0, 1});  // walk into it
   seconds(0.6);
@@ -50,8 +50,9 @@ TEST_F(Goals, GoalPointReportsSuccessOnceASecondAfterThePupilArrives) {
 
 TEST_F(Goals, GoalPointIgnoresOthersAndDoesNothingWithoutADirector) {
   load(5);
-  auto* goal = scenes::level::PupilWorld::successPoint(engine->scene(), "Goal", nullptr, {30, 1, 30},
-                                                       {2, 2, 2})->getComponent<SuccessPoint>();
+  auto* goal =
+      scenes::level::PupilWorld::successPoint(engine->scene(), "Goal", nullptr, {30, 1, 30}, {2, 2, 2})
+          ->getComponent<SuccessPoint>();
   frames(1);
   eng::GameObject* stranger = engine->scene().create("Stranger");
   goal->onTriggerEnter(*stranger);
@@ -90,7 +91,8 @@ TEST_P(RaceGoal, FirstArrivalDecides) {
   auto* rider = opponent->addComponent<Rider>();
   rider->moving = true;
   frames(1);
-  for (const char* tag : GetParam().arrivals) goal->onTriggerEnter(std::string(tag) == "Player" ? *pupil() : *opponent);
+  for (const char* tag : GetParam().arrivals)
+    goal->onTriggerEnter(std::string(tag) == "Player" ? *pupil() : *opponent);
   seconds(1.2);
   EXPECT_EQ(reports() == 1, GetParam().success);
   EXPECT_EQ(engine->log().count("Gameover"), GetParam().failure ? 1u : 0u);
@@ -129,12 +131,14 @@ TEST_F(Chase, PickupsAppearOneAtATimeWithTheArrowPointingAtThem) {
   EXPECT_EQ(pickup(), nullptr);
   seconds(0.2);
   ASSERT_NE(pickup(), nullptr);
-  EXPECT_TRUE(eng::nearlyEqual(pickup()->transform().position(), chase->positions[0]->transform().position()));
+  EXPECT_TRUE(
+      eng::nearlyEqual(pickup()->transform().position(), chase->positions[0]->transform().position()));
   EXPECT_EQ(chase->counter, 1);
   for (int next = 1; next < 3; ++next) {
     collect();
     ASSERT_NE(pickup(), nullptr);
-    EXPECT_TRUE(eng::nearlyEqual(pickup()->transform().position(), chase->positions[size_t(next)]->transform().position()));
+    EXPECT_TRUE(eng::nearlyEqual(pickup()->transform().position(),
+                                 chase->positions[size_t(next)]->transform().position()));
   }
   EXPECT_EQ(amountOf("Meat"), 1);
   const eng::Quat aim = qm->arrow[0]->transform().rotation();

@@ -150,8 +150,8 @@ TEST_F(InputController, SprintSwapsItsButtonsAndTheSpeedMode) {
 struct StickCase {
   float x;
   bool sprinting;
-  bool run;      // "run" after the move
-  float speed;   // animation speed after the move (starts at 0.25)
+  bool run;     // "run" after the move
+  float speed;  // animation speed after the move (starts at 0.25)
   friend std::ostream& operator<<(std::ostream& os, const StickCase& c) {
     return os << "stick at " << (c.x < 0 ? "minus " : "") << std::abs(c.x)
               << (c.sprinting ? " sprinting" : " walking");
@@ -171,16 +171,13 @@ TEST_P(WalkingAnimation, HorizontalValueBandsDecideRunAndSpeed) {
   EXPECT_FLOAT_EQ(anim()->speed(), c.speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WalkingAnimation,
-                         ::testing::Values(StickCase{-1.0f, false, false, 0.25f},
-                                           StickCase{-0.1f, false, false, 0.25f},
-                                           StickCase{-0.5f, false, true, 1.0f},
-                                           StickCase{0.5f, false, true, 0.25f},
-                                           StickCase{0.0f, false, true, 0.25f},
-                                           StickCase{-0.5f, true, true, 1.5f},
-                                           StickCase{0.5f, true, true, 1.5f},
-                                           StickCase{-1.0f, true, false, 0.25f}),
-                         qtest::ByPrinted{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, WalkingAnimation,
+    ::testing::Values(StickCase{-1.0f, false, false, 0.25f}, StickCase{-0.1f, false, false, 0.25f},
+                      StickCase{-0.5f, false, true, 1.0f}, StickCase{0.5f, false, true, 0.25f},
+                      StickCase{0.0f, false, true, 0.25f}, StickCase{-0.5f, true, true, 1.5f},
+                      StickCase{0.5f, true, true, 1.5f}, StickCase{-1.0f, true, false, 0.25f}),
+    qtest::ByPrinted{});
 
 TEST_F(InputController, ReleasingTheStickClearsRunEvenAfterAMoveDuringTheJumpLockOut) {
   stick({0.5f, 1});

@@ -1,6 +1,7 @@
 #include "PupilFixture.h"
 
 #include "director/Quests.h"
+#include "director/SceneNames.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/kits/FollowCamera.h"
@@ -8,7 +9,6 @@
 #include "engine/render/MeshShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/player/PupilRig.h"

@@ -52,7 +52,9 @@ class PupilTest : public ::testing::Test {
   eng::CharacterStatus* status() const { return pupil()->getComponent<eng::CharacterStatus>(); }
   eng::MovementJoystick* joystick() const { return trigger()->Joystick.get(); }
   template <class T>
-  T* onDirector() const { return qm->getComponent<T>(); }
+  T* onDirector() const {
+    return qm->getComponent<T>();
+  }
 
   std::unique_ptr<eng::Engine> engine;
   QuestManager* qm = nullptr;

@@ -119,8 +119,8 @@ TEST(Analytics, EveryReportHasItsExactNameAndValue) {
   a->analytics();
   std::vector<std::string> names;
   for (size_t i = before; i < sink.events().size(); ++i) names.push_back(sink.events()[i].name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Level Failed", "Level Success", "Player Selected2", "Level Play7",
-                                             "Game Play", "Game Exit"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Level Failed", "Level Success", "Player Selected2",
+                                             "Level Play7", "Game Play", "Game Exit"}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(VideoAds, FailedAndSkippedVideosClearTheReward) {
   struct Case {
     eng::AdOutcome outcome;
     const char* line;
-  } cases[] = {{eng::AdOutcome::Failed, "Video failed to show."}, {eng::AdOutcome::Skipped, "Video was skipped."}};
+  } cases[] = {{eng::AdOutcome::Failed, "Video failed to show."},
+               {eng::AdOutcome::Skipped, "Video was skipped."}};
   boot();
   for (const Case& c : cases) {
     prefs().setInt("WatchYes", 1);
@@ -166,9 +167,8 @@ TEST_F(VideoAds, StartingOfflineInitialisesBannersOnceWhenTheNetworkComes) {
 }
 
 TEST_F(VideoAds, AnEmptyGameIdSkipsTheVideoStartUp) {
-  engine.scenes().registerScene("NoId", [](eng::Scene& s) {
-    s.create("AdsManager")->addComponent<game::VideoAdsManager>();
-  });
+  engine.scenes().registerScene(
+      "NoId", [](eng::Scene& s) { s.create("AdsManager")->addComponent<game::VideoAdsManager>(); });
   ASSERT_TRUE(engine.scenes().loadNow("NoId"));
   engine.frame(kDt);
   EXPECT_FALSE(engine.service<game::AdNetworks>().isVideoInitialized());

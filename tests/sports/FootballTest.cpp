@@ -157,10 +157,17 @@ TEST_F(FootballTest, AimButtonsMoveTheMarkerUntilTheirLimits) {
     Op press;
     Op release;
     eng::Vec3 end;  // after holding long enough to reach the limit
-  } cases[] = {{[](FootBallHitPoint& h) { h.RightEnable(); }, [](FootBallHitPoint& h) { h.RightDisable(); }, {8, 1, -3.1f}},
-               {[](FootBallHitPoint& h) { h.LeftEnable(); }, [](FootBallHitPoint& h) { h.LeftDisable(); }, {8, 1, 3.1f}},
-               {[](FootBallHitPoint& h) { h.UpEnable(); }, [](FootBallHitPoint& h) { h.UpDisable(); }, {8, 2.1f, 0}},
-               {[](FootBallHitPoint& h) { h.DownEnable(); }, [](FootBallHitPoint& h) { h.DownDisable(); }, {8, 0.2f, 0}}};
+  } cases[] = {
+      {[](FootBallHitPoint& h) { h.RightEnable(); },
+       [](FootBallHitPoint& h) { h.RightDisable(); },
+       {8, 1, -3.1f}},
+      {[](FootBallHitPoint& h) { h.LeftEnable(); },
+       [](FootBallHitPoint& h) { h.LeftDisable(); },
+       {8, 1, 3.1f}},
+      {[](FootBallHitPoint& h) { h.UpEnable(); }, [](FootBallHitPoint& h) { h.UpDisable(); }, {8, 2.1f, 0}},
+      {[](FootBallHitPoint& h) { h.DownEnable(); },
+       [](FootBallHitPoint& h) { h.DownDisable(); },
+       {8, 0.2f, 0}}};
   for (const auto& c : cases) {
     marker->transform().setPosition({8, 1, 0});
     c.press(*hp);

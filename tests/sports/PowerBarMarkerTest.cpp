@@ -8,6 +8,7 @@
 #include <string>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 

@@ -27,8 +27,7 @@ class SportsFixture : public ::testing::Test {
 
   // The director's object, with the level's targets (every level gets the same row).
   void buildDirector(const Targets& targets = {{"Success", 1}});
-  eng::GameObject* object(const std::string& name, eng::GameObject* parent = nullptr,
-                          eng::Vec3 at = {});
+  eng::GameObject* object(const std::string& name, eng::GameObject* parent = nullptr, eng::Vec3 at = {});
   void frames(int n) { engine.runFrames(n, kDt); }
   void seconds(double s) { engine.runSeconds(s, kDt); }
   // What is left of a target, -1 when the level has no such target.

@@ -39,7 +39,8 @@ class SwimmingTest : public SportsFixture {
     swim->RightButton = object("Right")->ref();
     swim->JumpButton = object("Jump")->ref();
     swim->Turnimage = object("Turn")->ref();
-    for (auto& b : {swim->LeftButton, swim->RightButton, swim->JumpButton, swim->Turnimage}) b->setActive(false);
+    for (auto& b : {swim->LeftButton, swim->RightButton, swim->JumpButton, swim->Turnimage})
+      b->setActive(false);
     for (int i = 0; i < 4; ++i) swim->CountText.push_back(object("Count" + std::to_string(i))->ref());
     eng::GameObject* rival = object("Rival", nullptr, {0, 1, 3});
     ai = rival->addComponent<game::AiSwimming>();
@@ -145,7 +146,7 @@ TEST_F(SwimmingTest, AtTheWallOnlyALeftLevelLongHighSwipeTurns) {
   EXPECT_TRUE(shown(swim->Turnimage));
   EXPECT_TRUE(swipe->allowSwipe);
   struct Case {
-    eng::Vec2 from, to;  // screen pixels, y down on a 720 high screen
+    eng::Vec2 from, to;                      // screen pixels, y down on a 720 high screen
   } refused[] = {{{600, 200}, {900, 200}},   // rightward
                  {{600, 200}, {560, 100}},   // steep
                  {{600, 200}, {585, 200}},   // 15 pixels
@@ -168,10 +169,11 @@ TEST_F(SwimmingTest, SwipeThresholdsTable) {
   struct Case {
     eng::Vec2 from, dir;
     bool turns;
-  } cases[] = {{{0, 251}, {-1, 0}, true},      {{0, 250}, {-1, 0}, false},
-               {{0, 400}, {1, 0}, false},      {{0, 400}, {-0.87f, 0.49f}, true},
+  } cases[] = {{{0, 251}, {-1, 0}, true},          {{0, 250}, {-1, 0}, false},
+               {{0, 400}, {1, 0}, false},          {{0, 400}, {-0.87f, 0.49f}, true},
                {{0, 400}, {-0.86f, 0.51f}, false}, {{0, 400}, {-0.87f, -0.49f}, true}};
-  for (const Case& c : cases) EXPECT_EQ(SwipeManager::isTurn(c.from, c.dir), c.turns) << c.from.y << " " << c.dir.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(SwipeManager::isTurn(c.from, c.dir), c.turns) << c.from.y << " " << c.dir.y;
 }
 
 TEST_F(SwimmingTest, AnOpponentFirstIsGameOverEvenWhileThePupilWaitsAtTheWall) {

@@ -72,8 +72,11 @@ TEST_F(ThrowBallTest, LaunchForceDependsOnTheBand) {
     float bar;
     const char* line;
     bool strongUp, strongSide;
-  } cases[] = {{0.4f, "right", false, false}, {0.6f, "right", false, false}, {0.5f, "right", false, false},
-               {0.61f, "wrong", true, false}, {0.39f, "wrong", false, true}};
+  } cases[] = {{0.4f, "right", false, false},
+               {0.6f, "right", false, false},
+               {0.5f, "right", false, false},
+               {0.61f, "wrong", true, false},
+               {0.39f, "wrong", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bar);
     TearDown();

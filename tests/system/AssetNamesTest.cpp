@@ -22,6 +22,7 @@
 #include "director/AssetsRoot.h"
 #include "director/PlaceMusic.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavInfo.h"
@@ -37,7 +38,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "sports/BallKick.h"
 #include "sports/FPSSports.h"
 #include "sports/Running.h"
@@ -275,8 +275,8 @@ TEST(PlaceMusic, EachLevelStartsItsPlacesLoopAndTheMenuItsOwn) {
         EXPECT_EQ(loopPlayed(g.engine, t.loopOfPlace(other)), nullptr) << other;
       }
   }
-  for (const char* scene : {scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
-                            scenes::kClassSelection}) {
+  for (const char* scene :
+       {scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection, scenes::kClassSelection}) {
     Game menu;
     ASSERT_TRUE(menu.engine.scenes().loadNow(scene));
     menu.run(0.5);
@@ -289,8 +289,7 @@ TEST(PlaceMusic, AMalformedTableIsOneLineNamingTheEntry) {
     const char* text;
     const char* says;
   };
-  for (Case c : {Case{"[", "not a JSON object"},
-                 Case{R"({"levels": ["a"]})", "'loops'"},
+  for (Case c : {Case{"[", "not a JSON object"}, Case{R"({"levels": ["a"]})", "'loops'"},
                  Case{R"({"loops": {"a": 3}, "levels": ["a"]})", "place 'a'"},
                  Case{R"({"loops": {"a": "x"}, "levels": ["a", "b"]})", "level 1"},
                  Case{R"({"loops": {"a": "x"}})", "'levels'"}}) {

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "director/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,6 @@
 #include "engine/model/ModelMotion.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ std::string nameOf(const testing::TestParamInfo<SceneCase>& info) {
 
 TEST_P(CharacterModels, EveryModelTheSceneNamesLoads) {
   load();
-  for (const std::string& line : engine.log().lines()) EXPECT_EQ(line.find("Model not loaded"), std::string::npos) << line;
+  for (const std::string& line : engine.log().lines())
+    EXPECT_EQ(line.find("Model not loaded"), std::string::npos) << line;
   EXPECT_FALSE(engine.log().contains("Animation table not loaded"));
 }
 
@@ -68,8 +69,8 @@ TEST_P(CharacterModels, EveryStateAFigureCanBeInHasAClipInTheTableAndTheModel) {
       EXPECT_TRUE(table.covers(n)) << a->gameObject().name() << ": no clip for \"" << n << "\"";
       for (const eng::ClipRule& r : table.rules) {
         if (r.when == n && inst && inst->model) {
-          EXPECT_TRUE(inst->model->findClip(r.clip))
-              << inst->model->source << " (" << a->gameObject().name() << ") has no clip \"" << r.clip << "\"";
+          EXPECT_TRUE(inst->model->findClip(r.clip)) << inst->model->source << " (" << a->gameObject().name()
+                                                     << ") has no clip \"" << r.clip << "\"";
         }
       }
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cutscenes/WaypointMover.h"
+#include "director/SceneNames.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 

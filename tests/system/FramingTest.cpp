@@ -14,6 +14,7 @@
 #include "activities/ChemistryPracticle.h"
 #include "activities/TouchObjects.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/TeacherCast.h"
 
 namespace {
@@ -43,12 +43,33 @@ const std::vector<std::string> kBoard{kPupil, "WhiteBoard"};
 const std::vector<std::string> kAlone{kPupil};
 
 const Framing kLevels[] = {
-    {0, kBoard},  {1, kBoard},  {2, kBoard},  {3, kAlone}, {4, {kPupil, "Table|Table22"}},
-    {5, kBoard},  {6, kAlone},  {7, kBoard},  {8, kAlone}, {9, {kPupil, "Ball", "Basket"}, 10},  // the teacher explains the throw first
-    {10, kAlone}, {11, {"FootBall", "GoalMouth", "GoalKeeper"}}, {12, kAlone}, {13, {"ArcherBoard"}},
-    {14, kAlone}, {15, {"ArcherBoard"}}, {16, kBoard}, {17, kAlone}, {18, kBoard}, {19, kBoard},
-    {20, kAlone}, {21, {kPupil, "Table|Table22"}}, {22, kAlone}, {23, kBoard}, {24, kBoard},
-    {25, kBoard}, {26, kBoard},
+    {0, kBoard},
+    {1, kBoard},
+    {2, kBoard},
+    {3, kAlone},
+    {4, {kPupil, "Table|Table22"}},
+    {5, kBoard},
+    {6, kAlone},
+    {7, kBoard},
+    {8, kAlone},
+    {9, {kPupil, "Ball", "Basket"}, 10},  // the teacher explains the throw first
+    {10, kAlone},
+    {11, {"FootBall", "GoalMouth", "GoalKeeper"}},
+    {12, kAlone},
+    {13, {"ArcherBoard"}},
+    {14, kAlone},
+    {15, {"ArcherBoard"}},
+    {16, kBoard},
+    {17, kAlone},
+    {18, kBoard},
+    {19, kBoard},
+    {20, kAlone},
+    {21, {kPupil, "Table|Table22"}},
+    {22, kAlone},
+    {23, kBoard},
+    {24, kBoard},
+    {25, kBoard},
+    {26, kBoard},
 };
 
 class LevelView : public ::testing::TestWithParam<Framing> {
@@ -102,7 +123,9 @@ class LevelView : public ::testing::TestWithParam<Framing> {
   eng::Engine engine;
 };
 
-std::string nameOf(const testing::TestParamInfo<Framing>& info) { return "Level" + std::to_string(info.param.level); }
+std::string nameOf(const testing::TestParamInfo<Framing>& info) {
+  return "Level" + std::to_string(info.param.level);
+}
 
 }  // namespace
 
@@ -118,13 +141,16 @@ TEST_P(LevelView, TheLiveCameraFramesWhatPlayNeeds) {
       bool seen = view->sees(o->transform().position(), kAspect, 0.05f);
       // Every target must be seen; of alternatives, one.
       if (need.find('|') == std::string::npos) {
-        EXPECT_TRUE(seen) << o->name() << " at " << o->transform().position().x << ", " << o->transform().position().y << ", " << o->transform().position().z << " is out of view";
+        EXPECT_TRUE(seen) << o->name() << " at " << o->transform().position().x << ", "
+                          << o->transform().position().y << ", " << o->transform().position().z
+                          << " is out of view";
       }
       any = any || seen;
     }
     const eng::Vec3 f = view->rotation * eng::Vec3::forward();
-    EXPECT_TRUE(any) << need << " is out of view of the camera at " << view->position.x << ", " << view->position.y
-                     << ", " << view->position.z << " looking " << f.x << ", " << f.y << ", " << f.z;
+    EXPECT_TRUE(any) << need << " is out of view of the camera at " << view->position.x << ", "
+                     << view->position.y << ", " << view->position.z << " looking " << f.x << ", " << f.y
+                     << ", " << f.z;
   }
 }
 
@@ -213,7 +239,8 @@ TEST_P(PracticalView, TheBottlesReadOnceTheBenchIsTouched) {
   ASSERT_GE(xs.size(), 2u) << "no bottles on the bench";
   std::sort(xs.begin(), xs.end());
   for (size_t i = 1; i < xs.size(); ++i)
-    EXPECT_GE(xs[i] - xs[i - 1], kLabelWidth) << "bottles " << i - 1 << " and " << i << " are too small to read";
+    EXPECT_GE(xs[i] - xs[i - 1], kLabelWidth)
+        << "bottles " << i - 1 << " and " << i << " are too small to read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Practicals, PracticalView, ::testing::ValuesIn(kPracticals), nameOf);

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/Autoplay.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "app/VirtualPlayer.h"
 #include "app/bot/Autoplay.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Advertising.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST_F(Road, SecondFailureOffersTheSkipAndAWatchedVideoSkipsTheLevel) {
   loseLevel();
   ASSERT_TRUE(shown("Restart")) << "the first failure shows the game-over panel";
   press("Restart");
-  ASSERT_TRUE(runUntil([&] { return engine.scenes().activeName() == scenes::kLevel && shown("infoBoxOk"); }, 60));
+  ASSERT_TRUE(
+      runUntil([&] { return engine.scenes().activeName() == scenes::kLevel && shown("infoBoxOk"); }, 60));
   loseLevel();
   ASSERT_TRUE(shown("watchVideo")) << "the second failure offers the skip first";
   engine.service<eng::Advertising>().scriptOutcome(eng::AdOutcome::Finished);
@@ -63,7 +64,8 @@ TEST_F(Road, SkippedVideoKeepsTheLevelAndHomeGoesToTheMenu) {
   ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
   loseLevel();
   press("Restart");
-  ASSERT_TRUE(runUntil([&] { return engine.scenes().activeName() == scenes::kLevel && shown("infoBoxOk"); }, 60));
+  ASSERT_TRUE(
+      runUntil([&] { return engine.scenes().activeName() == scenes::kLevel && shown("infoBoxOk"); }, 60));
   loseLevel();
   engine.service<eng::Advertising>().scriptOutcome(eng::AdOutcome::Skipped);
   press("watchVideo");

@@ -9,6 +9,7 @@
 
 #include "cutscenes/LevelCutScenes.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -41,10 +41,9 @@ class Intro {
 
   // Which intro a level opens with.
   static int introOf(int level) {
-    static const std::map<int, int> intros{{0, 0},  {1, 2},  {2, 4},  {3, 3},  {4, 5},  {5, 1},
-                                           {6, 7},  {7, 8},  {8, 9},  {9, 10}, {14, 15}, {16, 17},
-                                           {18, 1}, {19, 20}, {21, 22}, {23, 1}, {24, 2},  {25, 6},
-                                           {26, 1}, {13, 14}};
+    static const std::map<int, int> intros{{0, 0},   {1, 2},  {2, 4},  {3, 3},   {4, 5},   {5, 1},  {6, 7},
+                                           {7, 8},   {8, 9},  {9, 10}, {14, 15}, {16, 17}, {18, 1}, {19, 20},
+                                           {21, 22}, {23, 1}, {24, 2}, {25, 6},  {26, 1},  {13, 14}};
     return intros.at(level);
   }
 
@@ -82,9 +81,12 @@ class Intro {
     std::map<std::string, std::string> out;
     std::map<std::string, int> seen;
     for (eng::GameObject* o : engine.scene().allObjects())
-      if (!insideModel(o)) out[o->name() + "#" + std::to_string(seen[o->name()]++)] =
-          std::string(o->activeSelf() ? "self " : "") + (o->activeInHierarchy() ? "on " : "off ") + o->tag();
-    for (eng::Text* t : eng::UiSystem::visibleTexts(engine.scene())) out["text " + t->gameObject().name()] += t->text;
+      if (!insideModel(o))
+        out[o->name() + "#" + std::to_string(seen[o->name()]++)] =
+            std::string(o->activeSelf() ? "self " : "") + (o->activeInHierarchy() ? "on " : "off ") +
+            o->tag();
+    for (eng::Text* t : eng::UiSystem::visibleTexts(engine.scene()))
+      out["text " + t->gameObject().name()] += t->text;
     out["timescale"] = std::to_string(engine.time().timeScale());
     return out;
   }
@@ -113,7 +115,9 @@ TEST_P(StillIntros, TheViewMovesWhileTheIntroRuns) {
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfOneStillView, StillIntros,
                          ::testing::Values(1, 2, 5, 7, 9, 16, 18, 19, 23, 24, 25, 26),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level" + std::to_string(i.param);
+                         });
 
 TEST(IntroSkip, TheFirstTimeATapDoesNotSkipAndTheEndMarksItSeen) {
   Intro g(5);
@@ -162,6 +166,8 @@ TEST_P(SeenIntros, ATapEndsItAsAFullIntroEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SeenIntros, ::testing::Values(0, 3, 4, 5, 13, 14),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level" + std::to_string(i.param);
+                         });
 
 }  // namespace

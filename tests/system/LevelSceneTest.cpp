@@ -9,6 +9,7 @@
 #include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
 #include "director/QuestTable.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "tests/support/Clicks.h"
 
 namespace {

@@ -22,18 +22,23 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kJoints{"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR"};
-const std::vector<std::string> kFace{"EyeL", "EyeR", "BrowL", "BrowR", "Mouth_Smile", "Mouth_Frown", "Mouth_Open"};
+const std::vector<std::string> kFace{"EyeL",        "EyeR",        "BrowL",     "BrowR",
+                                     "Mouth_Smile", "Mouth_Frown", "Mouth_Open"};
 const std::vector<std::string> kOutfit{"Cloth_0", "Cloth_1", "Hair_0", "Hair_1", "Shoes_0", "Shoes_1"};
-const std::vector<std::string> kClips{"idle", "blink", "walk", "run",   "jump",  "fly",   "swim",  "kick", "throw",
-                                      "shoot", "cheer", "clap", "slump", "dance", "strum", "sing", "sit",  "ride"};
-const std::vector<std::string> kLooping{"idle", "walk", "run", "fly", "swim", "cheer",
-                                        "clap", "dance", "strum", "sing", "sit", "ride"};
+const std::vector<std::string> kClips{"idle",  "blink", "walk",  "run",   "jump",  "fly",
+                                      "swim",  "kick",  "throw", "shoot", "cheer", "clap",
+                                      "slump", "dance", "strum", "sing",  "sit",   "ride"};
+const std::vector<std::string> kLooping{"idle", "walk",  "run",   "fly",  "swim", "cheer",
+                                        "clap", "dance", "strum", "sing", "sit",  "ride"};
 
-const std::vector<std::string> kCreatureClips{"idle", "blink", "walk", "run", "jump", "hurt", "slump", "shoot", "cheer"};
+const std::vector<std::string> kCreatureClips{"idle", "blink", "walk",  "run",  "jump",
+                                              "hurt", "slump", "shoot", "cheer"};
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool isCreature(const std::string& name) { return startsWith(name, "robot_") || startsWith(name, "monster_"); }
+bool isCreature(const std::string& name) {
+  return startsWith(name, "robot_") || startsWith(name, "monster_");
+}
 
 bool isCharacter(const std::string& name) {
   return startsWith(name, "pupil_") || startsWith(name, "classmate_") || startsWith(name, "teacher");
@@ -101,8 +106,8 @@ TEST(ModelFiles, CharactersHaveTheirJointsFaceOutfitsAndClips) {
       const eng::ModelClip* clip = m.findClip(c);
       if (!clip) continue;
       for (const eng::ModelChannel& ch : clip->channels) {
-        EXPECT_TRUE(endsWhereItStarts(ch)) << name << ": clip " << c << " ends off its start on "
-                                           << m.nodes[size_t(ch.node)].name;
+        EXPECT_TRUE(endsWhereItStarts(ch))
+            << name << ": clip " << c << " ends off its start on " << m.nodes[size_t(ch.node)].name;
       }
     }
   }
@@ -121,12 +126,14 @@ TEST(ModelFiles, CreaturesHaveTheJointsFaceAndClipsTheyPlay) {
     std::vector<std::string> nodes = kJoints;
     nodes.insert(nodes.end(), kFace.begin(), kFace.end());
     for (const std::string& n : nodes) EXPECT_GE(r.model->findNode(n), 0) << name << " has no node " << n;
-    for (const std::string& c : kCreatureClips) EXPECT_TRUE(r.model->findClip(c)) << name << " has no clip " << c;
+    for (const std::string& c : kCreatureClips)
+      EXPECT_TRUE(r.model->findClip(c)) << name << " has no clip " << c;
   }
   EXPECT_GE(creatures, 2) << "robots and monsters";
   eng::GltfResult heli = eng::loadGltf(eng::assetsRoot() / "models" / "helicopter.glb");
   ASSERT_TRUE(heli.model) << heli.error;
-  for (const char* n : {"Rotor", "TailRotor", "Gun"}) EXPECT_GE(heli.model->findNode(n), 0) << "helicopter has no " << n;
+  for (const char* n : {"Rotor", "TailRotor", "Gun"})
+    EXPECT_GE(heli.model->findNode(n), 0) << "helicopter has no " << n;
 }
 
 TEST(ModelFiles, ACharacterStandsOnItsFeetAndFacesForward) {

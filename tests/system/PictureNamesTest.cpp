@@ -10,6 +10,7 @@
 #include "activities/AnimalGuess.h"
 #include "activities/MultipleChoice.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImageFiles.h"
@@ -20,7 +21,6 @@
 #include "frontend/CLManager.h"
 #include "frontend/PlayerOutfit.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ class PictureNames : public testing::Test {
 };
 
 TEST_F(PictureNames, EveryFrontEndScene) {
-  for (const char* name : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
-                           scenes::kLoading, scenes::kClassSelection}) {
+  for (const char* name : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection,
+                           scenes::kLevelSelection, scenes::kLoading, scenes::kClassSelection}) {
     ASSERT_TRUE(engine.scenes().loadNow(name)) << name;
     engine.runFrames(2);
     expectSceneSprites(name);

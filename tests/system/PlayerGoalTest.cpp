@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "director/AssetsRoot.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,11 +22,9 @@
 #include "engine/ui/UiSystem.h"
 #include "player/PlayerInputControllerC.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/LevelBuild.h"
-#include "director/AssetsRoot.h"
-#include "scenes/level/PlaceData.h"
 #include "scenes/level/LevelScene.h"
+#include "scenes/level/PlaceData.h"
 #include "scenes/level/player/PupilRig.h"
 #include "scenes/level/player/PupilWorld.h"
 #include "tests/support/Clicks.h"

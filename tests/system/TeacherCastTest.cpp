@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "director/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool alone(int teacher) { return teacher == 5 || teacher == 7 || teacher == 10; 
 // Quiz and guessing lessons in the classroom, the rhythm lessons in the music and
 // dance rooms, the ball throw on the court, and levels with no teacher at all.
 const Cast kCasts[] = {
-    {0, 1},  {1, 2},  {2, 1},   {3, 3},   {5, 1},  {6, 7},  {7, 8},   {8, 9},  {9, 10}, {16, 17},
+    {0, 1},   {1, 2},  {2, 1},   {3, 3},  {5, 1},  {6, 7},  {7, 8},  {8, 9},  {9, 10}, {16, 17},
     {17, 18}, {18, 1}, {19, 20}, {23, 1}, {24, 2}, {25, 1}, {26, 1}, {11, 0}, {21, 0},
 };
 

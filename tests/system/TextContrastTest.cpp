@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/UiKit.h"
 
 namespace {
@@ -36,7 +36,8 @@ std::vector<std::string> unreadable(const eng::Scene& scene, const std::string& 
         // A see-through box lets the scene show through the letters.
         if (back.a < 1) out.push_back(where + ": text " + o->name() + " sits on a see-through box");
       } else {
-        ratio = t->outlineColor.a > 0 && t->outlineWidth > 0 ? eng::contrastRatio(t->color, t->outlineColor) : 0;
+        ratio =
+            t->outlineColor.a > 0 && t->outlineWidth > 0 ? eng::contrastRatio(t->color, t->outlineColor) : 0;
         against = "its outline (over the 3D view)";
       }
       if (ratio < 4.5f)
@@ -63,8 +64,8 @@ class TextContrast : public testing::Test {
 };
 
 TEST_F(TextContrast, EveryFrontEndScene) {
-  for (const char* name : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection, scenes::kLevelSelection,
-                           scenes::kLoading, scenes::kClassSelection}) {
+  for (const char* name : {scenes::kLogo, scenes::kMainMenu, scenes::kPlayerSelection,
+                           scenes::kLevelSelection, scenes::kLoading, scenes::kClassSelection}) {
     ASSERT_TRUE(engine.scenes().loadNow(name)) << name;
     engine.runFrames(2);
     expectReadable(name);

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ TEST(ThrowingView, PupilBallAndBasketAreOnScreenWhenThrowingStarts) {
     ASSERT_NE(o, nullptr);
     const eng::Vec3 p = cam->worldToScreenPoint(o->transform().position());
     EXPECT_GT(p.z, 0) << o->name() << " is behind the camera";
-    EXPECT_TRUE(p.x >= 0 && p.x < float(engine.screenWidth()) && p.y >= 0 && p.y < float(engine.screenHeight()))
+    EXPECT_TRUE(p.x >= 0 && p.x < float(engine.screenWidth()) && p.y >= 0 &&
+                p.y < float(engine.screenHeight()))
         << o->name() << " is off the screen at " << p.x << ", " << p.y;
   }
 }

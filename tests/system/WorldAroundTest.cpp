@@ -10,12 +10,12 @@
 
 #include "app/bot/Autoplay.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "world/InfiniteTerrain.h"
 
 namespace {

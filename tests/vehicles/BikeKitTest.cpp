@@ -21,7 +21,9 @@ class BikeControls : public BikeFixture {
     scene.create("Bikecontrolls")->addComponent<BikeKit>();
     frames(2);
   }
-  void hold(const char* button, double seconds) { engine.service<eng::Input>().holdVirtualButton(button, seconds); }
+  void hold(const char* button, double seconds) {
+    engine.service<eng::Input>().holdVirtualButton(button, seconds);
+  }
 };
 
 TEST_F(BikeControls, PedalAndBrakeWriteTheVerticalInput) {

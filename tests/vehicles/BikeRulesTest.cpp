@@ -38,8 +38,8 @@ TEST_P(SteeringLimit, EasesFromTwentyDegreesToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curve, SteeringLimit,
-                         ::testing::Values(Limit{0, 20}, Limit{25, 20 - 19 * 0.15625f}, Limit{50, 10.5f}, Limit{100, 1},
-                                           Limit{150, 1}, Limit{-5, 20}),
+                         ::testing::Values(Limit{0, 20}, Limit{25, 20 - 19 * 0.15625f}, Limit{50, 10.5f},
+                                           Limit{100, 1}, Limit{150, 1}, Limit{-5, 20}),
                          [](const auto& info) { return caseName("Kmh", info.param.kmh); });
 
 // ---- speed rounding ----
@@ -117,12 +117,13 @@ TEST_P(CrashWindow, BothEndsCount) {
   EXPECT_EQ(bike.tiltIsCrash(GetParam().roll, GetParam().pitch), GetParam().crash);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CrashWindow,
-                         ::testing::Values(Tilt{"Upright", 0, 0, false}, Tilt{"RollAtLowEnd", 50, 0, true},
-                                           Tilt{"RollAtHighEnd", 310, 0, true}, Tilt{"RollJustInside", 49.9f, 0, false},
-                                           Tilt{"RollJustPast", 310.1f, 0, false}, Tilt{"PitchAtLowEnd", 0, 70, true},
-                                           Tilt{"PitchAtHighEnd", 0, 290, true}, Tilt{"PitchBelow", 0, 69.9f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CrashWindow,
+    ::testing::Values(Tilt{"Upright", 0, 0, false}, Tilt{"RollAtLowEnd", 50, 0, true},
+                      Tilt{"RollAtHighEnd", 310, 0, true}, Tilt{"RollJustInside", 49.9f, 0, false},
+                      Tilt{"RollJustPast", 310.1f, 0, false}, Tilt{"PitchAtLowEnd", 0, 70, true},
+                      Tilt{"PitchAtHighEnd", 0, 290, true}, Tilt{"PitchBelow", 0, 69.9f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- on the road ----
 

@@ -78,8 +78,8 @@ class Vehicles : public ::testing::Test {
     triggers->Player = pupil->ref();
     buttons->inReach = triggers->ref<game::PlayerToVehicle>();
     buttons->QuestM = qm->ref<game::QuestManager>();
-    for (auto* b : {&triggers->EnterVehicle, &triggers->ExitVehicle, &triggers->KeyButton, &triggers->Handbutton,
-                    &triggers->Hand2Button, &triggers->LockerText})
+    for (auto* b : {&triggers->EnterVehicle, &triggers->ExitVehicle, &triggers->KeyButton,
+                    &triggers->Handbutton, &triggers->Hand2Button, &triggers->LockerText})
       *b = object("Button")->ref();
     buttons->EnterVehicleButton = triggers->EnterVehicle;
     buttons->ExitVehicleButton = triggers->ExitVehicle;
@@ -319,7 +319,8 @@ TEST_F(Vehicles, TheCarControlsDriveTheCarOnItsWheels) {
   ground->transform().setPosition({0, -0.05f, 0});
   ground->addComponent<eng::BoxCollider>()->size = {400, 0.1f, 400};
   scene.beginBuild();
-  eng::GameObject* c = scenes::level::CarRig::build(scene, nullptr, "Hybrid_1A", {}, 0, {1, 0, 0, 1}, nullptr);
+  eng::GameObject* c =
+      scenes::level::CarRig::build(scene, nullptr, "Hybrid_1A", {}, 0, {1, 0, 0, 1}, nullptr);
   scene.endBuild();
   engine.runSeconds(1, kDt);
   const eng::Vec3 parked = c->transform().position();
@@ -393,7 +394,8 @@ TEST_P(MiniMapPoints, AheadIsUpAndFarThingsSitOnTheEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, MiniMapPoints,
-                         ::testing::Values(MapCase{"Ahead", {0, 0, 10}, {0, -12}}, MapCase{"Right", {5, 3, 0}, {6, 0}},
+                         ::testing::Values(MapCase{"Ahead", {0, 0, 10}, {0, -12}},
+                                           MapCase{"Right", {5, 3, 0}, {6, 0}},
                                            MapCase{"FarRight", {100, 0, 0}, {80, 0}},
                                            MapCase{"FarBehind", {0, 0, -500}, {0, 80}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -410,9 +412,10 @@ class GroundKinds : public ::testing::TestWithParam<Ground> {};
 TEST_P(GroundKinds, ByLevelNumber) { EXPECT_EQ(game::Enter::groundKind(GetParam().level), GetParam().kind); }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GroundKinds,
-                         ::testing::Values(Ground{0, 0}, Ground{2, 0}, Ground{6, 0}, Ground{1, 1}, Ground{9, 1},
-                                           Ground{3, 2}, Ground{7, 2}, Ground{4, 3}, Ground{5, 3}, Ground{8, 3},
-                                           Ground{10, -1}, Ground{12, -1}, Ground{26, -1}),
+                         ::testing::Values(Ground{0, 0}, Ground{2, 0}, Ground{6, 0}, Ground{1, 1},
+                                           Ground{9, 1}, Ground{3, 2}, Ground{7, 2}, Ground{4, 3},
+                                           Ground{5, 3}, Ground{8, 3}, Ground{10, -1}, Ground{12, -1},
+                                           Ground{26, -1}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class EndlessGround : public Vehicles {
@@ -427,7 +430,8 @@ class EndlessGround : public Vehicles {
       enter->Terrain.push_back(object("Terrain" + std::to_string(k))->ref());
       enter->Skyboxes.push_back(object("Sky" + std::to_string(k))->ref());
       enter->PlanePrefab.push_back("Strip" + std::to_string(k));
-      scene.registerTemplate("Strip" + std::to_string(k), [this](eng::GameObject& o) { strips.push_back(&o); });
+      scene.registerTemplate("Strip" + std::to_string(k),
+                             [this](eng::GameObject& o) { strips.push_back(&o); });
     }
     enter->SnowParticles = object("Snow", nullptr, false)->ref();
     enter->QuestM = qm->ref<game::QuestManager>();

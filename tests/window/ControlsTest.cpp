@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/sdl/SdlKeyNames.h"
-#include "engine/input/KeyNames.h"
 #include "engine/render/AdPanel.h"
 #include "engine/render/TouchControl.h"
 #include "engine/render/TouchControlRouter.h"
@@ -75,8 +75,8 @@ TEST_P(ControlLayoutTest, ControlsStayInTheirCornersBigEnoughAndApart) {
   for (size_t i = 0; i < rects.size(); ++i)
     for (size_t j = i + 1; j < rects.size(); ++j) {
       Rect a = rects[i], b = rects[j];
-      bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                   b.y + b.height <= a.y;
+      bool apart =
+          a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
       EXPECT_TRUE(apart) << names[i] << " overlaps " << names[j];
     }
   // The ad panel's close button too.
@@ -115,7 +115,7 @@ TEST(TouchControlTest, JoystickValueIsTheOffsetOverTheRadiusClampedToTheCircle) 
   const Case cases[] = {
       {{0, 0}, {0, 0}},
       {{radius / 2, 0}, {0.5f, 0}},
-      {{0, -radius}, {0, 1}},            // up on screen is +y
+      {{0, -radius}, {0, 1}},  // up on screen is +y
       {{0, radius / 4}, {0, -0.25f}},
       {{radius * 3, radius * 4}, {0.6f, -0.8f}},  // beyond the edge: on the circle
   };

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "WindowFixture.h"
+#include "director/SceneNames.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 
 namespace eng::test {
 namespace {
@@ -73,7 +73,7 @@ TEST_P(GameScreens, MainMenuShowsItsButtons) {
   if (!start()) return;
   engine().prefs().setInt("PrivacyPolicy", 1);  // a returning player: straight to the bar
   ASSERT_TRUE(engine().scenes().loadNow(scenes::kMainMenu));
-  runSeconds(8);                                 // the loading bar, then the menu
+  runSeconds(8);  // the loading bar, then the menu
   PixelImage img = host().screenshot();
   EXPECT_GT(colourCount(img), 8u) << "the frame is blank or one colour";
   expectDrawnOnScreen(img, "PlayLevel");

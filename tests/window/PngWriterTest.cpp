@@ -42,7 +42,8 @@ TEST(PngWriterTest, ChunksCarryValidChecksumsAndPixelsComeBack) {
         EXPECT_EQ(be32(png, at + 12), 11u);
         EXPECT_EQ(png[at + 17], channels == 4 ? 6 : 2);
       }
-      if (types.back() == "IDAT") idat.insert(idat.end(), png.begin() + long(at) + 8, png.begin() + long(at + 8 + len));
+      if (types.back() == "IDAT")
+        idat.insert(idat.end(), png.begin() + long(at) + 8, png.begin() + long(at + 8 + len));
       at += 12 + len;
     }
     EXPECT_EQ(types.front(), "IHDR");

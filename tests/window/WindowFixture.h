@@ -97,8 +97,7 @@ class WindowFixture : public ::testing::Test {
     cam->transform().lookAt({0, 1, 0});
     s.create("Lighting")->addComponent<SceneLighting>()->skyColor = kSky;
     makeShape(s, "Ground", MeshShape::Plane, Color{0.2f, 0.7f, 0.2f, 1}, Vec3::one() * 4);
-    box_ = makeShape(s, "Box", MeshShape::Box, Color{0.9f, 0.1f, 0.1f, 1}, Vec3::one() * 2,
-                     {0, 1, 0});
+    box_ = makeShape(s, "Box", MeshShape::Box, Color{0.9f, 0.1f, 0.1f, 1}, Vec3::one() * 2, {0, 1, 0});
     canvas_ = s.create("HUD");
     canvas_->addComponent<Canvas>();
     canvas_->addComponent<RectTransform>();

@@ -171,9 +171,9 @@ TEST_F(WindowSoundTest, EveryGeneratedSoundLoadsAndHasItsLength) {
     const char* name;
     double minSeconds, maxSeconds;
   };
-  const Clip clips[] = {{"click", 0.01, 0.1},   {"correct", 0.4, 1.0},   {"wrong", 0.3, 1.0},
-                        {"applause", 1.0, 2.5}, {"failure", 0.8, 2.0},   {"music_loop", 1.5, 2.5},
-                        {"footstep", 0.05, 0.3}, {"splash", 0.3, 1.2},   {"whistle", 0.3, 1.2},
+  const Clip clips[] = {{"click", 0.01, 0.1},    {"correct", 0.4, 1.0}, {"wrong", 0.3, 1.0},
+                        {"applause", 1.0, 2.5},  {"failure", 0.8, 2.0}, {"music_loop", 1.5, 2.5},
+                        {"footstep", 0.05, 0.3}, {"splash", 0.3, 1.2},  {"whistle", 0.3, 1.2},
                         {"bell", 0.5, 2.0}};
   for (const Clip& c : clips) {
     SCOPED_TRACE(c.name);

@@ -105,9 +105,9 @@ TEST_F(WindowFrameTest, DrawsTheFacesTurnedToTheCameraLitByTheSceneLight) {
     int minRed, maxRed;
   };
   const Case cases[] = {
-      {{0, 1, -8}, {0, 0, 1}, 245, 255},   // light from the camera's side
-      {{0, 1, -8}, {0, 0, -1}, 40, 62},    // light from behind: ambient only
-      {{8, 1, 0}, {-1, 0, 0}, 245, 255},   // the same from the side
+      {{0, 1, -8}, {0, 0, 1}, 245, 255},  // light from the camera's side
+      {{0, 1, -8}, {0, 0, -1}, 40, 62},   // light from behind: ambient only
+      {{8, 1, 0}, {-1, 0, 0}, 245, 255},  // the same from the side
       {{8, 1, 0}, {1, 0, 0}, 40, 62},
   };
   GameObject* cam = scene().find("Main Camera");
@@ -117,7 +117,8 @@ TEST_F(WindowFrameTest, DrawsTheFacesTurnedToTheCameraLitByTheSceneLight) {
     light->lightDirection = c.lightDirection;
     frames(1);
     Rgb centre = pixel(host().screenshot(), 400, 225);
-    SCOPED_TRACE(testing::Message() << "camera x " << c.cameraPosition.x << ", light " << c.lightDirection.x << "," << c.lightDirection.z);
+    SCOPED_TRACE(testing::Message() << "camera x " << c.cameraPosition.x << ", light " << c.lightDirection.x
+                                    << "," << c.lightDirection.z);
     EXPECT_GE(centre.r, c.minRed);
     EXPECT_LE(centre.r, c.maxRed);
     EXPECT_LT(centre.g, 10);
@@ -152,7 +153,8 @@ std::vector<uint8_t> readPngRgba(const std::filesystem::path& file, int& w, int&
   for (size_t at = 8; at + 8 <= bytes.size();) {
     uint32_t len = u32(at);
     std::string type(bytes.begin() + long(at) + 4, bytes.begin() + long(at) + 8);
-    if (type == "IDAT") packed.insert(packed.end(), bytes.begin() + long(at) + 8, bytes.begin() + long(at + 8 + len));
+    if (type == "IDAT")
+      packed.insert(packed.end(), bytes.begin() + long(at) + 8, bytes.begin() + long(at + 8 + len));
     at += 12 + len;
   }
   size_t stride = size_t(w) * 4;

@@ -137,7 +137,8 @@ TEST_F(Props, DestroyTimersRemoveTheObjectOnTime) {
   };
   const Case cases[] = {
       {"DestroyObjectC default", 1.5, [](GameObject& o) { o.addComponent<game::DestroyObjectC>(); }},
-      {"DestroyObjectC 0.4 s", 0.4, [](GameObject& o) { o.addComponent<game::DestroyObjectC>()->duration = 0.4f; }},
+      {"DestroyObjectC 0.4 s", 0.4,
+       [](GameObject& o) { o.addComponent<game::DestroyObjectC>()->duration = 0.4f; }},
       {"DestroyMovingObject", 15, [](GameObject& o) { o.addComponent<game::DestroyMovingObject>(); }},
       {"DestroyScript", 1, [](GameObject& o) { o.addComponent<game::DestroyScript>(); }},
       {"DisableObjectC destroying", 3,

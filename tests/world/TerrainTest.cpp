@@ -160,7 +160,8 @@ TEST_F(Footprints, SpacingDependsOnTheGait) {
 
 TEST_F(Footprints, PrintsHoldThenFadeOutEvenly) {
   GameObject* print = scene.create("Print");
-  auto* mesh = scene.create("Sole", print)->addComponent<MeshRenderer>(MeshShape::Cylinder, Color{0.3f, 0.2f, 0.1f, 0.6f});
+  auto* mesh = scene.create("Sole", print)
+                   ->addComponent<MeshRenderer>(MeshShape::Cylinder, Color{0.3f, 0.2f, 0.1f, 0.6f});
   print->addComponent<game::FootprintFade>();  // holds 2 s, fades over 2 s
   struct Step {
     double until;

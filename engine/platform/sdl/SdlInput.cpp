@@ -1,8 +1,8 @@
 #include "engine/platform/sdl/SdlInput.h"
 
 #include <SDL2/SDL_mouse.h>
-#include <algorithm>
 #include <SDL2/SDL_touch.h>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -11,8 +11,7 @@
 
 namespace eng {
 
-SdlInput::SdlInput(Engine& engine)
-    : engine_(engine), input_(engine.service<Input>()), controls_(engine) {}
+SdlInput::SdlInput(Engine& engine) : engine_(engine), input_(engine.service<Input>()), controls_(engine) {}
 
 void SdlInput::handle(const SDL_Event& e, Vec2 s) {
   if (input_.cursorLocked() != cursorLocked_) {
@@ -21,9 +20,7 @@ void SdlInput::handle(const SDL_Event& e, Vec2 s) {
   }
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      key(e.key);
-      break;
+    case SDL_KEYUP: key(e.key); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;
@@ -57,8 +54,7 @@ void SdlInput::handle(const SDL_Event& e, Vec2 s) {
       fingers_.erase(e.tfinger.fingerId);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -94,8 +90,7 @@ int SdlInput::fingerId(SDL_FingerID finger, bool create) {
   if (!create) return -1;
   // The lowest id no finger holds, as phones number touches.
   int id = 0;
-  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; }))
-    ++id;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
   fingers_[finger] = id;
   return id;
 }

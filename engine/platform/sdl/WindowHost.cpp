@@ -13,8 +13,7 @@
 
 namespace eng {
 
-std::unique_ptr<WindowHost> WindowHost::open(Engine& engine, const WindowConfig& config,
-                                             std::string* error) {
+std::unique_ptr<WindowHost> WindowHost::open(Engine& engine, const WindowConfig& config, std::string* error) {
   auto window = SdlWindow::open(config, error);
   if (!window) return nullptr;
   try {
@@ -54,9 +53,8 @@ WindowHost::~WindowHost() {
 void WindowHost::openSound() {
   Audio& audio = engine_.service<Audio>();
   std::string why;
-  auto device = SdlAudioDevice::open(audio.assetsRoot(),
-                                     [&log = engine_.log()](const std::string& l) { log.write(l); },
-                                     &why);
+  auto device = SdlAudioDevice::open(
+      audio.assetsRoot(), [&log = engine_.log()](const std::string& l) { log.write(l); }, &why);
   if (!device) {
     engine_.log().write("Audio off (" + why + "); playing silently");
     return;
@@ -65,9 +63,7 @@ void WindowHost::openSound() {
   soundDevice_ = true;
 }
 
-void WindowHost::syncScreenSize() {
-  engine_.setScreenSize(window_->pixelWidth(), window_->pixelHeight());
-}
+void WindowHost::syncScreenSize() { engine_.setScreenSize(window_->pixelWidth(), window_->pixelHeight()); }
 
 void WindowHost::beginFrame() {
   SDL_Event e;
@@ -76,9 +72,7 @@ void WindowHost::beginFrame() {
 
 void WindowHost::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      engine_.quit();
-      break;
+    case SDL_QUIT: engine_.quit(); break;
     case SDL_WINDOWEVENT:
       if (e.window.windowID == window_->id()) windowEvent(e);
       break;
@@ -86,12 +80,8 @@ void WindowHost::handle(const SDL_Event& e) {
       engine_.prefs().flush();
       focus_->setMinimized(true);
       break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      focus_->setMinimized(false);
-      break;
-    default:
-      input_->handle(e, window_->pointScale());
-      break;
+    case SDL_APP_DIDENTERFOREGROUND: focus_->setMinimized(false); break;
+    default: input_->handle(e, window_->pointScale()); break;
   }
 }
 

@@ -30,8 +30,7 @@ class WindowHost : public FrameHook {
   static constexpr int kHookPriority = -200;
 
   // Null (and `error` set) when the window cannot be opened.
-  static std::unique_ptr<WindowHost> open(Engine& engine, const WindowConfig& config,
-                                          std::string* error);
+  static std::unique_ptr<WindowHost> open(Engine& engine, const WindowConfig& config, std::string* error);
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
   ~WindowHost() override;

@@ -373,7 +373,8 @@ MeshPassStats MeshPass::draw(const Scene& scene, int w, int h) {
     const float worldRadius = radius * maxScale(model);
     if (!frustum.sees(model.transformPoint(centre), worldRadius)) continue;
     GLuint tex = r->image ? upload(r->image) : r->texture.empty() ? 0 : textures_.get("textures", r->texture);
-    (r->color.a < 1 ? blended : opaque).push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius, model.transformPoint(centre)});
+    (r->color.a < 1 ? blended : opaque)
+        .push_back({r, model, mesh, tris, tex, det3(model) < 0, worldRadius, model.transformPoint(centre)});
   }
   auto drawOne = [&](const Item& it) {
     const MeshRenderer& r = *it.r;
@@ -568,7 +569,8 @@ void MeshPass::drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, Mes
     const auto base = uint32_t(batch.vertices.size());
     for (size_t i = 0; i < n; ++i) {
       const Vec3 p = l->positions[i];
-      const Vec3 along = (l->positions[std::min(i + 1, n - 1)] - l->positions[i == 0 ? 0 : i - 1]).normalized();
+      const Vec3 along =
+          (l->positions[std::min(i + 1, n - 1)] - l->positions[i == 0 ? 0 : i - 1]).normalized();
       Vec3 side = cross(along, (eye - p).normalized());
       if (side.sqrLength() < 1e-8f) side = Vec3::up();
       side = side.normalized();
@@ -576,8 +578,10 @@ void MeshPass::drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, Mes
       const float half = 0.5f * (l->startWidth + (l->endWidth - l->startWidth) * t);
       const Color& a0 = l->startColor;
       const Color& a1 = l->endColor;
-      const Color c{a0.r + (a1.r - a0.r) * t, a0.g + (a1.g - a0.g) * t, a0.b + (a1.b - a0.b) * t, a0.a + (a1.a - a0.a) * t};
-      batch.vertices.push_back({p - side * half, {0, 1, 0}, {0.5f, 0.5f}, c});  // uv at the centre: no soft edge
+      const Color c{a0.r + (a1.r - a0.r) * t, a0.g + (a1.g - a0.g) * t, a0.b + (a1.b - a0.b) * t,
+                    a0.a + (a1.a - a0.a) * t};
+      batch.vertices.push_back(
+          {p - side * half, {0, 1, 0}, {0.5f, 0.5f}, c});  // uv at the centre: no soft edge
       batch.vertices.push_back({p + side * half, {0, 1, 0}, {0.5f, 0.5f}, c});
     }
     for (uint32_t i = 0; i + 1 < uint32_t(n); ++i) {

@@ -64,9 +64,9 @@ class MeshPass {
   void drawParticles(const Scene& scene, const Mat4& viewProj, Vec3 right, Vec3 up, MeshPassStats& stats);
   void drawLines(const Scene& scene, const Mat4& viewProj, Vec3 eye, MeshPassStats& stats);
 
-  static constexpr int kShadowSize = 1024;    // texels of the light's depth map
-  static constexpr float kSmallCaster = 0.12f; // metres: smaller meshes cast no shadow
-  static constexpr float kShadowHalf = 15;     // metres either side of the shadowed area's centre
+  static constexpr int kShadowSize = 1024;      // texels of the light's depth map
+  static constexpr float kSmallCaster = 0.12f;  // metres: smaller meshes cast no shadow
+  static constexpr float kShadowHalf = 15;      // metres either side of the shadowed area's centre
   void makeShadowTarget();
 
   ShaderProgram program_;

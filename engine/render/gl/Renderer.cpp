@@ -9,8 +9,7 @@
 
 namespace eng {
 
-Renderer::Renderer(Engine& engine, bool es, Present present)
-    : engine_(engine), present_(std::move(present)) {
+Renderer::Renderer(Engine& engine, bool es, Present present) : engine_(engine), present_(std::move(present)) {
   auto report = [&log = engine.log()](const std::string& line) { log.write(line); };
   // Textures sit beside the sounds under the one assets root.
   textures_ = std::make_unique<TextureCache>(engine.service<Audio>().assetsRoot(), report);

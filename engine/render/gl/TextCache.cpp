@@ -38,8 +38,7 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   return f;
 }
 
-TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
-                            TextLineAlign align) {
+TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth, TextLineAlign align) {
   TTF_SetFontWrappedAlign(f, align == TextLineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                              : align == TextLineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                               : TTF_WRAPPED_ALIGN_RIGHT);
@@ -59,8 +58,7 @@ TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
   glBindTexture(GL_TEXTURE_2D, img.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba->pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -70,8 +68,8 @@ TextImage TextCache::render(TTF_Font* f, const std::string& text, int wrapWidth,
   return img;
 }
 
-const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
-                                TextLineAlign align, bool bold) {
+const TextImage* TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextLineAlign align,
+                                bool bold) {
   if (text.empty() || pixelSize <= 0) return nullptr;
   Key key{text, pixelSize * 2 + (bold ? 1 : 0), wrapWidth, int(align)};
   auto it = texts_.find(key);

@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Skin.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
 #include "engine/ui/UiQuery.h"
@@ -164,10 +164,12 @@ int fillIndex(FillMethod m) {
 
 TextLineAlign lineAlign(TextAlignment a) {
   switch (a) {
-    case TextAlignment::UpperLeft: case TextAlignment::MiddleLeft: case TextAlignment::LowerLeft:
-      return TextLineAlign::Left;
-    case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight:
-      return TextLineAlign::Right;
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft: return TextLineAlign::Left;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight: return TextLineAlign::Right;
     default: return TextLineAlign::Center;
   }
 }
@@ -227,8 +229,8 @@ void UiPass::drawImage(const Image& image, Rect rect) {
   }
   if (image.shadowColor.a > 0) {
     Quad shadow = q;
-    shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_,
-                   rect.width, rect.height};
+    shadow.rect = {rect.x + image.shadowOffset.x * scale_, rect.y + image.shadowOffset.y * scale_, rect.width,
+                   rect.height};
     shadow.color = image.shadowColor.withAlpha(image.shadowColor.a * image.color.a);
     drawSliced(shadow, image.sprite, slicedSize(image), tex);
   }
@@ -339,8 +341,9 @@ void UiPass::drawHandle(const GameObject& obj, Rect rect) {
 }
 
 void UiPass::drawParticles(const UiEffect& e) {
-  static constexpr Color kConfetti[] = {{1, 0.79f, 0.24f, 1}, {0.31f, 0.64f, 0.88f, 1}, {0.5f, 0.84f, 0.56f, 1},
-                                        {1, 0.54f, 0.5f, 1},  {0.7f, 0.5f, 0.95f, 1},   {1, 1, 1, 1}};
+  static constexpr Color kConfetti[] = {{1, 0.79f, 0.24f, 1},    {0.31f, 0.64f, 0.88f, 1},
+                                        {0.5f, 0.84f, 0.56f, 1}, {1, 0.54f, 0.5f, 1},
+                                        {0.7f, 0.5f, 0.95f, 1},  {1, 1, 1, 1}};
   const Rect box = RectTransform::screenRectOf(e.gameObject());
   const Vec2 c = box.center();
   const float t = e.progress();
@@ -367,8 +370,8 @@ void UiPass::drawParticles(const UiEffect& e) {
         // Fixed per piece, so the rain looks the same every time.
         float u = std::fmod(float(i) * 0.618034f, 1.0f);
         float speed = (260 + 180 * std::fmod(float(i) * 0.3819f, 1.0f)) * scale_;
-        float x = box.x - 60 * scale_ + u * (box.width + 120 * scale_) +
-                  std::sin(age * 3 + float(i)) * 24 * scale_;
+        float x =
+            box.x - 60 * scale_ + u * (box.width + 120 * scale_) + std::sin(age * 3 + float(i)) * 24 * scale_;
         float y = box.y - (40 + float(i % 6) * 45) * scale_ + speed * age;
         float w = (i % 3 ? 18.0f : 12.0f) * scale_, h = (i % 3 ? 11.0f : 18.0f) * scale_;
         q.rect = {x, y, w, h};

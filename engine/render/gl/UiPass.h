@@ -4,10 +4,10 @@
 // nine slices and a drop shadow; an image on or under a button, toggle, slider or
 // scroll bar looks a little darker while pressed and greyed while not interactable;
 // a held button with a shadow sinks onto it with everything it holds; an element
-// whose animator plays "Pulse" breathes; UiEffect pops, shakes and particles), texts (SDL2_ttf, laid out in their rects by
-// TextLayout, with an optional outline) and the on-screen touch controls. Pixel rects come from
-// RectTransform, so everything follows the reference-resolution scaling. Last comes
-// the advertising panel while an ad shows. Needs a current GL context.
+// whose animator plays "Pulse" breathes; UiEffect pops, shakes and particles), texts (SDL2_ttf, laid out in
+// their rects by TextLayout, with an optional outline) and the on-screen touch controls. Pixel rects come
+// from RectTransform, so everything follows the reference-resolution scaling. Last comes the advertising
+// panel while an ad shows. Needs a current GL context.
 
 #include <string>
 #include <vector>

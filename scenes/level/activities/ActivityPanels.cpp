@@ -6,13 +6,13 @@
 #include "activities/AnimalGuess.h"
 #include "activities/Exercise.h"
 #include "activities/MultipleChoice.h"
+#include "activities/QuizBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiEffect.h"
-#include "activities/QuizBoard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 
@@ -69,11 +69,12 @@ void buildBoard(eng::GameObject& panel, Quiz& quiz, const std::string& suffix, f
                                           {860 - 2 * std::abs(answersX), 110}, 30));
   const float dx = answerSize.x / 2 + 10;
   // Rows kept above the lower middle of the screen, where the HUD has its own buttons.
-  const eng::Vec2 places[4] = {{answersX - dx, -30}, {answersX + dx, -30}, {answersX - dx, 60}, {answersX + dx, 60}};
+  const eng::Vec2 places[4] = {
+      {answersX - dx, -30}, {answersX + dx, -30}, {answersX - dx, 60}, {answersX + dx, 60}};
   for (int i = 0; i < 4; ++i) {
     const std::string name = std::string("SelectOption") + char('A' + i) + suffix;
-    eng::GameObject* b = UiKit::button(&panel, name, "", Anchor::Center, places[i], answerSize, call(quiz, ops[i]),
-                                       game::QuizBoard::kAnswerStyle);
+    eng::GameObject* b = UiKit::button(&panel, name, "", Anchor::Center, places[i], answerSize,
+                                       call(quiz, ops[i]), game::QuizBoard::kAnswerStyle);
     b->addComponent<eng::UiEffect>()->kind = eng::UiEffectKind::Pop;
     auto* shake = b->addComponent<eng::UiEffect>();
     shake->kind = eng::UiEffectKind::Shake;
@@ -81,13 +82,16 @@ void buildBoard(eng::GameObject& panel, Quiz& quiz, const std::string& suffix, f
     quiz.DisplayQuestion[size_t(i + 1)] = textRef(b);
     quiz.CheckImage[size_t(i)] = markOn(b, i)->ref();
   }
-  label(&panel, "RightLabel" + suffix, UiKit::say(&panel, "quiz.right"), Anchor::BottomLeft, {20, -20}, {110, 50});
-  quiz.DisplayQuestion[5] = textRef(label(&panel, "CorrectAnswerText" + suffix, "0", Anchor::BottomLeft,
-                                          {130, -20}, {50, 50}));
-  label(&panel, "NeededLabel" + suffix, UiKit::say(&panel, "quiz.needed"), Anchor::BottomLeft, {200, -20}, {130, 50});
-  quiz.DisplayQuestion[6] = textRef(label(&panel, "CorrectAnswerToSuccessText" + suffix, "0",
-                                          Anchor::BottomLeft, {330, -20}, {50, 50}));
-  label(&panel, "TriesLabel" + suffix, UiKit::say(&panel, "quiz.answersLeft"), Anchor::BottomRight, {-90, -20}, {200, 50});
+  label(&panel, "RightLabel" + suffix, UiKit::say(&panel, "quiz.right"), Anchor::BottomLeft, {20, -20},
+        {110, 50});
+  quiz.DisplayQuestion[5] =
+      textRef(label(&panel, "CorrectAnswerText" + suffix, "0", Anchor::BottomLeft, {130, -20}, {50, 50}));
+  label(&panel, "NeededLabel" + suffix, UiKit::say(&panel, "quiz.needed"), Anchor::BottomLeft, {200, -20},
+        {130, 50});
+  quiz.DisplayQuestion[6] = textRef(
+      label(&panel, "CorrectAnswerToSuccessText" + suffix, "0", Anchor::BottomLeft, {330, -20}, {50, 50}));
+  label(&panel, "TriesLabel" + suffix, UiKit::say(&panel, "quiz.answersLeft"), Anchor::BottomRight,
+        {-90, -20}, {200, 50});
   label(&panel, triesName, "", Anchor::BottomRight, {-20, -20}, {60, 50});
 }
 
@@ -101,9 +105,10 @@ void ActivityPanels::buildQuiz(eng::GameObject& panel, game::MultipleChoice& qui
   // The hint button's own text is the number of hints left.
   label(&panel, "HintLabel", UiKit::say(&panel, "quiz.hint"), Anchor::TopRight, {-130, 16}, {100, 60});
   auto r = quiz.ref<game::MultipleChoice>();
-  eng::GameObject* hint = UiKit::button(&panel, "hntsetting", "", Anchor::TopRight, {-20, 10}, {100, 88}, [r] {
-    if (r) r->hntsetting();
-  });
+  eng::GameObject* hint =
+      UiKit::button(&panel, "hntsetting", "", Anchor::TopRight, {-20, 10}, {100, 88}, [r] {
+        if (r) r->hntsetting();
+      });
   // A light bulb beside the number of hints left.
   UiKit::icon(hint, "hint", Anchor::Left, {8, 0}, {44, 44});
   hint->findChild("Text")->getComponent<eng::RectTransform>()->anchoredPosition = {20, 0};
@@ -114,8 +119,8 @@ void ActivityPanels::buildQuiz(eng::GameObject& panel, game::MultipleChoice& qui
 void ActivityPanels::buildGuess(eng::GameObject& panel, game::AnimalGuess& guess) {
   if (auto* title = panel.findChild("AnimalGuessPanelTitle"))
     if (auto* t = title->getComponent<eng::Text>()) t->text = "";
-  eng::GameObject* picture = UiKit::panel(&panel, "QuesAnimal", Anchor::Left, {30, 10}, {240, 240},
-                                          eng::Color::white());
+  eng::GameObject* picture =
+      UiKit::panel(&panel, "QuesAnimal", Anchor::Left, {30, 10}, {240, 240}, eng::Color::white());
   picture->getComponent<eng::Image>()->raycastTarget = false;
   guess.QuesAnimal = picture->ref();
   buildBoard(panel, guess, "AnimalGuessPanel", 140, {280, 88}, "trydisplay");
@@ -132,9 +137,10 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
     eng::GameObject* plate = UiKit::panel(panel, "WordPlate" + std::to_string(i), Anchor::Top,
                                           {float(i) * 200 - 200, 20}, {190, 64}, {1, 0.965f, 0.878f, 1});
     plate->getComponent<eng::Image>()->raycastTarget = false;
-    eng::GameObject* t = UiKit::text(plate, "ShowValue" + std::to_string(i), "", Anchor::Center,
-                                     {-10, 0}, {150, 60}, 34);
-    eng::GameObject* mark = UiKit::panel(plate, "Mark", Anchor::Right, {6, -24}, {36, 36}, eng::Color::white());
+    eng::GameObject* t =
+        UiKit::text(plate, "ShowValue" + std::to_string(i), "", Anchor::Center, {-10, 0}, {150, 60}, 34);
+    eng::GameObject* mark =
+        UiKit::panel(plate, "Mark", Anchor::Right, {6, -24}, {36, 36}, eng::Color::white());
     auto* markImage = mark->getComponent<eng::Image>();
     markImage->raycastTarget = false;
     markImage->type = eng::ImageType::Simple;
@@ -155,9 +161,10 @@ void ActivityPanels::buildRhythm(eng::GameObject& hudCanvas, game::Exercise& rhy
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i];
     const float x = (float(i) - float(names.size() - 1) / 2) * 190;
-    eng::GameObject* b = UiKit::button(panel, name, UiKit::say(panel, game::Exercise::wordKey(name)), Anchor::Bottom, {x, -24}, {170, 110}, [r, name] {
-      if (r) r->CheckButtonClick(name);
-    });
+    eng::GameObject* b = UiKit::button(panel, name, UiKit::say(panel, game::Exercise::wordKey(name)),
+                                       Anchor::Bottom, {x, -24}, {170, 110}, [r, name] {
+                                         if (r) r->CheckButtonClick(name);
+                                       });
     b->addComponent<eng::UiEffect>()->duration = 0.3f;
     rhythm.ExerciseButtons.push_back(b->ref());
   }

@@ -48,7 +48,8 @@ eng::GameObject* labelled(eng::GameObject* parent, const std::string& name, eng:
   o->transform().setLocalPosition(at);
   o->addComponent<eng::BoxCollider>()->size = size;
   std::string file = "bottle_" + name;
-  std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(file.begin(), file.end(), file.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   eng::spawnModel(parent->scene(), file, "BottleModel", o, {}, size);
   return o;
 }
@@ -77,8 +78,8 @@ eng::GameObject* effectObject(eng::GameObject* at, const std::string& name, eng:
   return o;
 }
 
-void effect(eng::GameObject* at, eng::GameObject* at22, const std::string& name, eng::Color c, ObjectRef& plain,
-            ObjectRef& twin, float height = 1.3f) {
+void effect(eng::GameObject* at, eng::GameObject* at22, const std::string& name, eng::Color c,
+            ObjectRef& plain, ObjectRef& twin, float height = 1.3f) {
   plain = effectObject(at, name, c, height)->ref();
   if (at22) twin = effectObject(at22, name + "22", c, height)->ref();
 }
@@ -91,7 +92,8 @@ void bottles(eng::GameObject& table, game::ChemistryPracticle& chem) {
   const float first = -1.3f;
   for (size_t i = 0; i < names.size(); ++i) {
     const eng::Vec3 size{0.22f, 0.45f, 0.22f};
-    eng::GameObject* b = labelled(&table, names[i], {first + step * float(i), kTop + size.y / 2, -0.35f}, size);
+    eng::GameObject* b =
+        labelled(&table, names[i], {first + step * float(i), kTop + size.y / 2, -0.35f}, size);
     b->setTag("Nothing");
     // Picking a bottle plays its pouring animation.
     auto* pour = b->addComponent<eng::Animator>();
@@ -108,15 +110,23 @@ void ChemistrySets::build(eng::GameObject& lab, eng::GameObject& table, game::Ch
   eng::GameObject* table22 = lab.findChild("Table22");
   eng::GameObject* set = shape(&table, "ChemistrySet", MeshShape::Box, kGlass, {0, kTop, 0.3f}, {0, 0, 0});
 
-  chem.Experiment1Objects = {shape(set, "CaCO3Jar", MeshShape::Cylinder, {0.9f, 0.9f, 0.85f, 1}, {0, 0.2f, 0},
-                                   {0.3f, 0.4f, 0.3f})->ref()};
+  chem.Experiment1Objects = {
+      shape(set, "CaCO3Jar", MeshShape::Cylinder, {0.9f, 0.9f, 0.85f, 1}, {0, 0.2f, 0}, {0.3f, 0.4f, 0.3f})
+          ->ref()};
   chem.Experiment2Objects = {
-      shape(set, "IodineFlask", MeshShape::Sphere, {0.5f, 0.2f, 0.5f, 1}, {-0.4f, 0.2f, 0}, {0.3f, 0.35f, 0.3f}, false)->ref(),
-      shape(set, "ZincBeaker", MeshShape::Cylinder, kGlass, {0, 0.2f, 0}, {0.25f, 0.35f, 0.25f}, false)->ref(),
-      shape(set, "Stand", MeshShape::Box, {0.3f, 0.3f, 0.3f, 1}, {0.4f, 0.3f, 0}, {0.05f, 0.6f, 0.05f}, false)->ref(),
-      shape(set, "ZincIodide", MeshShape::Cylinder, {0.85f, 0.85f, 0.7f, 1}, {0, 0.2f, 0}, {0.3f, 0.4f, 0.3f}, false)->ref()};
-  chem.Experiment3Objects = {
-      shape(set, "Burner", MeshShape::Cylinder, {0.2f, 0.2f, 0.6f, 1}, {0.8f, 0.1f, 0}, {0.2f, 0.2f, 0.2f}, false)->ref()};
+      shape(set, "IodineFlask", MeshShape::Sphere, {0.5f, 0.2f, 0.5f, 1}, {-0.4f, 0.2f, 0},
+            {0.3f, 0.35f, 0.3f}, false)
+          ->ref(),
+      shape(set, "ZincBeaker", MeshShape::Cylinder, kGlass, {0, 0.2f, 0}, {0.25f, 0.35f, 0.25f}, false)
+          ->ref(),
+      shape(set, "Stand", MeshShape::Box, {0.3f, 0.3f, 0.3f, 1}, {0.4f, 0.3f, 0}, {0.05f, 0.6f, 0.05f}, false)
+          ->ref(),
+      shape(set, "ZincIodide", MeshShape::Cylinder, {0.85f, 0.85f, 0.7f, 1}, {0, 0.2f, 0}, {0.3f, 0.4f, 0.3f},
+            false)
+          ->ref()};
+  chem.Experiment3Objects = {shape(set, "Burner", MeshShape::Cylinder, {0.2f, 0.2f, 0.6f, 1}, {0.8f, 0.1f, 0},
+                                   {0.2f, 0.2f, 0.2f}, false)
+                                 ->ref()};
 
   bottles(table, chem);
   // The water jug is the water step's pick; it carries its tag from the start.
@@ -126,17 +136,25 @@ void ChemistrySets::build(eng::GameObject& lab, eng::GameObject& table, game::Ch
   chem.WaterObject = water->ref();
   if (table22)
     chem.Water22Object = shape(table22, "Water22Object", MeshShape::Cylinder, {0.3f, 0.5f, 1, 1},
-                               {0.9f, kTop + 0.25f, 0.3f}, {0.3f, 0.5f, 0.3f})->ref();
-  chem.Water2Object = shape(set, "Water2Object", MeshShape::Box, {0.3f, 0.5f, 1, 1}, {0.5f, 0.5f, 0}, {0.2f, 0.2f, 0.2f})->ref();
-  chem.Water2Objectpipe = shape(set, "Water2Objectpipe", MeshShape::Cylinder, kGlass, {0.25f, 0.45f, 0},
-                                {0.05f, 0.5f, 0.05f})->ref();
-  chem.WaterBowl = shape(set, "WaterBowl", MeshShape::Cylinder, {0.3f, 0.5f, 1, 1}, {-0.9f, 0.05f, 0}, {0.4f, 0.1f, 0.4f})->ref();
+                               {0.9f, kTop + 0.25f, 0.3f}, {0.3f, 0.5f, 0.3f})
+                             ->ref();
+  chem.Water2Object =
+      shape(set, "Water2Object", MeshShape::Box, {0.3f, 0.5f, 1, 1}, {0.5f, 0.5f, 0}, {0.2f, 0.2f, 0.2f})
+          ->ref();
+  chem.Water2Objectpipe =
+      shape(set, "Water2Objectpipe", MeshShape::Cylinder, kGlass, {0.25f, 0.45f, 0}, {0.05f, 0.5f, 0.05f})
+          ->ref();
+  chem.WaterBowl =
+      shape(set, "WaterBowl", MeshShape::Cylinder, {0.3f, 0.5f, 1, 1}, {-0.9f, 0.05f, 0}, {0.4f, 0.1f, 0.4f})
+          ->ref();
 
-  chem.TableObject = shape(&table, "TableObject", MeshShape::Box, {0.5f, 0.35f, 0.2f, 1}, {-1.2f, kTop + 0.05f, 0.4f},
-                           {0.5f, 0.1f, 0.3f})->ref();
+  chem.TableObject = shape(&table, "TableObject", MeshShape::Box, {0.5f, 0.35f, 0.2f, 1},
+                           {-1.2f, kTop + 0.05f, 0.4f}, {0.5f, 0.1f, 0.3f})
+                         ->ref();
   if (table22)
     chem.tableObject22 = shape(table22, "tableObject22", MeshShape::Box, {0.5f, 0.35f, 0.2f, 1},
-                               {-1.2f, kTop + 0.05f, 0.4f}, {0.5f, 0.1f, 0.3f})->ref();
+                               {-1.2f, kTop + 0.05f, 0.4f}, {0.5f, 0.1f, 0.3f})
+                             ->ref();
 
   effect(set, table22, "SmokeWhite", {0.95f, 0.95f, 0.95f, 0.8f}, chem.SmokeWhite, chem.SmokeWhite22);
   effect(set, table22, "SmokeBlack", {0.1f, 0.1f, 0.1f, 0.8f}, chem.SmokeBlack, chem.SmokeBlack22);

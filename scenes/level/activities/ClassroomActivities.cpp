@@ -76,7 +76,8 @@ AnimatorRef classmate(eng::GameObject* room, const std::string& name, eng::Vec3 
   if (name.rfind("GuitarKid", 0) == 0)
     if (auto* inst = model->getComponent<eng::ModelInstance>())
       if (eng::GameObject* torso = inst->node("Torso")) {
-        eng::GameObject* guitar = eng::spawnModel(room->scene(), "guitar", "HeldGuitar", torso, {0.02f, 0.18f, 0.2f});
+        eng::GameObject* guitar =
+            eng::spawnModel(room->scene(), "guitar", "HeldGuitar", torso, {0.02f, 0.18f, 0.2f});
         guitar->transform().setLocalEulerAngles({0, 0, 55});
       }
   auto* anim = kid->addComponent<eng::Animator>();

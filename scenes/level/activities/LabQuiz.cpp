@@ -97,10 +97,10 @@ void buildPanel(eng::GameObject& hud, ChemistryLab& lab) {
     b->setActive(false);
     lab.BottleButtons[size_t(i)] = b->ref();
   }
-  eng::GameObject* start =
-      UiKit::button(&hud, "NewFormula", UiKit::say(&hud, "lab.formulaQuiz"), Anchor::Bottom, {0, -30}, {300, 100}, [r] {
-        if (r) r->NewFormula();
-      });
+  eng::GameObject* start = UiKit::button(&hud, "NewFormula", UiKit::say(&hud, "lab.formulaQuiz"),
+                                         Anchor::Bottom, {0, -30}, {300, 100}, [r] {
+                                           if (r) r->NewFormula();
+                                         });
   start->setActive(false);
   lab.StartControl = start->ref();
 }

@@ -121,11 +121,12 @@ void PupilRig::buildControls(LevelBuild& b) {
   touchControl(root, "HorseButton", K::Button, "Fire3", 6, Anchor::Right, {-50, -60}, {110, 110}, "Horse");
   touchControl(root, "CowboyButton", K::Button, "Fire4", 6, Anchor::Right, {-180, -60}, {110, 110}, "Cowboy");
   touchControl(root, "MountJoystick", K::Joystick, kJoystick, 7, Anchor::BottomLeft, {50, -40}, {240, 240});
-  touchControl(root, "MountJumpButton", K::Button, "Jump", 8, Anchor::BottomRight, {-50, -40}, {150, 150}, "Jump");
-  UiKit::button(root, "OnSprint", UiKit::say(root, "pupil.onSprint"), Anchor::BottomRight, {-230, -40}, {110, 110},
-                onSelected(b, &game::Sprint::OnSprint));
-  hidden(UiKit::button(root, "OffSprint", UiKit::say(root, "pupil.offSprint"), Anchor::BottomRight, {-230, -40}, {110, 110},
-                       onSelected(b, &game::Sprint::OffSprint)));
+  touchControl(root, "MountJumpButton", K::Button, "Jump", 8, Anchor::BottomRight, {-50, -40}, {150, 150},
+               "Jump");
+  UiKit::button(root, "OnSprint", UiKit::say(root, "pupil.onSprint"), Anchor::BottomRight, {-230, -40},
+                {110, 110}, onSelected(b, &game::Sprint::OnSprint));
+  hidden(UiKit::button(root, "OffSprint", UiKit::say(root, "pupil.offSprint"), Anchor::BottomRight,
+                       {-230, -40}, {110, 110}, onSelected(b, &game::Sprint::OffSprint)));
 }
 
 void PupilRig::buildPupil(LevelBuild& b, int i) {
@@ -194,20 +195,22 @@ void PupilRig::buildForms(LevelBuild& b) {
   eng::GameObject* c = controls(b);
   forms->MainControl = b.ref(c);
   if (c) {
-    forms->Fly = b.ref(UiKit::button(c, "flySetting", UiKit::say(c, "pupil.flySetting"), Anchor::Right, {-50, 80}, {110, 110},
-                                     onForms(b, &game::Tranformation::flySetting)));
-    forms->Walk = b.ref(hidden(UiKit::button(c, "walkSetting", UiKit::say(c, "pupil.walkSetting"), Anchor::Right, {-50, 80}, {110, 110},
-                                             onForms(b, &game::Tranformation::walkSetting))));
-    forms->Drive = b.ref(hidden(UiKit::button(c, "sitInVehicle", UiKit::say(c, "pupil.sitInVehicle"), Anchor::Right, {-180, 80},
-                                              {110, 110}, onForms(b, &game::Tranformation::sitInVehicle))));
+    forms->Fly = b.ref(UiKit::button(c, "flySetting", UiKit::say(c, "pupil.flySetting"), Anchor::Right,
+                                     {-50, 80}, {110, 110}, onForms(b, &game::Tranformation::flySetting)));
+    forms->Walk =
+        b.ref(hidden(UiKit::button(c, "walkSetting", UiKit::say(c, "pupil.walkSetting"), Anchor::Right,
+                                   {-50, 80}, {110, 110}, onForms(b, &game::Tranformation::walkSetting))));
+    forms->Drive =
+        b.ref(hidden(UiKit::button(c, "sitInVehicle", UiKit::say(c, "pupil.sitInVehicle"), Anchor::Right,
+                                   {-180, 80}, {110, 110}, onForms(b, &game::Tranformation::sitInVehicle))));
   }
   if (eng::GameObject* h = hud(b)) {
-    eng::GameObject* rcc = hidden(UiKit::panel(h, "rccCanvas", Anchor::BottomRight, {-40, -200}, {260, 100},
-                                               {0, 0, 0, 0.3f}));
+    eng::GameObject* rcc =
+        hidden(UiKit::panel(h, "rccCanvas", Anchor::BottomRight, {-40, -200}, {260, 100}, {0, 0, 0, 0.3f}));
     forms->rccCanvas = b.ref(rcc);
-    forms->WalkFromDrive = b.ref(hidden(UiKit::button(h, "getOutOfVehicle", UiKit::say(h, "pupil.getOutOfVehicle"), Anchor::Right,
-                                                      {-180, 80}, {110, 110},
-                                                      onForms(b, &game::Tranformation::getOutOfVehicle))));
+    forms->WalkFromDrive = b.ref(
+        hidden(UiKit::button(h, "getOutOfVehicle", UiKit::say(h, "pupil.getOutOfVehicle"), Anchor::Right,
+                             {-180, 80}, {110, 110}, onForms(b, &game::Tranformation::getOutOfVehicle))));
   }
   eng::GameObject* flyCanvas = UiKit::canvas(b.scene, "FlyingControls", 1);
   forms->flyingCtrlCanvas = flyCanvas->getComponent<eng::Canvas>()->ref<eng::Canvas>();

@@ -53,8 +53,8 @@ eng::GameObject* PupilWorld::trigger(eng::Scene& scene, const std::string& name,
   return obj;
 }
 
-eng::GameObject* PupilWorld::successPoint(eng::Scene& scene, const std::string& name,
-                                          eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size) {
+eng::GameObject* PupilWorld::successPoint(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
+                                          eng::Vec3 at, eng::Vec3 size) {
   eng::GameObject* goal = trigger(scene, name, "Untagged", parent, at, size);
   goal->addComponent<game::SuccessPoint>();
   eng::GameObject* marker = scene.create(name + "Marker", goal);
@@ -98,7 +98,8 @@ void PupilWorld::buildChase(LevelBuild& b) {
   auto* chase = b.director.addComponent<game::CollectionQuest>();
   const Placed p = b.place("chase");
   if (eng::GameObject* points = p["MeatPoints"]) points->transform().setLocalPosition(b.places.startPoint(8));
-  for (int i = 0; i < kChasePoints; ++i) chase->positions.push_back(b.ref(p["MeatPoint" + std::to_string(i)]));
+  for (int i = 0; i < kChasePoints; ++i)
+    chase->positions.push_back(b.ref(p["MeatPoint" + std::to_string(i)]));
 }
 
 void PupilWorld::buildDayNight(LevelBuild& b) {
@@ -126,14 +127,15 @@ void PupilWorld::buildTutorialSlides(LevelBuild& b) {
                                                {}, {700, 400}, {1, 1, 1, 0.95f}));
   const char* lines[] = {"pupil.slideMove", "pupil.slideJump", "pupil.slideFinish"};
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* slide = hidden(UiKit::panel(panel, "Slide" + std::to_string(i), Anchor::Center, {},
-                                                 {680, 300}, {1, 1, 1, 0}));
+    eng::GameObject* slide = hidden(
+        UiKit::panel(panel, "Slide" + std::to_string(i), Anchor::Center, {}, {680, 300}, {1, 1, 1, 0}));
     UiKit::text(slide, "SlideText", UiKit::say(slide, lines[i]), Anchor::Center, {}, {640, 200}, 30);
   }
   eng::Ref<game::Tutorials> ref = slides->ref<game::Tutorials>();
   // On the panel, so it shows only while the slides do.
-  UiKit::button(panel, "tutorialOk", UiKit::say(panel, "hud.ok"), Anchor::Bottom, {0, -20}, {160, 88},
-                [ref] { if (ref) ref->tutorialOk(); });
+  UiKit::button(panel, "tutorialOk", UiKit::say(panel, "hud.ok"), Anchor::Bottom, {0, -20}, {160, 88}, [ref] {
+    if (ref) ref->tutorialOk();
+  });
   slides->tutorialPanel = panel->ref();
 }
 

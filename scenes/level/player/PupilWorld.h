@@ -28,8 +28,8 @@ class PupilWorld {
 
   // A goal point: a trigger volume of `size` with a SuccessPoint and a tall marker
   // the player can see from afar.
-  static eng::GameObject* successPoint(eng::Scene& scene, const std::string& name,
-                                       eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size);
+  static eng::GameObject* successPoint(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
+                                       eng::Vec3 at, eng::Vec3 size);
   // A trigger volume of `size`, named and tagged, at `at` under `parent`.
   static eng::GameObject* trigger(eng::Scene& scene, const std::string& name, const std::string& tag,
                                   eng::GameObject* parent, eng::Vec3 at, eng::Vec3 size);

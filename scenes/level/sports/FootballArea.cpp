@@ -87,8 +87,9 @@ void buildKeeper(LevelBuild& b, eng::GameObject* z, Pitch& p) {
   action->GoalKeeperStartPosition = b.ref(b.group("GoalKeeperStartPosition", z, {kKeeperX, 0.95f, 0}));
   action->Speed = 0.1f;  // 0.6 units a second at 60 frames a second
   for (float side : {-1.f, 1.f}) {
-    eng::GameObject* limit = P::trigger(b, side < 0 ? "KeeperLimitRight" : "KeeperLimitLeft", z,
-                                        {kKeeperX, 1, side * (kKeeperReach + 0.2f)}, {2.4f, 3, 0.4f}, "Untagged");
+    eng::GameObject* limit =
+        P::trigger(b, side < 0 ? "KeeperLimitRight" : "KeeperLimitLeft", z,
+                   {kKeeperX, 1, side * (kKeeperReach + 0.2f)}, {2.4f, 3, 0.4f}, "Untagged");
     // At the low-z end the keeper turns toward +z (forward), at the other end back.
     limit->addComponent<game::GoalKeeperLinit>()->Right = side < 0;
   }
@@ -108,8 +109,7 @@ void buildBall(LevelBuild& b, eng::GameObject* z, Pitch& p) {
   p.falseLeft = b.group("FalsePointLeft", z, {kGoalX + 0.5f, 1, kHalfMouth + 3.5f});
 }
 
-void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoint& hp,
-                   game::BallKick& kick) {
+void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoint& hp, game::BallKick& kick) {
   eng::GameObject* panel = UiKit::panel(&canvas, "FootBallControlls", Anchor::Center, {}, {}, {0, 0, 0, 0});
   // A layout holder over the whole screen: taps go through it to the world.
   panel->getComponent<eng::Image>()->raycastTarget = false;
@@ -120,25 +120,32 @@ void buildControls(LevelBuild& b, eng::GameObject& canvas, game::FootBallHitPoin
   hp.Scroll = bar->getComponent<eng::Scrollbar>()->ref<eng::Scrollbar>();
 
   P::holdButton(panel, "AimLeftButton", AimButtons::kLeft, Anchor::BottomLeft, {160, -150}, {110, 110}, "<");
-  P::holdButton(panel, "AimRightButton", AimButtons::kRight, Anchor::BottomLeft, {400, -150}, {110, 110}, ">");
+  P::holdButton(panel, "AimRightButton", AimButtons::kRight, Anchor::BottomLeft, {400, -150}, {110, 110},
+                ">");
   P::holdButton(panel, "AimUpButton", AimButtons::kUp, Anchor::BottomLeft, {280, -270}, {110, 110}, "^");
   P::holdButton(panel, "AimDownButton", AimButtons::kDown, Anchor::BottomLeft, {280, -30}, {110, 110}, "v");
   panel->addComponent<AimButtons>()->hitPoint = hp.ref<game::FootBallHitPoint>();
 
   eng::Ref<game::FootBallHitPoint> hpRef = hp.ref<game::FootBallHitPoint>();
-  eng::GameObject* shoot = UiKit::button(panel, "Shoot", UiKit::say(panel, "sports.kick"), Anchor::BottomRight, {-60, -60}, {170, 170},
-                                         [hpRef] { if (hpRef) hpRef->Shoot(); });
+  eng::GameObject* shoot = UiKit::button(panel, "Shoot", UiKit::say(panel, "sports.kick"),
+                                         Anchor::BottomRight, {-60, -60}, {170, 170}, [hpRef] {
+                                           if (hpRef) hpRef->Shoot();
+                                         });
   kick.BallHitButton = b.ref(shoot);
-  eng::GameObject* hint = UiKit::text(panel, "KickHint", UiKit::say(panel, "sports.kickHint"), Anchor::BottomLeft,
-                                      {410, -20}, {300, 80}, 24);
+  eng::GameObject* hint = UiKit::text(panel, "KickHint", UiKit::say(panel, "sports.kickHint"),
+                                      Anchor::BottomLeft, {410, -20}, {300, 80}, 24);
   kick.KickButton = {b.ref(hint)};
 
-  UiKit::text(panel, "GoalLabel", UiKit::say(panel, "sports.goalLabel"), Anchor::TopRight, {-200, 110}, {220, 44}, 24);
+  UiKit::text(panel, "GoalLabel", UiKit::say(panel, "sports.goalLabel"), Anchor::TopRight, {-200, 110},
+              {220, 44}, 24);
   hp.GoalText = P::textOf(UiKit::text(panel, "GoalCount", "0", Anchor::TopRight, {-60, 110}, {90, 44}, 30));
-  UiKit::text(panel, "KickLabel", UiKit::say(panel, "sports.kickLabel"), Anchor::TopRight, {-200, 160}, {220, 44}, 24);
+  UiKit::text(panel, "KickLabel", UiKit::say(panel, "sports.kickLabel"), Anchor::TopRight, {-200, 160},
+              {220, 44}, 24);
   hp.KickText = P::textOf(UiKit::text(panel, "KickCount", "0", Anchor::TopRight, {-60, 160}, {90, 44}, 30));
-  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
-  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
+  kick.GoalText = b.ref(P::hidden(UiKit::text(panel, "GoalWord", UiKit::say(panel, "sports.goal"),
+                                              Anchor::Center, {0, -60}, {400, 80}, 56)));
+  kick.MissText = b.ref(P::hidden(UiKit::text(panel, "MissWord", UiKit::say(panel, "sports.missed"),
+                                              Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // The aiming overlay: its canvas is switched off while the ball is out.
   eng::GameObject* aim = UiKit::panel(panel, "Aim", Anchor::Top, {0, 200}, {300, 40}, {0, 0, 0, 0});
@@ -168,9 +175,10 @@ void FootballArea::build(LevelBuild& b, eng::GameObject& canvas) {
   kick->GoalSound = "applause";
   kick->OppsSound = "oops";
   kick->AllowSound = true;
-  kick->Arrow = b.ref(P::hidden(b.shape("KickArrow", z, MeshShape::Cone, kMarker, {kSpotX + 0.6f, 0.05f, 0},
-                                        {0.2f, 0.4f, 0.2f})));
-  kick->Trail = b.ref(P::hidden(b.shape("BallTrail", p.ball, MeshShape::Sphere, {1, 1, 1, 0.3f}, {}, {0.3f, 0.3f, 0.3f})));
+  kick->Arrow = b.ref(P::hidden(
+      b.shape("KickArrow", z, MeshShape::Cone, kMarker, {kSpotX + 0.6f, 0.05f, 0}, {0.2f, 0.4f, 0.2f})));
+  kick->Trail = b.ref(
+      P::hidden(b.shape("BallTrail", p.ball, MeshShape::Sphere, {1, 1, 1, 0.3f}, {}, {0.3f, 0.3f, 0.3f})));
 
   auto* hp = b.director.addComponent<game::FootBallHitPoint>();
   hp->setEnabled(false);

@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "scenes/level/LevelBuild.h"
 #include "engine/ui/Image.h"
+#include "scenes/level/LevelBuild.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/sports/SportsParts.h"
 #include "sports/KidRunning.h"
@@ -28,8 +28,8 @@ constexpr float kLane = 1.2f;
 constexpr float kRunnerHeight = 0.85f;
 
 eng::GameObject* runner(LevelBuild& b, eng::GameObject* track, int i, float z, eng::GameObject* hero) {
-  eng::GameObject* kid = b.figure("Kid" + std::to_string(i), track, {kStartX, kRunnerHeight, z},
-                                  {0.9f, 0.9f, 0.2f, 1});
+  eng::GameObject* kid =
+      b.figure("Kid" + std::to_string(i), track, {kStartX, kRunnerHeight, z}, {0.9f, 0.9f, 0.2f, 1});
   P::face(kid, {1, 0, 0});
   auto* body = kid->addComponent<eng::Rigidbody>();
   body->isKinematic = true;
@@ -47,11 +47,13 @@ eng::GameObject* runner(LevelBuild& b, eng::GameObject* track, int i, float z, e
   return kid;
 }
 
-void countdown(eng::GameObject* panel, std::vector<eng::Ref<eng::GameObject>>& out, const std::string& prefix) {
+void countdown(eng::GameObject* panel, std::vector<eng::Ref<eng::GameObject>>& out,
+               const std::string& prefix) {
   const std::string words[] = {"3", "2", "1", UiKit::say(panel, "sports.go")};
   for (int i = 0; i < 4; ++i)
-    out.push_back(P::hidden(UiKit::text(panel, prefix + std::to_string(i), words[i], Anchor::Center, {0, -120},
-                                        {300, 120}, 90))->ref());
+    out.push_back(P::hidden(UiKit::text(panel, prefix + std::to_string(i), words[i], Anchor::Center,
+                                        {0, -120}, {300, 120}, 90))
+                      ->ref());
 }
 
 }  // namespace
@@ -74,19 +76,20 @@ void RunningArea::build(LevelBuild& b, eng::GameObject& canvas) {
   race->Target = b.ref(b.group("RunTarget", track, {kFinishX + 4, kRunnerHeight, startZ}));
   P::trigger(b, "RaceFinish", track, {kFinishX, 1, 0}, {1, 3, 12}, game::NextActivate::kFinalPointTag);
 
-  game::Running::ObjectRef* kids[] = {&race->Kid1, &race->Kid2, &race->Kid3, &race->Kid4,
+  game::Running::ObjectRef* kids[] = {&race->Kid1,  &race->Kid2,  &race->Kid3,  &race->Kid4,
                                       &race->Kid1b, &race->Kid2b, &race->Kid3b, &race->Kid4b};
   // Lanes either side of the pupil's, slowest nearest.
   for (int i = 0; i < 8; ++i) {
     const float side = i % 2 ? 1.f : -1.f;
     *kids[i] = b.ref(runner(b, track, i, startZ + side * kLane * float(i / 2 + 1), hero));
   }
-  game::Running::AnimRef* crowd[] = {&race->Audience1, &race->Audience2, &race->Audience3,
+  game::Running::AnimRef* crowd[] = {&race->Audience1,  &race->Audience2,  &race->Audience3,
                                      &race->Audience1b, &race->Audience2b, &race->Audience3b};
   for (int i = 0; i < 6; ++i) {
     const float side = i < 3 ? -1.f : 1.f;
-    eng::GameObject* fan = b.figure("Audience" + std::to_string(i), track,
-                                    {float(i % 3) * 12 - 12, kRunnerHeight, side * 7.5f}, {0.5f, 0.5f, 0.9f, 1});
+    eng::GameObject* fan =
+        b.figure("Audience" + std::to_string(i), track, {float(i % 3) * 12 - 12, kRunnerHeight, side * 7.5f},
+                 {0.5f, 0.5f, 0.9f, 1});
     auto* anim = fan->getComponent<eng::Animator>();
     anim->declareParameter("Celeb2", eng::AnimatorParameterType::Bool);
     *crowd[i] = anim->ref<eng::Animator>();
@@ -107,10 +110,14 @@ void RunningArea::build(LevelBuild& b, eng::GameObject& canvas) {
   countdown(panel, race->CountText, "RunCount");
   eng::Ref<game::Running> ref = race->ref<game::Running>();
   // Drawn at a third of their size or so (the race rescales them), still a finger wide.
-  race->LeftButton = b.ref(P::hidden(UiKit::button(panel, "Left", UiKit::say(panel, "sports.raceLeft"), Anchor::BottomLeft, {60, -40},
-                                                   {360, 360}, [ref] { if (ref) ref->Left(); })));
-  race->RightButton = b.ref(P::hidden(UiKit::button(panel, "Right", UiKit::say(panel, "sports.raceRight"), Anchor::BottomRight, {-60, -40},
-                                                    {360, 360}, [ref] { if (ref) ref->Right(); })));
+  race->LeftButton = b.ref(P::hidden(UiKit::button(panel, "Left", UiKit::say(panel, "sports.raceLeft"),
+                                                   Anchor::BottomLeft, {60, -40}, {360, 360}, [ref] {
+                                                     if (ref) ref->Left();
+                                                   })));
+  race->RightButton = b.ref(P::hidden(UiKit::button(panel, "Right", UiKit::say(panel, "sports.raceRight"),
+                                                    Anchor::BottomRight, {-60, -40}, {360, 360}, [ref] {
+                                                      if (ref) ref->Right();
+                                                    })));
   // The race starts by making Right large; Left starts small, as after a left tap.
   const float small = game::Running::kSmallButton;
   race->LeftButton->transform().setLocalScale({small, small, small});

@@ -50,7 +50,8 @@ eng::GameObject* SportsParts::powerBar(eng::GameObject* parent, const std::strin
   rt->anchorMin = {0, 1 - bandMax};
   rt->anchorMax = {1, 1 - bandMin};
   // Wider than the bar and dark-edged, so it reads over the green band too.
-  eng::GameObject* edge = UiKit::panel(bar, "BarMarker", Anchor::Bottom, {}, {kSize.x + 28, 18}, {0.1f, 0.1f, 0.1f, 1});
+  eng::GameObject* edge =
+      UiKit::panel(bar, "BarMarker", Anchor::Bottom, {}, {kSize.x + 28, 18}, {0.1f, 0.1f, 0.1f, 1});
   UiKit::panel(edge, "BarMarkerFace", Anchor::Center, {}, {kSize.x + 20, 10}, {1, 1, 1, 1});
   edge->getComponent<eng::RectTransform>()->sizeDelta = {28, 18};
   edge->getComponent<eng::RectTransform>()->pivot = {0.5f, 0.5f};

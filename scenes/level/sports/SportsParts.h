@@ -24,8 +24,8 @@ class SportsParts {
   static eng::GameObject* hidden(eng::GameObject* o);
   // A hold button of the touch-controls kit holding the virtual button `input`.
   static eng::GameObject* holdButton(eng::GameObject* parent, const std::string& name,
-                                     const std::string& input, eng::Vec2 anchor, eng::Vec2 at,
-                                     eng::Vec2 size, const std::string& label);
+                                     const std::string& input, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size,
+                                     const std::string& label);
   // A vertical power bar (a scroll bar only the game moves) with its green band from
   // bandMin to bandMax and a marker that follows its value.
   static eng::GameObject* powerBar(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor,

@@ -48,7 +48,8 @@ Lane lane(LevelBuild& b, eng::GameObject* pool, const std::string& n, float z) {
   l.back = b.group("BackPoint" + n, pool, {kBackX, kHeight, z});
   l.finish = P::hidden(P::trigger(b, "SwimFinish" + n, pool, {kFinishX, kHeight, z}, {0.6f, 3, 1.4f},
                                   NextActivate::kFinalPointTag));
-  l.wall = P::trigger(b, "SwimWall" + n, pool, {kWallX, kHeight, z}, {1, 3, 1.4f}, NextActivate::kNextPointTag);
+  l.wall =
+      P::trigger(b, "SwimWall" + n, pool, {kWallX, kHeight, z}, {1, 3, 1.4f}, NextActivate::kNextPointTag);
   auto* leg = l.wall->addComponent<NextActivate>();
   leg->Target = b.ref(l.back);
   leg->LookAtObject = b.ref(l.back);
@@ -59,7 +60,8 @@ Lane lane(LevelBuild& b, eng::GameObject* pool, const std::string& n, float z) {
 eng::GameObject* opponent(LevelBuild& b, eng::GameObject* pool, int i, eng::GameObject* hero) {
   const std::string n = std::to_string(i);
   const Lane l = lane(b, pool, n, kLanes[i]);
-  eng::GameObject* swimmer = b.figure("Swimmer" + n, pool, {kBlockX, kHeight, kLanes[i]}, {0.9f, 0.6f, 0.2f, 1});
+  eng::GameObject* swimmer =
+      b.figure("Swimmer" + n, pool, {kBlockX, kHeight, kLanes[i]}, {0.9f, 0.6f, 0.2f, 1});
   P::face(swimmer, {1, 0, 0});
   auto* body = swimmer->addComponent<eng::Rigidbody>();
   body->isKinematic = true;
@@ -86,30 +88,41 @@ void countdown(eng::GameObject* panel, std::vector<eng::Ref<eng::GameObject>>& o
   const std::string words[] = {"3", "2", "1", UiKit::say(panel, "sports.go")};
   for (int i = 0; i < 4; ++i)
     out.push_back(P::hidden(UiKit::text(panel, "SwimCount" + std::to_string(i), words[i], Anchor::Center,
-                                        {0, -120}, {300, 120}, 90))->ref());
+                                        {0, -120}, {300, 120}, 90))
+                      ->ref());
 }
 
 void controls(LevelBuild& b, eng::GameObject& canvas, game::SwimmingControlls& swim) {
-  eng::GameObject* panel = P::hidden(UiKit::panel(&canvas, "SwimmingControl", Anchor::Center, {}, {}, {0, 0, 0, 0}));
+  eng::GameObject* panel =
+      P::hidden(UiKit::panel(&canvas, "SwimmingControl", Anchor::Center, {}, {}, {0, 0, 0, 0}));
   // A layout holder over the whole screen: taps go through it to the world.
   panel->getComponent<eng::Image>()->raycastTarget = false;
   swim.SwimmingControl = b.ref(panel);
   countdown(panel, swim.CountText);
   eng::Ref<game::SwimmingControlls> ref = swim.ref<game::SwimmingControlls>();
-  swim.JumpButton = b.ref(P::hidden(UiKit::button(panel, "JumpStart", UiKit::say(panel, "sports.dive"), Anchor::BottomRight, {-60, -60},
-                                                  {170, 170}, [ref] { if (ref) ref->JumpStart(); })));
-  swim.LeftButton = b.ref(P::hidden(UiKit::button(panel, "LeftSwimming", UiKit::say(panel, "sports.leftSwimming"), Anchor::BottomLeft, {60, -60},
-                                                  {170, 170}, [ref] { if (ref) ref->Left(); })));
-  swim.RightButton = b.ref(P::hidden(UiKit::button(panel, "RightSwimming", UiKit::say(panel, "sports.rightSwimming"), Anchor::BottomRight, {-60, -60},
-                                                   {170, 170}, [ref] { if (ref) ref->Right(); })));
-  eng::GameObject* stamina = P::hidden(UiKit::panel(panel, "StaminaImage", Anchor::Top, {0, 104}, {400, 36},
-                                                    {0.1f, 0.1f, 0.1f, 0.7f}));
-  eng::GameObject* fill = UiKit::panel(stamina, "StaminaFiller", Anchor::Center, {}, {}, {0.95f, 0.8f, 0.1f, 1});
+  swim.JumpButton = b.ref(P::hidden(UiKit::button(panel, "JumpStart", UiKit::say(panel, "sports.dive"),
+                                                  Anchor::BottomRight, {-60, -60}, {170, 170}, [ref] {
+                                                    if (ref) ref->JumpStart();
+                                                  })));
+  swim.LeftButton =
+      b.ref(P::hidden(UiKit::button(panel, "LeftSwimming", UiKit::say(panel, "sports.leftSwimming"),
+                                    Anchor::BottomLeft, {60, -60}, {170, 170}, [ref] {
+                                      if (ref) ref->Left();
+                                    })));
+  swim.RightButton =
+      b.ref(P::hidden(UiKit::button(panel, "RightSwimming", UiKit::say(panel, "sports.rightSwimming"),
+                                    Anchor::BottomRight, {-60, -60}, {170, 170}, [ref] {
+                                      if (ref) ref->Right();
+                                    })));
+  eng::GameObject* stamina = P::hidden(
+      UiKit::panel(panel, "StaminaImage", Anchor::Top, {0, 104}, {400, 36}, {0.1f, 0.1f, 0.1f, 0.7f}));
+  eng::GameObject* fill =
+      UiKit::panel(stamina, "StaminaFiller", Anchor::Center, {}, {}, {0.95f, 0.8f, 0.1f, 1});
   swim.StaminaImage = b.ref(stamina);
   swim.StaminaFillerImage = fill->getComponent<eng::Image>()->ref<eng::Image>();
   // The swipe must start more than 250 pixels above the bottom: the prompt sits high.
-  swim.Turnimage = b.ref(P::hidden(UiKit::text(panel, "Turnimage", UiKit::say(panel, "sports.turnHint"), Anchor::Top,
-                                               {0, 160}, {600, 70}, 40)));
+  swim.Turnimage = b.ref(P::hidden(UiKit::text(panel, "Turnimage", UiKit::say(panel, "sports.turnHint"),
+                                               Anchor::Top, {0, 160}, {600, 70}, 40)));
 }
 
 }  // namespace
@@ -125,7 +138,8 @@ void SwimmingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   swim->Hero = b.ref(hero);
   if (auto* anim = hero->getComponent<eng::Animator>()) {
     anim->addState("Swimming");
-    for (const char* p : {"start", "stop", "Lose"}) anim->declareParameter(p, eng::AnimatorParameterType::Bool);
+    for (const char* p : {"start", "stop", "Lose"})
+      anim->declareParameter(p, eng::AnimatorParameterType::Bool);
     swim->Anim = anim->ref<eng::Animator>();
   }
   swim->SwimmingAnim = "Swimming";

@@ -5,10 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "scenes/level/LevelBuild.h"
-#include "engine/ui/Image.h"
 #include "scenes/level/UiKit.h"
 #include "scenes/level/sports/SportsParts.h"
 #include "sports/ThrowBall.h"
@@ -25,9 +25,10 @@ eng::GameObject* named(const eng::Scene& scene, const std::string& name) {
   return nullptr;
 }
 
-eng::GameObject* counter(eng::GameObject* parent, const std::string& name, const std::string& label, float y) {
-  eng::GameObject* box = P::hidden(UiKit::panel(parent, name, Anchor::TopRight, {-40, y}, {300, 56},
-                                                {0, 0, 0, 0.45f}));
+eng::GameObject* counter(eng::GameObject* parent, const std::string& name, const std::string& label,
+                         float y) {
+  eng::GameObject* box =
+      P::hidden(UiKit::panel(parent, name, Anchor::TopRight, {-40, y}, {300, 56}, {0, 0, 0, 0.45f}));
   UiKit::text(box, name + "Label", label, Anchor::Left, {10, 0}, {200, 50}, 24);
   UiKit::text(box, name + "Count", "0", Anchor::Right, {-10, 0}, {80, 50}, 30);
   return box;
@@ -74,9 +75,10 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   game->ThrowImage = b.ref(throws);
   game->GoalText = P::textOf(goals->findChild("GoalImageCount"));
   game->ThrowText = P::textOf(throws->findChild("ThrowImageCount"));
-  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", UiKit::say(panel, "sports.goal"), Anchor::Center, {0, -60}, {400, 80}, 56)));
-  game->MissedImageEffect =
-      b.ref(P::hidden(UiKit::text(panel, "MissedEffect", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
+  game->GoalImageEffect = b.ref(P::hidden(UiKit::text(panel, "GoalEffect", UiKit::say(panel, "sports.goal"),
+                                                      Anchor::Center, {0, -60}, {400, 80}, 56)));
+  game->MissedImageEffect = b.ref(P::hidden(UiKit::text(
+      panel, "MissedEffect", UiKit::say(panel, "sports.missed"), Anchor::Center, {0, -60}, {400, 80}, 56)));
 
   // Left of the throw button, below the counters, clear of the target icons on the left.
   eng::GameObject* bar = P::powerBar(panel, "ThrowPowerBar", Anchor::Right, {-260, 40}, kBandMin, kBandMax);
@@ -85,8 +87,10 @@ void ThrowingArea::build(LevelBuild& b, eng::GameObject& canvas) {
   P::hidden(bar);
 
   eng::Ref<game::ThrowBall> ref = game->ref<game::ThrowBall>();
-  game->HitButton = b.ref(P::hidden(UiKit::button(panel, "BallHit", UiKit::say(panel, "sports.throw"), Anchor::BottomRight, {-60, -60},
-                                                  {170, 170}, [ref] { if (ref) ref->BallHit(); })));
+  game->HitButton = b.ref(P::hidden(UiKit::button(panel, "BallHit", UiKit::say(panel, "sports.throw"),
+                                                  Anchor::BottomRight, {-60, -60}, {170, 170}, [ref] {
+                                                    if (ref) ref->BallHit();
+                                                  })));
 }
 
 }  // namespace scenes::level

@@ -25,15 +25,21 @@ struct Control {
   eng::Color colour;
 };
 
-constexpr eng::Color kSteer{0.25f, 0.55f, 1, 0.7f}, kGo{0.2f, 0.8f, 0.3f, 0.75f}, kStop{0.95f, 0.25f, 0.2f, 0.7f},
-    kSkid{1, 0.55f, 0.1f, 0.7f}, kLean{0.6f, 0.4f, 0.9f, 0.7f}, kStunt{1, 0.85f, 0.15f, 0.7f},
-    kRestart{0.85f, 0.85f, 0.9f, 0.7f};
+constexpr eng::Color kSteer{0.25f, 0.55f, 1, 0.7f}, kGo{0.2f, 0.8f, 0.3f, 0.75f},
+    kStop{0.95f, 0.25f, 0.2f, 0.7f}, kSkid{1, 0.55f, 0.1f, 0.7f}, kLean{0.6f, 0.4f, 0.9f, 0.7f},
+    kStunt{1, 0.85f, 0.15f, 0.7f}, kRestart{0.85f, 0.85f, 0.9f, 0.7f};
 
 const Control kControls[] = {
     {"BikeLeftButton", BikeKit::kLeft, "Left", Anchor::BottomLeft, {30, -30}, {140, 140}, kSteer},
     {"BikeRightButton", BikeKit::kRight, "Right", Anchor::BottomLeft, {190, -30}, {140, 140}, kSteer},
     {"BikePedalButton", BikeKit::kPedal, "Pedal", Anchor::BottomRight, {-30, -30}, {160, 160}, kGo},
-    {"BikeLeanForwardButton", BikeKit::kLeanForward, "Lean", Anchor::BottomRight, {-30, -204}, {160, 96}, kLean},
+    {"BikeLeanForwardButton",
+     BikeKit::kLeanForward,
+     "Lean",
+     Anchor::BottomRight,
+     {-30, -204},
+     {160, 96},
+     kLean},
     {"BikeBrakeButton", BikeKit::kBrake, "Brake", Anchor::BottomRight, {-210, -30}, {120, 120}, kStop},
     {"BikeRearBrakeButton", BikeKit::kRearBrake, "Skid", Anchor::BottomRight, {-210, -162}, {120, 96}, kSkid},
     {"BikeLeanBackButton", BikeKit::kLeanBack, "Back", Anchor::BottomRight, {-210, -270}, {120, 96}, kLean},
@@ -63,9 +69,10 @@ void BikeHud::build(LevelBuild& b) {
   auto* kit = panel->addComponent<BikeKit>();
   kit->chasePoint = b.group("BikeChasePoint", nullptr)->ref();
   if (eng::GameObject* cam = b.qm.MainCam.get())
-    if (auto* follow = cam->getComponent<eng::FollowCamera>()) kit->chaseCamera = follow->ref<eng::FollowCamera>();
-  eng::GameObject* hint =
-      UiKit::text(panel, "BikeCrashHint", UiKit::say(panel, "bike.bikeCrashHint"), Anchor::Center, {0, -40}, {700, 80}, 44);
+    if (auto* follow = cam->getComponent<eng::FollowCamera>())
+      kit->chaseCamera = follow->ref<eng::FollowCamera>();
+  eng::GameObject* hint = UiKit::text(panel, "BikeCrashHint", UiKit::say(panel, "bike.bikeCrashHint"),
+                                      Anchor::Center, {0, -40}, {700, 80}, 44);
   hint->setActive(false);
   kit->crashHint = hint->ref();
 }

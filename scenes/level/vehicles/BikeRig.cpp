@@ -29,26 +29,28 @@ constexpr eng::Color kShoe{0.95f, 0.95f, 0.95f, 1};
 constexpr float kAxle = 0.48f;  // half the wheelbase
 constexpr float kSuspension = 0.15f;
 
-eng::GameObject* node(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at, Vec3 euler = {}) {
+eng::GameObject* node(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at,
+                      Vec3 euler = {}) {
   eng::GameObject* o = s.create(name, parent);
   o->transform().setLocalPosition(at);
   o->transform().setLocalEulerAngles(euler);
   return o;
 }
 
-eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh, eng::Color c,
-                      Vec3 at, Vec3 size, Vec3 euler = {}) {
+eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh,
+                      eng::Color c, Vec3 at, Vec3 size, Vec3 euler = {}) {
   eng::GameObject* o = node(s, parent, name, at, euler);
   o->addComponent<eng::MeshRenderer>(mesh, c, size);
   return o;
 }
 
 // A thin cylinder from a to b (parent space).
-eng::GameObject* tube(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 a, Vec3 b, float radius,
-                      eng::Color c) {
+eng::GameObject* tube(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 a, Vec3 b,
+                      float radius, eng::Color c) {
   const Vec3 d = b - a;
   const float len = d.length();
-  eng::GameObject* o = part(s, parent, name, MeshShape::Cylinder, c, (a + b) * 0.5f, {radius * 2, len / 2, radius * 2});
+  eng::GameObject* o =
+      part(s, parent, name, MeshShape::Cylinder, c, (a + b) * 0.5f, {radius * 2, len / 2, radius * 2});
   const Vec3 dir = d * (1 / len);
   const Vec3 axis = eng::cross(Vec3::up(), dir);
   const float dot = std::clamp(eng::dot(Vec3::up(), dir), -1.0f, 1.0f);
@@ -84,19 +86,20 @@ void frame(eng::Scene& s, eng::GameObject* bike, const BikeRig::Look& look) {
   tube(s, bike, "DownTube", bb, headLow, 0.026f, look.frame);
   tube(s, bike, "HeadTube", headLow, head + Vec3{0, 0.04f, -0.02f}, 0.03f, look.frame);
   for (float side : {-0.05f, 0.05f}) {
-    tube(s, bike, side < 0 ? "ChainStayL" : "ChainStayR", bb + Vec3{side, 0, 0}, rear + Vec3{side, 0, 0}, 0.014f,
-         look.frame);
-    tube(s, bike, side < 0 ? "SeatStayL" : "SeatStayR", seat + Vec3{side, -0.03f, 0}, rear + Vec3{side, 0, 0}, 0.012f,
-         look.frame);
+    tube(s, bike, side < 0 ? "ChainStayL" : "ChainStayR", bb + Vec3{side, 0, 0}, rear + Vec3{side, 0, 0},
+         0.014f, look.frame);
+    tube(s, bike, side < 0 ? "SeatStayL" : "SeatStayR", seat + Vec3{side, -0.03f, 0}, rear + Vec3{side, 0, 0},
+         0.012f, look.frame);
   }
   tube(s, bike, "SeatPost", seat, seat + Vec3{0, 0.1f, -0.01f}, 0.014f, kMetal);
   part(s, bike, "Saddle", MeshShape::Box, kSaddle, seat + Vec3{0, 0.12f, -0.02f}, {0.13f, 0.05f, 0.24f});
-  part(s, bike, "Mudguard", MeshShape::Box, look.frame, rear + Vec3{0, kAxle * 0.75f, -0.02f}, {0.08f, 0.02f, 0.3f},
-       {-15, 0, 0});
+  part(s, bike, "Mudguard", MeshShape::Box, look.frame, rear + Vec3{0, kAxle * 0.75f, -0.02f},
+       {0.08f, 0.02f, 0.3f}, {-15, 0, 0});
 }
 
 // Fork and handlebar, which steer; the lower fork follows the front suspension.
-eng::GameObject* steering(eng::Scene& s, eng::GameObject* bike, const BikeRig::Look& look, eng::GameObject** lower) {
+eng::GameObject* steering(eng::Scene& s, eng::GameObject* bike, const BikeRig::Look& look,
+                          eng::GameObject** lower) {
   eng::GameObject* steer = node(s, bike, "SteeringWheel", {0, 0.3f, 0.39f});
   const Vec3 axleLocal{0, -0.3f, kAxle - 0.39f};
   for (float side : {-0.05f, 0.05f})
@@ -104,26 +107,29 @@ eng::GameObject* steering(eng::Scene& s, eng::GameObject* bike, const BikeRig::L
          look.frame);
   *lower = node(s, steer, "ForkLower", {0, -0.2f, axleLocal.z});
   for (float side : {-0.05f, 0.05f})
-    tube(s, *lower, side < 0 ? "ForkLowerL" : "ForkLowerR", {side, 0.08f, 0}, {side, -0.08f, 0}, 0.012f, kMetal);
+    tube(s, *lower, side < 0 ? "ForkLowerL" : "ForkLowerR", {side, 0.08f, 0}, {side, -0.08f, 0}, 0.012f,
+         kMetal);
   tube(s, steer, "Stem", {0, 0.05f, 0}, {0, 0.2f, -0.04f}, 0.018f, kMetal);
   tube(s, steer, "Handlebar", {-0.26f, 0.2f, -0.06f}, {0.26f, 0.2f, -0.06f}, 0.016f, kMetal);
   for (float side : {-0.24f, 0.24f})
-    part(s, steer, side < 0 ? "GripL" : "GripR", MeshShape::Cylinder, {0.9f, 0.25f, 0.2f, 1}, {side, 0.2f, -0.06f},
-         {0.04f, 0.05f, 0.04f}, {0, 0, 90});
-  part(s, steer, "Bell", MeshShape::Sphere, {1, 0.85f, 0.1f, 1}, {0.14f, 0.23f, -0.06f}, {0.05f, 0.04f, 0.05f});
+    part(s, steer, side < 0 ? "GripL" : "GripR", MeshShape::Cylinder, {0.9f, 0.25f, 0.2f, 1},
+         {side, 0.2f, -0.06f}, {0.04f, 0.05f, 0.04f}, {0, 0, 90});
+  part(s, steer, "Bell", MeshShape::Sphere, {1, 0.85f, 0.1f, 1}, {0.14f, 0.23f, -0.06f},
+       {0.05f, 0.04f, 0.05f});
   return steer;
 }
 
-eng::GameObject* crankSet(eng::Scene& s, eng::GameObject* bike, eng::GameObject** left, eng::GameObject** right) {
+eng::GameObject* crankSet(eng::Scene& s, eng::GameObject* bike, eng::GameObject** left,
+                          eng::GameObject** right) {
   eng::GameObject* crank = node(s, bike, game::ScondBike::kPedalsName, {0, -0.06f, -0.02f});
-  part(s, crank, "ChainRing", MeshShape::Cylinder, {0.35f, 0.35f, 0.38f, 1}, {0.07f, 0, 0}, {0.2f, 0.01f, 0.2f},
-       {0, 0, 90});
+  part(s, crank, "ChainRing", MeshShape::Cylinder, {0.35f, 0.35f, 0.38f, 1}, {0.07f, 0, 0},
+       {0.2f, 0.01f, 0.2f}, {0, 0, 90});
   part(s, crank, "ArmR", MeshShape::Box, kMetal, {0.09f, -0.07f, 0}, {0.02f, 0.15f, 0.03f});
   part(s, crank, "ArmL", MeshShape::Box, kMetal, {-0.09f, 0.07f, 0}, {0.02f, 0.15f, 0.03f});
-  *right =
-      part(s, crank, "PedalR", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {0.13f, -0.14f, 0}, {0.08f, 0.025f, 0.07f});
-  *left =
-      part(s, crank, "PedalL", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {-0.13f, 0.14f, 0}, {0.08f, 0.025f, 0.07f});
+  *right = part(s, crank, "PedalR", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {0.13f, -0.14f, 0},
+                {0.08f, 0.025f, 0.07f});
+  *left = part(s, crank, "PedalL", MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {-0.13f, 0.14f, 0},
+               {0.08f, 0.025f, 0.07f});
   return crank;
 }
 
@@ -150,7 +156,8 @@ eng::WheelCollider* wheelCollider(eng::Scene& s, eng::GameObject* bike, const ch
 eng::Animator* riderAnimator(eng::GameObject* rider) {
   auto* anim = rider->addComponent<eng::Animator>();
   for (const char* layer : {"Lean", "Reverse", "Stunts"}) anim->addLayer(layer, 1);
-  for (const char* state : {"Ride", "bannyhope", "manual", "backflip360", "rightflip180"}) anim->addState(state);
+  for (const char* state : {"Ride", "bannyhope", "manual", "backflip360", "rightflip180"})
+    anim->addState(state);
   for (const char* f : {"lean", "moveAlong", "reverseSpeed"})
     anim->declareParameter(f, eng::AnimatorParameterType::Float);
   for (const char* t : {"bunnyHop", "manual", "backflip360", "rightflip180"})
@@ -161,7 +168,8 @@ eng::Animator* riderAnimator(eng::GameObject* rider) {
 
 }  // namespace
 
-eng::GameObject* BikeRig::riderBody(eng::Scene& s, eng::GameObject* parent, const std::string& name, const Look& look) {
+eng::GameObject* BikeRig::riderBody(eng::Scene& s, eng::GameObject* parent, const std::string& name,
+                                    const Look& look) {
   eng::GameObject* rider = node(s, parent, name, {0, 0.5f, -0.22f});
   eng::GameObject* root = node(s, rider, "root", {});
   eng::GameObject* hips = node(s, root, "Hips", {0, 0.04f, 0});
@@ -175,8 +183,8 @@ eng::GameObject* BikeRig::riderBody(eng::Scene& s, eng::GameObject* parent, cons
   part(s, head, "Hair", MeshShape::Sphere, kHair, {0, 0.1f, -0.03f}, {0.29f, 0.18f, 0.29f});
   part(s, head, "Nose", MeshShape::Box, {0.9f, 0.62f, 0.5f, 1}, {0, 0.03f, 0.14f}, {0.04f, 0.05f, 0.04f});
   for (float side : {-0.06f, 0.06f})
-    part(s, head, side < 0 ? "EyeL" : "EyeR", MeshShape::Sphere, {0.1f, 0.1f, 0.12f, 1}, {side, 0.07f, 0.125f},
-         {0.04f, 0.05f, 0.02f});
+    part(s, head, side < 0 ? "EyeL" : "EyeR", MeshShape::Sphere, {0.1f, 0.1f, 0.12f, 1},
+         {side, 0.07f, 0.125f}, {0.04f, 0.05f, 0.02f});
   part(s, head, "Helmet", MeshShape::Sphere, {1, 0.55f, 0.1f, 1}, {0, 0.11f, -0.01f}, {0.31f, 0.2f, 0.32f});
   for (int side = 0; side < 2; ++side) {
     const char* l = side == 0 ? "l" : "r";
@@ -202,7 +210,8 @@ void BikeRig::registerRagdoll(eng::Scene& scene, const Look& look) {
     eng::GameObject* body = riderBody(s, &doll, "body", look);
     body->transform().setLocalPosition({});
     // The bones sit under the clone itself, at the rider's own paths.
-    for (eng::GameObject* child : std::vector<eng::GameObject*>(body->children())) child->setParent(&doll, false);
+    for (eng::GameObject* child : std::vector<eng::GameObject*>(body->children()))
+      child->setParent(&doll, false);
     s.destroy(body);
     auto* rb = doll.addComponent<eng::Rigidbody>();
     rb->mass = 30;
@@ -213,9 +222,11 @@ void BikeRig::registerRagdoll(eng::Scene& scene, const Look& look) {
   });
 }
 
-BikeRig::Parts BikeRig::build(eng::Scene& s, eng::GameObject* parent, eng::Vec3 at, float yaw, const Look& look) {
+BikeRig::Parts BikeRig::build(eng::Scene& s, eng::GameObject* parent, eng::Vec3 at, float yaw,
+                              const Look& look) {
   Parts p;
-  eng::GameObject* bike = node(s, parent, game::ScondBike::kObjectName, at + Vec3{0, kAxleHeight, 0}, {0, yaw, 0});
+  eng::GameObject* bike =
+      node(s, parent, game::ScondBike::kObjectName, at + Vec3{0, kAxleHeight, 0}, {0, yaw, 0});
   p.bike = bike;
   auto* rb = bike->addComponent<eng::Rigidbody>();
   rb->mass = 70;

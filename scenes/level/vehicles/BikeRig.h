@@ -41,10 +41,11 @@ class BikeRig {
   static constexpr float kAxleHeight = 0.25f;  // where the body rests above the ground
 
   // The whole rideable bike under `parent` at `at` facing `yawDegrees`.
-  static Parts build(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 at, float yawDegrees, const Look& look);
+  static Parts build(eng::Scene& scene, eng::GameObject* parent, eng::Vec3 at, float yawDegrees,
+                     const Look& look);
   // A bike with a rider that only looks the part (the computer rider, ride-out models).
-  static eng::GameObject* model(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec3 at,
-                                float yawDegrees, const Look& look);
+  static eng::GameObject* model(eng::Scene& scene, eng::GameObject* parent, const std::string& name,
+                                eng::Vec3 at, float yawDegrees, const Look& look);
   // The rider's bones and shapes under `root` (seated pose).
   static eng::GameObject* riderBody(eng::Scene& scene, eng::GameObject* parent, const std::string& name,
                                     const Look& look);

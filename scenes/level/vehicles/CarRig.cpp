@@ -17,8 +17,8 @@ namespace {
 using eng::MeshShape;
 using eng::Vec3;
 
-eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh, eng::Color c,
-                      Vec3 at, Vec3 size, Vec3 euler = {}) {
+eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string& name, MeshShape mesh,
+                      eng::Color c, Vec3 at, Vec3 size, Vec3 euler = {}) {
   eng::GameObject* o = s.create(name, parent);
   o->transform().setLocalPosition(at);
   o->transform().setLocalEulerAngles(euler);
@@ -28,7 +28,8 @@ eng::GameObject* part(eng::Scene& s, eng::GameObject* parent, const std::string&
 
 }  // namespace
 
-eng::GameObject* CarRig::marker(eng::Scene& s, eng::GameObject* owner, eng::Color colour, float height, bool shown) {
+eng::GameObject* CarRig::marker(eng::Scene& s, eng::GameObject* owner, eng::Color colour, float height,
+                                bool shown) {
   eng::GameObject* m =
       part(s, owner, "MapMarker", MeshShape::Cone, colour, {0, height, 0}, {0.8f, 0.9f, 0.8f}, {180, 0, 0});
   part(s, m, "Ring", MeshShape::Cylinder, colour, {0, -0.2f, 0}, {1.3f, 0.04f, 1.3f});
@@ -36,8 +37,8 @@ eng::GameObject* CarRig::marker(eng::Scene& s, eng::GameObject* owner, eng::Colo
   return m;
 }
 
-eng::GameObject* CarRig::build(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at, float yaw,
-                               eng::Color paint, eng::GameObject* director) {
+eng::GameObject* CarRig::build(eng::Scene& s, eng::GameObject* parent, const std::string& name, Vec3 at,
+                               float yaw, eng::Color paint, eng::GameObject* director) {
   eng::GameObject* car = s.create(name, parent);
   car->transform().setLocalPosition(at + Vec3{0, 0.75f, 0});
   car->transform().setLocalEulerAngles({0, yaw, 0});
@@ -56,12 +57,13 @@ eng::GameObject* CarRig::build(eng::Scene& s, eng::GameObject* parent, const std
   part(s, body, "Windscreen", MeshShape::Box, glass, {0, 0.66f, 0.76f}, {1.35f, 0.4f, 0.04f}, {-20, 0, 0});
   part(s, body, "RearWindow", MeshShape::Box, glass, {0, 0.66f, -1.26f}, {1.35f, 0.4f, 0.04f}, {20, 0, 0});
   for (float side : {-0.76f, 0.76f})
-    part(s, body, side < 0 ? "WindowL" : "WindowR", MeshShape::Box, glass, {side, 0.67f, -0.25f}, {0.02f, 0.36f, 1.7f});
+    part(s, body, side < 0 ? "WindowL" : "WindowR", MeshShape::Box, glass, {side, 0.67f, -0.25f},
+         {0.02f, 0.36f, 1.7f});
   for (float side : {-0.6f, 0.6f}) {
-    part(s, body, side < 0 ? "HeadlightL" : "HeadlightR", MeshShape::Sphere, {1, 1, 0.8f, 1}, {side, 0.2f, 1.9f},
-         {0.3f, 0.2f, 0.08f});
-    part(s, body, side < 0 ? "TaillightL" : "TaillightR", MeshShape::Box, {0.9f, 0.1f, 0.1f, 1}, {side, 0.25f, -1.91f},
-         {0.3f, 0.14f, 0.04f});
+    part(s, body, side < 0 ? "HeadlightL" : "HeadlightR", MeshShape::Sphere, {1, 1, 0.8f, 1},
+         {side, 0.2f, 1.9f}, {0.3f, 0.2f, 0.08f});
+    part(s, body, side < 0 ? "TaillightL" : "TaillightR", MeshShape::Box, {0.9f, 0.1f, 0.1f, 1},
+         {side, 0.25f, -1.91f}, {0.3f, 0.14f, 0.04f});
   }
   part(s, body, "BumperFront", MeshShape::Box, dark, {0, -0.08f, 1.92f}, {1.75f, 0.16f, 0.12f});
   part(s, body, "BumperRear", MeshShape::Box, dark, {0, -0.08f, -1.92f}, {1.75f, 0.16f, 0.12f});

@@ -19,8 +19,8 @@ namespace scenes::level {
 
 class CarRig {
  public:
-  static eng::GameObject* build(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec3 at,
-                                float yawDegrees, eng::Color paint, eng::GameObject* director);
+  static eng::GameObject* build(eng::Scene& scene, eng::GameObject* parent, const std::string& name,
+                                eng::Vec3 at, float yawDegrees, eng::Color paint, eng::GameObject* director);
   // A floating marker above `owner` (hidden unless `shown`), as the minimap kit marks things.
   static eng::GameObject* marker(eng::Scene& scene, eng::GameObject* owner, eng::Color colour, float height,
                                  bool shown);

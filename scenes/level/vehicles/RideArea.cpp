@@ -74,7 +74,8 @@ void tree(LevelBuild& b, eng::GameObject* parent, Vec3 at, float size) {
   eng::GameObject* t = b.group("Tree", parent, at);
   b.shape("Trunk", t, MeshShape::Cylinder, {0.45f, 0.3f, 0.15f, 1}, {0, 0.6f * size, 0},
           {0.3f * size, 0.6f * size, 0.3f * size});
-  b.shape("Leaves", t, MeshShape::Cone, {0.15f, 0.5f, 0.2f, 1}, {0, 2.2f * size, 0}, {2 * size, 2.6f * size, 2 * size});
+  b.shape("Leaves", t, MeshShape::Cone, {0.15f, 0.5f, 0.2f, 1}, {0, 2.2f * size, 0},
+          {2 * size, 2.6f * size, 2 * size});
 }
 
 void road(LevelBuild& b, eng::GameObject* set) {
@@ -86,7 +87,8 @@ void road(LevelBuild& b, eng::GameObject* set) {
   for (float x = from + 6; x < to; x += 6)
     b.shape("RideDash", set, MeshShape::Box, eng::Color::white(), {x, 0.015f, 0}, {3, 0.02f, 0.18f});
   for (float z : {-3.8f, 3.8f})
-    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z}, {length - 0.4f, 0.02f, 0.15f});
+    b.shape("RideEdge", set, MeshShape::Box, {0.95f, 0.95f, 0.9f, 1}, {mid, 0.016f, z},
+            {length - 0.4f, 0.02f, 0.15f});
   // Points down the middle of the road, where a rider looks to keep to it.
   for (float x = 8; x <= RideArea::kFinish; x += 8) b.group("RoadAim", set, {x, 0.5f, 0});
   // The stunt lane beside the road, with its ramps.
@@ -114,8 +116,9 @@ void finishArch(LevelBuild& b, eng::GameObject* set) {
         b.shape("Check", banner, MeshShape::Box, {0.05f, 0.05f, 0.05f, 1},
                 {0, row == 0 ? 0.22f : -0.22f, -4.3f + float(i) * 0.78f}, {0.22f, 0.45f, 0.78f});
   for (int i = 0; i < 8; ++i)
-    b.shape("FinishLine", arch, MeshShape::Box, i % 2 ? eng::Color::white() : eng::Color{0.05f, 0.05f, 0.05f, 1},
-            {0, 0.024f, -3.5f + float(i)}, {0.8f, 0.02f, 0.96f});
+    b.shape("FinishLine", arch, MeshShape::Box,
+            i % 2 ? eng::Color::white() : eng::Color{0.05f, 0.05f, 0.05f, 1}, {0, 0.024f, -3.5f + float(i)},
+            {0.8f, 0.02f, 0.96f});
 }
 
 // Parking bays (their minimap markers off until a car that parks is entered) and a
@@ -134,7 +137,8 @@ void parking(LevelBuild& b, eng::GameObject* set) {
   CarRig::build(b.scene, set, "Hybrid_1A", {46, 0, -10.5f}, kYawEast, {0.85f, 0.15f, 0.15f, 1}, &b.director);
 }
 
-eng::GameObject* playedBike(LevelBuild& b, eng::GameObject* set, Vec3 at, const char* tag, const char* markerName) {
+eng::GameObject* playedBike(LevelBuild& b, eng::GameObject* set, Vec3 at, const char* tag,
+                            const char* markerName) {
   const int pupil = b.scene.engine().service<game::PlayerSelection>().count;
   BikeRig::Parts rig = BikeRig::build(b.scene, set, at, kYawEast, pupilLook(b, pupil));
   // The volumes the bike rides into see its colliders, so they carry its tag too.
@@ -163,8 +167,8 @@ void rideSet(LevelBuild& b, eng::GameObject* set) {
   ride->info = qm.info;
   if (qm.canvas) ride->MiniMap = b.ref(qm.canvas->gameObject().findDescendant("minimap"));
 
-  eng::GameObject* model =
-      BikeRig::model(b.scene, set, "BikeRide12", {RideArea::kFinish + 1, 0, 2.2f}, kYawEast, pupilLook(b, -1));
+  eng::GameObject* model = BikeRig::model(b.scene, set, "BikeRide12", {RideArea::kFinish + 1, 0, 2.2f},
+                                          kYawEast, pupilLook(b, -1));
   if (eng::GameObject* placeholder = model->findDescendant("Rider")) placeholder->setActive(false);
   eng::GameObject* bikeOfModel = model->findChild("Bike");
   ride->Levelsmodels.resize(kLevels);
@@ -185,7 +189,8 @@ void rideSet(LevelBuild& b, eng::GameObject* set) {
   spin->X = true;
   spin->speed = 12.5f;
   for (const char* w : {"FrontWheel", "RearWheel"})
-    if (eng::GameObject* axle = bikeOfModel->findChild(w)) spin->Wheels.push_back(axle->children().front()->ref());
+    if (eng::GameObject* axle = bikeOfModel->findChild(w))
+      spin->Wheels.push_back(axle->children().front()->ref());
   auto* rideOut = model->addComponent<game::ikbike>();
   rideOut->moving = true;
   rideOut->Speed = 7;
@@ -231,7 +236,8 @@ void raceSet(LevelBuild& b, eng::GameObject* set) {
   points[2]->setTag("Untagged");
   rider->Target = points[0]->ref();
   rider->LookAtObject = points[0]->ref();
-  trigger(b, "RaceFinishLine", set, {RideArea::kFinish + 4, 1, 0}, {1, 2, 8}, game::NextActivate::kFinalPointTag);
+  trigger(b, "RaceFinishLine", set, {RideArea::kFinish + 4, 1, 0}, {1, 2, 8},
+          game::NextActivate::kFinalPointTag);
   b.qm.bikecheck = b.ref(racer);
 
   eng::GameObject* goal = trigger(b, "RaceGoal", set, {RideArea::kFinish, 1.5f, 2}, {2, 3, 20}, nullptr);
@@ -270,7 +276,8 @@ void minimap(LevelBuild& b, eng::GameObject* set) {
   };
   mark(set->findDescendant("FinishArch"), {1, 1, 1, 1}, 18);
   for (const char* bay : {"Park", "Park2", "Park3"})
-    if (eng::GameObject* b2 = set->findDescendant(bay)) mark(game::MiniMap::markerOf(b2), {0.3f, 0.6f, 1, 1}, 12);
+    if (eng::GameObject* b2 = set->findDescendant(bay))
+      mark(game::MiniMap::markerOf(b2), {0.3f, 0.6f, 1, 1}, 12);
   if (eng::GameObject* car = set->findDescendant("Hybrid_1A"))
     mark(game::MiniMap::markerOf(car), {1, 0.85f, 0.1f, 1}, 16);
   mark(set->findDescendant("RaceRider"), {1, 0.5f, 0.1f, 1}, 14);

@@ -15,12 +15,12 @@
 #include "app/bot/QuizAnswers.h"
 #include "app/bot/RhythmPresses.h"
 #include "director/QuestManager.h"
+#include "director/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/Registry.h"
-#include "director/SceneNames.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/level/activities/ClassroomActivities.h"
 #include "tests/support/BotGoalNames.h"
@@ -70,8 +70,8 @@ TEST_P(ClassroomLevels, TheBotPlaysToTheAskedEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classroom, ClassroomLevels,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 17, 18, 19, 21, 23, 24,
-                                                              25, 26),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 17, 18, 19, 21,
+                                                              23, 24, 25, 26),
                                             ::testing::Values(Goal::Win, Goal::Lose)),
                          [](const auto& info) {
                            return "Level" + std::to_string(std::get<0>(info.param)) +

@@ -39,8 +39,7 @@ TEST_P(FormulaQuizLevel, TheBotPlaysTheQuizThroughItsButtonsToTheAskedEnd) {
     ASSERT_NE(lab, nullptr);
     if (lab->Panel && lab->Panel->activeInHierarchy()) panelSeen = true;
     if (qm->NotifyText) {
-      EXPECT_NE(qm->NotifyText->text, "Welcome to the Chemistry Lab")
-          << "the practical stays shut";
+      EXPECT_NE(qm->NotifyText->text, "Welcome to the Chemistry Lab") << "the practical stays shut";
     }
     if (lab->finished()) {
       EXPECT_EQ(lab->CorrectQuestion, goal == Goal::Win ? 2 : 0);

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Animation, Wrap,
     ::testing::Values(WrapCase{"once, midway", WrapMode::Once, 0.5, true, 0.5f},
                       WrapCase{"once, ended and rewound", WrapMode::Once, 1.0, false, 0.0f},
-                      WrapCase{"clamp forever holds the end", WrapMode::ClampForever, 1.5, true,
-                               1.0f},
+                      WrapCase{"clamp forever holds the end", WrapMode::ClampForever, 1.5, true, 1.0f},
                       WrapCase{"loop wraps", WrapMode::Loop, 1.25, true, 0.25f},
                       WrapCase{"ping-pong comes back", WrapMode::PingPong, 1.25, true, 0.75f}),
     qtest::ByPrinted{});

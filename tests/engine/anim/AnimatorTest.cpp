@@ -95,16 +95,15 @@ TEST_P(StateTime, NormalizedTimeFollowsScaledTimeAndSpeeds) {
   EXPECT_NEAR(normalized(), c.expected, 1e-4) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Animator, StateTime,
-    ::testing::Values(TimeCase{"default 1 s state", 1, 1, 1, 1, 0.5, 0.5f},
-                      TimeCase{"2 s state", 2, 1, 1, 1, 1.0, 0.5f},
-                      TimeCase{"keeps growing past one cycle", 1, 1, 1, 1, 2.5, 2.5f},
-                      TimeCase{"animator speed 2", 2, 1, 2, 1, 1.0, 1.0f},
-                      TimeCase{"state speed 0.5", 1, 0.5f, 1, 1, 1.0, 0.5f},
-                      TimeCase{"half time scale", 1, 1, 1, 0.5, 1.0, 0.5f},
-                      TimeCase{"time scale 0 holds it", 1, 1, 1, 0, 1.0, 0.0f}),
-    qtest::ByPrinted{});
+INSTANTIATE_TEST_SUITE_P(Animator, StateTime,
+                         ::testing::Values(TimeCase{"default 1 s state", 1, 1, 1, 1, 0.5, 0.5f},
+                                           TimeCase{"2 s state", 2, 1, 1, 1, 1.0, 0.5f},
+                                           TimeCase{"keeps growing past one cycle", 1, 1, 1, 1, 2.5, 2.5f},
+                                           TimeCase{"animator speed 2", 2, 1, 2, 1, 1.0, 1.0f},
+                                           TimeCase{"state speed 0.5", 1, 0.5f, 1, 1, 1.0, 0.5f},
+                                           TimeCase{"half time scale", 1, 1, 1, 0.5, 1.0, 0.5f},
+                                           TimeCase{"time scale 0 holds it", 1, 1, 1, 0, 1.0, 0.0f}),
+                         qtest::ByPrinted{});
 
 TEST_F(AnimatorFixture, FirstRegisteredStateIsTheDefaultAndPlaysAtOnce) {
   anim->addState("Idle");
@@ -215,9 +214,7 @@ struct ConditionCase {
   const char* label;
   AnimatorCondition condition;
   bool fires;
-  friend std::ostream& operator<<(std::ostream& os, const ConditionCase& c) {
-    return os << c.label;
-  }
+  friend std::ostream& operator<<(std::ostream& os, const ConditionCase& c) { return os << c.label; }
 };
 
 class Conditions : public AnimatorFixture, public ::testing::WithParamInterface<ConditionCase> {};
@@ -236,17 +233,17 @@ TEST_P(Conditions, TransitionFiresOnlyWhenItsConditionHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Animator, Conditions,
-    ::testing::Values(
-        ConditionCase{"bool true", AnimatorCondition::ifTrue("run"), true},
-        ConditionCase{"bool not false", AnimatorCondition::ifFalse("run"), false},
-        ConditionCase{"float above", AnimatorCondition::greater("speed", 1.5f), true},
-        ConditionCase{"float not above itself", AnimatorCondition::greater("speed", 2.0f), false},
-        ConditionCase{"float below", AnimatorCondition::less("speed", 2.5f), true},
-        ConditionCase{"float not below", AnimatorCondition::less("speed", 1.0f), false},
-        ConditionCase{"int equal", AnimatorCondition::equals("pose", 3), true},
-        ConditionCase{"int not equal", AnimatorCondition::notEqual("pose", 3), false},
-        ConditionCase{"absent parameter", AnimatorCondition::ifTrue("ghost"), false},
-        ConditionCase{"unset trigger", AnimatorCondition::trigger("Jump"), false}),
+    ::testing::Values(ConditionCase{"bool true", AnimatorCondition::ifTrue("run"), true},
+                      ConditionCase{"bool not false", AnimatorCondition::ifFalse("run"), false},
+                      ConditionCase{"float above", AnimatorCondition::greater("speed", 1.5f), true},
+                      ConditionCase{"float not above itself", AnimatorCondition::greater("speed", 2.0f),
+                                    false},
+                      ConditionCase{"float below", AnimatorCondition::less("speed", 2.5f), true},
+                      ConditionCase{"float not below", AnimatorCondition::less("speed", 1.0f), false},
+                      ConditionCase{"int equal", AnimatorCondition::equals("pose", 3), true},
+                      ConditionCase{"int not equal", AnimatorCondition::notEqual("pose", 3), false},
+                      ConditionCase{"absent parameter", AnimatorCondition::ifTrue("ghost"), false},
+                      ConditionCase{"unset trigger", AnimatorCondition::trigger("Jump"), false}),
     qtest::ByPrinted{});
 
 TEST_F(AnimatorFixture, AllConditionsOfATransitionMustHold) {

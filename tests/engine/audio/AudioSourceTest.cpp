@@ -202,8 +202,7 @@ TEST_F(SourceFixture, PlayOnAwakeStartsWheneverTheSourceIsSwitchedOn) {
 }
 
 TEST_F(SourceFixture, MuteReachesThePlayingVoice) {
-  auto* dev =
-      new HeadlessAudioDevice(assets.path(), [this] { return engine.time().unscaledTime(); });
+  auto* dev = new HeadlessAudioDevice(assets.path(), [this] { return engine.time().unscaledTime(); });
   audio.setDevice(std::unique_ptr<AudioDevice>(dev));
   src->setLoop(true);
   src->setVolume(0.7f);

@@ -32,8 +32,8 @@ inline std::string le16(uint16_t v) { return {char(v & 0xff), char(v >> 8 & 0xff
 
 inline std::string fmtChunk(uint32_t rate, uint16_t channels, uint16_t bits) {
   uint16_t align = uint16_t(channels * bits / 8);
-  return "fmt " + le32(16) + le16(1) + le16(channels) + le32(rate) + le32(rate * align) +
-         le16(align) + le16(bits);
+  return "fmt " + le32(16) + le16(1) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) +
+         le16(bits);
 }
 
 inline std::string chunk(const std::string& id, const std::string& body) {

@@ -36,15 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
     WavInfo, WavLength,
     ::testing::Values(
         LengthCase{"mono 16-bit", pcmWav(0.5), 0.5},
-        LengthCase{"stereo 44.1 kHz", riff(fmtChunk(44100, 2, 16) + chunk("data", kSecondOfStereo)),
-                   1.0},
+        LengthCase{"stereo 44.1 kHz", riff(fmtChunk(44100, 2, 16) + chunk("data", kSecondOfStereo)), 1.0},
         LengthCase{"odd-sized chunk before the data is padded",
-                   riff(fmtChunk(8000, 1, 8) + chunk("LIST", "abc") +
-                        chunk("data", std::string(2000, '\0'))),
+                   riff(fmtChunk(8000, 1, 8) + chunk("LIST", "abc") + chunk("data", std::string(2000, '\0'))),
                    0.25},
         LengthCase{"data chunk longer than the file counts what is there",
-                   riff(fmtChunk(8000, 1, 8) + "data" + le32(0xFFFFFFFF) + std::string(4000, '\0')),
-                   0.5}),
+                   riff(fmtChunk(8000, 1, 8) + "data" + le32(0xFFFFFFFF) + std::string(4000, '\0')), 0.5}),
     qtest::ByPrinted{});
 
 TEST(WavInfo, HeaderFieldsAreRead) {
@@ -79,15 +76,14 @@ TEST_P(WavRefused, UnusableFileSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     WavInfo, WavRefused,
-    ::testing::Values(
-        BadCase{"empty", "", "is too short for a WAV header"},
-        BadCase{"another format", "OggS" + std::string(40, '\0'), "is not a RIFF/WAVE file"},
-        BadCase{"no data chunk", riff(fmtChunk(8000, 1, 16)), "has no data chunk"},
-        BadCase{"no format chunk", riff(chunk("data", "abcd")), "has no format chunk"},
-        BadCase{"short format chunk", riff(chunk("fmt ", "abcd") + chunk("data", "ab")),
-                "has a short format chunk"},
-        BadCase{"zero byte rate", riff(fmtChunk(0, 1, 16) + chunk("data", "abcd")),
-                "gives no byte rate"}),
+    ::testing::Values(BadCase{"empty", "", "is too short for a WAV header"},
+                      BadCase{"another format", "OggS" + std::string(40, '\0'), "is not a RIFF/WAVE file"},
+                      BadCase{"no data chunk", riff(fmtChunk(8000, 1, 16)), "has no data chunk"},
+                      BadCase{"no format chunk", riff(chunk("data", "abcd")), "has no format chunk"},
+                      BadCase{"short format chunk", riff(chunk("fmt ", "abcd") + chunk("data", "ab")),
+                              "has a short format chunk"},
+                      BadCase{"zero byte rate", riff(fmtChunk(0, 1, 16) + chunk("data", "abcd")),
+                              "gives no byte rate"}),
     qtest::ByPrinted{});
 
 TEST(WavInfo, MissingFileCannotBeOpened) {

@@ -16,8 +16,8 @@ class ImageFilesTest : public testing::Test {
   void SetUp() override {
     root = fs::temp_directory_path() / ("quillora_imagefiles_" + std::to_string(::getpid()));
     fs::remove_all(root);
-    for (const char* f : {"images/ui/button.png", "images/ui/both.png", "images/both.png",
-                          "images/cat.png", "images/old.bmp", "textures/wood.png"}) {
+    for (const char* f : {"images/ui/button.png", "images/ui/both.png", "images/both.png", "images/cat.png",
+                          "images/old.bmp", "textures/wood.png"}) {
       fs::create_directories((root / f).parent_path());
       std::ofstream(root / f) << "x";
     }

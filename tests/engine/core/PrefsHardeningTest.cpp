@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <climits>
-#include <functional>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -49,7 +49,9 @@ struct StoreDir : ::testing::Test {
     return o;
   }
   Prefs open(double wait = 0, bool batched = false) { return Prefs(file, options(wait, batched)); }
-  static void writeRaw(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+  static void writeRaw(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
   static std::string readRaw(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -83,15 +85,21 @@ struct LoadCase {
 struct ValuesOnLoad : StoreDir, ::testing::WithParamInterface<LoadCase> {};
 
 const LoadCase kLoadCases[] = {
-    {"FloatBeyondRange", R"({"TotalScore": 1e39, "Quest": 4})", "TotalScore", std::nullopt, "not a finite number"},
-    {"FortyDigitInteger", R"({"TotalScore": 1234567890123456789012345678901234567890, "Quest": 4})", "TotalScore",
-     std::nullopt, "not a finite number"},
-    {"ElevenDigitInteger", R"({"TotalScore": 99999999999, "Quest": 4})", "TotalScore", INT_MAX, "kept as 2147483647"},
-    {"JustPastIntMax", R"({"TotalScore": 2147483648, "Quest": 4})", "TotalScore", INT_MAX, "kept as 2147483647"},
-    {"BelowIntMin", R"({"TotalScore": -2147483649, "Quest": 4})", "TotalScore", INT_MIN, "kept as -2147483648"},
+    {"FloatBeyondRange", R"({"TotalScore": 1e39, "Quest": 4})", "TotalScore", std::nullopt,
+     "not a finite number"},
+    {"FortyDigitInteger", R"({"TotalScore": 1234567890123456789012345678901234567890, "Quest": 4})",
+     "TotalScore", std::nullopt, "not a finite number"},
+    {"ElevenDigitInteger", R"({"TotalScore": 99999999999, "Quest": 4})", "TotalScore", INT_MAX,
+     "kept as 2147483647"},
+    {"JustPastIntMax", R"({"TotalScore": 2147483648, "Quest": 4})", "TotalScore", INT_MAX,
+     "kept as 2147483647"},
+    {"BelowIntMin", R"({"TotalScore": -2147483649, "Quest": 4})", "TotalScore", INT_MIN,
+     "kept as -2147483648"},
     {"HugeUnsigned", R"({"TotalScore": 18446744073709551615, "Quest": 4})", "TotalScore", INT_MAX, "kept as"},
-    {"NullValue", R"({"TotalScore": null, "Quest": 4})", "TotalScore", std::nullopt, "of no type the store keeps"},
-    {"ListValue", R"({"TotalScore": [1, 2], "Quest": 4})", "TotalScore", std::nullopt, "of no type the store keeps"},
+    {"NullValue", R"({"TotalScore": null, "Quest": 4})", "TotalScore", std::nullopt,
+     "of no type the store keeps"},
+    {"ListValue", R"({"TotalScore": [1, 2], "Quest": 4})", "TotalScore", std::nullopt,
+     "of no type the store keeps"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Prefs, ValuesOnLoad, ::testing::ValuesIn(kLoadCases),
@@ -202,7 +210,11 @@ TEST_P(NotAStore, IsRefusedWithOneLineAndLeftUntouched) {
 }
 
 TEST_F(StoreDir, ADamagedStoreWithAGoodBackupIsStillOurs) {
-  { Prefs p = open(); p.setInt("Quest", 1); p.setInt("Quest", 2); }
+  {
+    Prefs p = open();
+    p.setInt("Quest", 1);
+    p.setInt("Quest", 2);
+  }
   writeRaw(file, "\x01\x02garbage from a broken disk");
   Prefs p = open();
   EXPECT_TRUE(p.unusable().empty()) << p.unusable();
@@ -213,7 +225,11 @@ TEST_F(StoreDir, ADamagedStoreWithAGoodBackupIsStillOurs) {
 }
 
 TEST_F(StoreDir, AMissingStoreWithABackupIsRestoredAndSaidSo) {
-  { Prefs p = open(); p.setInt("Quest", 1); p.setInt("Quest", 2); }
+  {
+    Prefs p = open();
+    p.setInt("Quest", 1);
+    p.setInt("Quest", 2);
+  }
   fs::remove(file);
   Prefs p = open();
   EXPECT_EQ(p.getInt("Quest"), 1);
@@ -359,8 +375,10 @@ struct KilledWriters : StoreDir {
       }
       // Kill at a random moment once every writer is writing.
       std::vector<int> first(keys.size(), 0);
-      for (size_t k = 0; k < keys.size(); ++k) ASSERT_EQ(::read(pipes[k], &first[k], sizeof(int)), ssize_t(sizeof(int)));
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+      for (size_t k = 0; k < keys.size(); ++k)
+        ASSERT_EQ(::read(pipes[k], &first[k], sizeof(int)), ssize_t(sizeof(int)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
       for (pid_t pid : kids) ::kill(pid, SIGKILL);
       for (pid_t pid : kids) ::waitpid(pid, nullptr, 0);
       for (size_t k = 0; k < keys.size(); ++k) {

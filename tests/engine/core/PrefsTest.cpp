@@ -21,9 +21,8 @@ struct PrefsFiles : ::testing::Test {
   fs::path file;
   std::vector<std::string> reports;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("quillora-prefs-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("quillora-prefs-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     file = dir / "prefs.json";
@@ -32,9 +31,7 @@ struct PrefsFiles : ::testing::Test {
   Prefs open() {
     return Prefs(file, [this](const std::string& l) { reports.push_back(l); });
   }
-  void writeRaw(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-  }
+  void writeRaw(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
   std::string readRaw(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -18,8 +18,10 @@ struct Waiter : Component {
   int doneAtFrame = -1;
   bool stepTwo = false;
   Sequence run() {
-    if (realtime) co_await waitRealtime(seconds);
-    else co_await wait(seconds);
+    if (realtime)
+      co_await waitRealtime(seconds);
+    else
+      co_await wait(seconds);
     doneAtFrame = int(time().frameCount());
     co_await nextFrame();
     stepTwo = true;
@@ -54,8 +56,8 @@ TEST_F(Sequences, WaitsFollowTheTimeScale) {
     int frames;
   };
   // 0.1 s is 6 frames of 1/60 s; 0.001 stretches it a thousandfold; 0 holds it.
-  for (Case c : {Case{1, false, 6}, Case{0.5, false, 12}, Case{0.001, false, 6000},
-                 Case{0, true, 6}, Case{0.001, true, 6}}) {
+  for (Case c : {Case{1, false, 6}, Case{0.5, false, 12}, Case{0.001, false, 6000}, Case{0, true, 6},
+                 Case{0.001, true, 6}}) {
     Engine fresh;
     fresh.time().setTimeScale(c.scale);
     auto* w = fresh.scene().create("w")->addComponent<Waiter>();

@@ -48,8 +48,7 @@ struct WheelDriver {
       popped.push_back(e.id);
     }
     for (const auto& [id, e] : waiting)
-      ASSERT_FALSE(eligible(e, now, frame)) << "wait " << id << " (due " << e.wakeAt
-                                            << ") late at " << now;
+      ASSERT_FALSE(eligible(e, now, frame)) << "wait " << id << " (due " << e.wakeAt << ") late at " << now;
     EXPECT_EQ(wheel.size(), waiting.size());
   }
 };
@@ -63,11 +62,11 @@ TEST(WaitWheel, EdgeWaitsEndAtTheirFirstDueFrame) {
     int framesToWait;  // at 1/60 s a frame; -1: never
   };
   const double inf = std::numeric_limits<double>::infinity();
-  for (Case c : {Case{"zero wait ends next frame", 0, 1}, Case{"negative wait ends next frame", -3, 1},
-                 Case{"one frame", 1.0 / 60, 1}, Case{"half a second", 0.5, 30},
-                 Case{"just inside the ring", 7.99, 480}, Case{"just beyond the ring", 8.01, 481},
-                 Case{"far future", 100, 6000}, Case{"infinite", inf, -1},
-                 Case{"not a number", std::nan(""), -1}}) {
+  for (Case c :
+       {Case{"zero wait ends next frame", 0, 1}, Case{"negative wait ends next frame", -3, 1},
+        Case{"one frame", 1.0 / 60, 1}, Case{"half a second", 0.5, 30},
+        Case{"just inside the ring", 7.99, 480}, Case{"just beyond the ring", 8.01, 481},
+        Case{"far future", 100, 6000}, Case{"infinite", inf, -1}, Case{"not a number", std::nan(""), -1}}) {
     WheelDriver d;
     uint64_t id = d.add(c.seconds);
     int frames = 0;

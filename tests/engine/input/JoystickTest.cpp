@@ -73,15 +73,15 @@ TEST_P(KeyboardStick, ArrowsAndWasdDriveTheMovementJoystick) {
   EXPECT_EQ(input.joystick("AimStick"), (Vec2{})) << "only the movement joystick falls back";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyboardStick,
-    ::testing::Values(KeyStickCase{{"up"}, {0, 1}}, KeyStickCase{{"w"}, {0, 1}},
-                      KeyStickCase{{"down"}, {0, -1}}, KeyStickCase{{"s"}, {0, -1}},
-                      KeyStickCase{{"left"}, {-1, 0}}, KeyStickCase{{"a"}, {-1, 0}},
-                      KeyStickCase{{"right"}, {1, 0}}, KeyStickCase{{"d"}, {1, 0}},
-                      KeyStickCase{{"w", "d"}, {1, 1}}, KeyStickCase{{"up", "w"}, {0, 1}},
-                      KeyStickCase{{"left", "d"}, {0, 0}}, KeyStickCase{{"x"}, {0, 0}}),
-    qtest::ByPrinted{});
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardStick,
+                         ::testing::Values(KeyStickCase{{"up"}, {0, 1}}, KeyStickCase{{"w"}, {0, 1}},
+                                           KeyStickCase{{"down"}, {0, -1}}, KeyStickCase{{"s"}, {0, -1}},
+                                           KeyStickCase{{"left"}, {-1, 0}}, KeyStickCase{{"a"}, {-1, 0}},
+                                           KeyStickCase{{"right"}, {1, 0}}, KeyStickCase{{"d"}, {1, 0}},
+                                           KeyStickCase{{"w", "d"}, {1, 1}},
+                                           KeyStickCase{{"up", "w"}, {0, 1}},
+                                           KeyStickCase{{"left", "d"}, {0, 0}}, KeyStickCase{{"x"}, {0, 0}}),
+                         qtest::ByPrinted{});
 
 TEST_F(Joystick, OnScreenStickWinsOverKeysWhileOffCentre) {
   input.keyEvent("left", true);

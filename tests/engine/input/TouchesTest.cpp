@@ -71,10 +71,9 @@ TEST_F(Touches, SameFingerTappingTwiceInOneGapGivesTwoTaps) {
     frame();
     seen.push_back(phases(input));
   }
-  EXPECT_EQ(
-      seen,
-      (std::vector<Phases>{
-          {TouchPhase::Began}, {TouchPhase::Ended}, {TouchPhase::Began}, {TouchPhase::Ended}, {}}));
+  EXPECT_EQ(seen,
+            (std::vector<Phases>{
+                {TouchPhase::Began}, {TouchPhase::Ended}, {TouchPhase::Began}, {TouchPhase::Ended}, {}}));
 }
 
 TEST_F(Touches, FingersKeepTheOrderTheyBeganIn) {

@@ -83,9 +83,8 @@ TEST_P(VirtualButtonHold, HeldForItsRealTimeThenReleasedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, VirtualButtonHold,
-                         ::testing::Values(HoldCase{0, 0.5, 4}, HoldCase{0, 0.25, 2},
-                                           HoldCase{0, 1.0, 9}, HoldCase{1.0, 0.5, 4},
-                                           HoldCase{0, 0, 1}, HoldCase{0, -3, 1}),
+                         ::testing::Values(HoldCase{0, 0.5, 4}, HoldCase{0, 0.25, 2}, HoldCase{0, 1.0, 9},
+                                           HoldCase{1.0, 0.5, 4}, HoldCase{0, 0, 1}, HoldCase{0, -3, 1}),
                          qtest::ByPrinted{});
 
 TEST_F(VirtualButtons, HoldRunsOnRealTimeWhileTheGameIsPaused) {
@@ -140,13 +139,12 @@ TEST_P(KeyboardFallback, KeyDrivesItsButtonOnly) {
   for (const auto& b : c.buttons) EXPECT_TRUE(input.getButtonUp(b)) << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyboardFallback,
-    ::testing::Values(FallbackCase{"space", {"Jump"}}, FallbackCase{"j", {"Fire1"}},
-                      FallbackCase{"1", {"Fire1"}}, FallbackCase{"2", {"Fire2"}},
-                      FallbackCase{"5", {"Fire5"}}, FallbackCase{"9", {"Fire9"}},
-                      FallbackCase{"0", {}}, FallbackCase{"k", {}}),
-    qtest::ByPrinted{});
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardFallback,
+                         ::testing::Values(FallbackCase{"space", {"Jump"}}, FallbackCase{"j", {"Fire1"}},
+                                           FallbackCase{"1", {"Fire1"}}, FallbackCase{"2", {"Fire2"}},
+                                           FallbackCase{"5", {"Fire5"}}, FallbackCase{"9", {"Fire9"}},
+                                           FallbackCase{"0", {}}, FallbackCase{"k", {}}),
+                         qtest::ByPrinted{});
 
 TEST_F(VirtualButtons, KeyAndOnScreenButtonTogetherAreOneHold) {
   input.setVirtualButton("Jump", true);

@@ -32,9 +32,9 @@ TEST(GltfLoader, ReadsTheNodeTreeWithNamesAndPlacements) {
   const Model& m = *r.model;
   ASSERT_EQ(m.roots.size(), 1u);
   EXPECT_EQ(m.nodes[size_t(m.roots[0])].name, "Hips");
-  for (const char* n : {"Torso", "Head", "ArmL", "ArmR", "LegL", "LegR", "EyeL", "EyeR", "BrowL", "BrowR",
-                        "Mouth_Smile", "Mouth_Frown", "Mouth_Open", "Cloth_0", "Cloth_1", "Hair_0", "Hair_1",
-                        "Shoes_0", "Shoes_1"})
+  for (const char* n :
+       {"Torso", "Head", "ArmL", "ArmR", "LegL", "LegR", "EyeL", "EyeR", "BrowL", "BrowR", "Mouth_Smile",
+        "Mouth_Frown", "Mouth_Open", "Cloth_0", "Cloth_1", "Hair_0", "Hair_1", "Shoes_0", "Shoes_1"})
     EXPECT_GE(m.findNode(n), 0) << n;
   const ModelNode& head = nodeNamed(m, "Head");
   EXPECT_EQ(m.nodes[size_t(head.parent)].name, "Torso");
@@ -56,7 +56,8 @@ TEST(GltfLoader, MeshesAreWoundOutwardAfterTheMirrorAndCarryColoursAndTextures) 
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {
     const MeshVertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
                      &c = mesh.vertices[mesh.indices[i + 2]];
-    EXPECT_GT(dot(cross(b.position - a.position, c.position - a.position), a.normal), 0) << "triangle " << i / 3;
+    EXPECT_GT(dot(cross(b.position - a.position, c.position - a.position), a.normal), 0)
+        << "triangle " << i / 3;
   }
   // Torso material: the blue factor, no texture.
   const ModelMaterial& blue = m.materials[size_t(torso.primitives[0].material)];
@@ -98,7 +99,8 @@ TEST(GltfLoader, ClipsSampleBetweenKeysAndHoldOutsideThem) {
     std::vector<NodePose> poses = m.restPose();
     sampleClip(run, c.t, poses);
     EXPECT_NEAR(poses[size_t(hips)].translation.y, c.hipsY, 1e-4f) << "t=" << c.t;
-    EXPECT_NEAR(Quat::angle(poses[size_t(leg)].rotation, Quat::identity()), c.legDegrees, 0.1f) << "t=" << c.t;
+    EXPECT_NEAR(Quat::angle(poses[size_t(leg)].rotation, Quat::identity()), c.legDegrees, 0.1f)
+        << "t=" << c.t;
   }
   // Nodes the clip does not move keep the pose they had.
   std::vector<NodePose> poses = m.restPose();
@@ -123,7 +125,8 @@ TEST(GltfLoader, BadFilesAnswerNoModelAndSayWhy) {
       {"not glTF at all", scratch("text.glb", "hello, I am not a model")},
       {"cut short", scratch("short.glb", good.substr(0, good.size() / 2))},
       {"bad JSON", scratch("bad.gltf", "{\"asset\": {\"version\": \"2.0\"}, \"nodes\": [")},
-      {"node with a missing mesh", scratch("nomesh.gltf", R"({"asset":{"version":"2.0"},"nodes":[{"mesh":3}]})")},
+      {"node with a missing mesh",
+       scratch("nomesh.gltf", R"({"asset":{"version":"2.0"},"nodes":[{"mesh":3}]})")},
   };
   for (const Case& c : cases) {
     GltfResult r = loadGltf(c.file);

@@ -29,7 +29,9 @@ struct Motion : ::testing::Test {
   void SetUp() override {
     engine.service<ModelCache>().setFolder(QUILLORA_TEST_MODELS);
     AnimationTable table;
-    table.rules = {{"Lose", "slump", "Mouth_Frown"}, {"Win", "cheer", "Mouth_Open"}, {"run", "run", ""},
+    table.rules = {{"Lose", "slump", "Mouth_Frown"},
+                   {"Win", "cheer", "Mouth_Open"},
+                   {"run", "run", ""},
                    {"Speed>0.5", "run", ""}};
     table.still = {"Idle"};
     engine.setService(std::make_unique<AnimationTable>(table));
@@ -121,16 +123,19 @@ TEST_F(Motion, TheEyesBlinkEveryFewSeconds) {
 
 TEST(AnimationTableFile, ReadsRulesAndRefusesBadOnes) {
   std::string error;
-  auto t = AnimationTable::parse(R"({"idle":"idle","rules":[{"when":"Sit","clip":"sit"}],"still":["stop"]})", error);
+  auto t = AnimationTable::parse(R"({"idle":"idle","rules":[{"when":"Sit","clip":"sit"}],"still":["stop"]})",
+                                 error);
   ASSERT_TRUE(t) << error;
   EXPECT_TRUE(t->covers("Sit"));
   EXPECT_TRUE(t->covers("stop"));
   EXPECT_FALSE(t->covers("Dance"));
-  for (const char* bad : {"[", "[]", R"({"rules": 3})", R"({"rules": [{"when": "Sit"}]})", R"({"idle": 5})"}) {
+  for (const char* bad :
+       {"[", "[]", R"({"rules": 3})", R"({"rules": [{"when": "Sit"}]})", R"({"idle": 5})"}) {
     EXPECT_FALSE(AnimationTable::parse(bad, error)) << bad;
     EXPECT_FALSE(error.empty());
   }
   // The game's own table reads.
-  EXPECT_TRUE(AnimationTable::load(std::filesystem::path(QUILLORA_TEST_MODELS) / "../../../assets/data/animations.json", error))
+  EXPECT_TRUE(AnimationTable::load(
+      std::filesystem::path(QUILLORA_TEST_MODELS) / "../../../assets/data/animations.json", error))
       << error;
 }

@@ -273,25 +273,29 @@ TEST_P(StandingStill, ChangesAroundAStandingPupilStillMoveIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, StandingStill,
-    ::testing::Values(
-        RestCase{"NothingChanges", [](Scene&, GameObject&) {}, 1.0f, 1.2f},
-        RestCase{"FloorSwitchedOff",
-                 [](Scene& s, GameObject&) { s.find("Ground")->setActive(false); }, -100, 0},
-        RestCase{"FloorDropsAway",
-                 [](Scene& s, GameObject&) { s.find("Ground")->transform().setPosition({0, -3, 0}); }, -1.6f,
-                 -1.3f},
-        RestCase{"StepRisesUnderneath",
-                 [](Scene& s, GameObject&) {
-                   s.create("Step")->transform().setPosition({0, 0.1f, 0});
-                   s.find("Step")->addComponent<BoxCollider>()->size = {4, 0.2f, 4};
-                 },
-                 1.15f, 1.4f},
-        RestCase{"PupilPutElsewhere",
-                 [](Scene&, GameObject& p) { p.transform().setPosition({3, 4, 0}); }, 1.0f, 1.2f},
-        RestCase{"FloorStopsBlockingThePupilsLayer",
-                 [](Scene& s, GameObject& p) {
-                   p.setLayer(3);
-                   s.system<PhysicsWorld>().setLayerCollision(3, 0, false);
-                 },
-                 -100, 0}),
+    ::testing::Values(RestCase{"NothingChanges", [](Scene&, GameObject&) {}, 1.0f, 1.2f},
+                      RestCase{"FloorSwitchedOff",
+                               [](Scene& s, GameObject&) { s.find("Ground")->setActive(false); }, -100, 0},
+                      RestCase{"FloorDropsAway",
+                               [](Scene& s, GameObject&) {
+                                 s.find("Ground")->transform().setPosition({0, -3, 0});
+                               },
+                               -1.6f, -1.3f},
+                      RestCase{"StepRisesUnderneath",
+                               [](Scene& s, GameObject&) {
+                                 s.create("Step")->transform().setPosition({0, 0.1f, 0});
+                                 s.find("Step")->addComponent<BoxCollider>()->size = {4, 0.2f, 4};
+                               },
+                               1.15f, 1.4f},
+                      RestCase{"PupilPutElsewhere",
+                               [](Scene&, GameObject& p) {
+                                 p.transform().setPosition({3, 4, 0});
+                               },
+                               1.0f, 1.2f},
+                      RestCase{"FloorStopsBlockingThePupilsLayer",
+                               [](Scene& s, GameObject& p) {
+                                 p.setLayer(3);
+                                 s.system<PhysicsWorld>().setLayerCollision(3, 0, false);
+                               },
+                               -100, 0}),
     [](const auto& info) { return std::string(info.param.name); });

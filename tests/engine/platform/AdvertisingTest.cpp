@@ -43,8 +43,7 @@ TEST_F(AdsFixture, ScriptedOutcomesAreDeliveredInOrderThenFinishedAgain) {
     ads.showRewarded("rewardedVideo", collect());
     run(1.0);
   }
-  EXPECT_EQ(outcomes,
-            (std::vector<AdOutcome>{AdOutcome::Skipped, AdOutcome::Failed, AdOutcome::Finished}));
+  EXPECT_EQ(outcomes, (std::vector<AdOutcome>{AdOutcome::Skipped, AdOutcome::Failed, AdOutcome::Finished}));
 }
 
 TEST_F(AdsFixture, OutcomeArrivesAtTheStartOfAFrameEvenWhilePaused) {

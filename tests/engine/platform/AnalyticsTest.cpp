@@ -74,8 +74,7 @@ TEST(AnalyticsWindowed, DefaultFileIsInTheUserDataDirectory) {
   auto& analytics = engine.service<Analytics>();
   EXPECT_EQ(analytics.filePath(), dir.path() / "quillora" / "analytics.jsonl");
   analytics.logEvent("Game Play");
-  EXPECT_NE(readFile(dir.path() / "quillora" / "analytics.jsonl").find("Game Play"),
-            std::string::npos);
+  EXPECT_NE(readFile(dir.path() / "quillora" / "analytics.jsonl").find("Game Play"), std::string::npos);
 }
 
 TEST_F(AnalyticsFixture, WriteFailureIsLoggedOnceAndEventsAreKept) {

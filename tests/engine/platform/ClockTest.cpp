@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{{2023, 2, 28, 10, 0, 0}, 86400, {2023, 3, 1, 10, 0, 0}},
                       ArithmeticCase{{2100, 2, 28, 0, 0, 0}, 86400, {2100, 3, 1, 0, 0, 0}},
                       ArithmeticCase{{1969, 12, 31, 23, 59, 59}, 1, {1970, 1, 1, 0, 0, 0}},
-                      ArithmeticCase{
-                          {2024, 5, 1, 0, 0, 0}, 23 * 3600 + 5 * 60 + 9, {2024, 5, 1, 23, 5, 9}}),
+                      ArithmeticCase{{2024, 5, 1, 0, 0, 0}, 23 * 3600 + 5 * 60 + 9, {2024, 5, 1, 23, 5, 9}}),
     qtest::ByPrinted{});
 
 TEST(DateTime, PlusDaysKeepsTheClockTime) {
@@ -106,30 +105,26 @@ TEST_P(DateText, FormatAndParseRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(Clock, DateText,
                          ::testing::Values(TextCase{"05/01/2024 09:30:00", {2024, 5, 1, 9, 30, 0}},
-                                           TextCase{"12/31/1999 23:59:59",
-                                                    {1999, 12, 31, 23, 59, 59}},
+                                           TextCase{"12/31/1999 23:59:59", {1999, 12, 31, 23, 59, 59}},
                                            TextCase{"02/29/2024 00:00:00", {2024, 2, 29, 0, 0, 0}},
                                            TextCase{"01/01/0001 00:00:00", {1, 1, 1, 0, 0, 0}}),
                          qtest::ByPrinted{});
 
 class BadDateText : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadDateText, ParseRefusesAnythingElse) {
-  EXPECT_FALSE(Clock::parse(GetParam())) << GetParam();
-}
+TEST_P(BadDateText, ParseRefusesAnythingElse) { EXPECT_FALSE(Clock::parse(GetParam())) << GetParam(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clock, BadDateText,
-    ::testing::Values("", "05/01/2024", "5/1/2024 09:30:00", "05/01/2024 9:30:00",
-                      "2024-05-01 09:30:00", "05-01-2024 09:30:00", "05/01/2024T09:30:00",
-                      "05/01/2024 09:30:00 ", "13/01/2024 09:30:00", "00/10/2024 09:30:00",
-                      "02/29/2023 09:30:00", "04/31/2024 09:30:00", "05/01/2024 24:00:00",
-                      "05/01/2024 09:60:00", "05/01/2024 09:30:60", "05/01/0000 09:30:00",
-                      "05/01/2024 09:30:0x", "05/01/2024 09:30:00 PM"),
-    qtest::ByText{});
+INSTANTIATE_TEST_SUITE_P(Clock, BadDateText,
+                         ::testing::Values("", "05/01/2024", "5/1/2024 09:30:00", "05/01/2024 9:30:00",
+                                           "2024-05-01 09:30:00", "05-01-2024 09:30:00",
+                                           "05/01/2024T09:30:00", "05/01/2024 09:30:00 ",
+                                           "13/01/2024 09:30:00", "00/10/2024 09:30:00",
+                                           "02/29/2023 09:30:00", "04/31/2024 09:30:00",
+                                           "05/01/2024 24:00:00", "05/01/2024 09:60:00",
+                                           "05/01/2024 09:30:60", "05/01/0000 09:30:00",
+                                           "05/01/2024 09:30:0x", "05/01/2024 09:30:00 PM"),
+                         qtest::ByText{});
 
-TEST(Clock, IsoTextForFiles) {
-  EXPECT_EQ(Clock::formatIso({2024, 5, 1, 9, 3, 7}), "2024-05-01T09:03:07");
-}
+TEST(Clock, IsoTextForFiles) { EXPECT_EQ(Clock::formatIso({2024, 5, 1, 9, 3, 7}), "2024-05-01T09:03:07"); }
 
 }  // namespace

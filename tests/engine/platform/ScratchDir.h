@@ -14,8 +14,7 @@ namespace testing_platform {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string tmpl =
-        (std::filesystem::temp_directory_path() / "quillora-platform-XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quillora-platform-XXXXXX").string();
     path_ = mkdtemp(tmpl.data());
   }
   ~ScratchDir() {

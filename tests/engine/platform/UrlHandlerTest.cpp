@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScratchDir.h"
@@ -57,9 +57,7 @@ TEST_F(UrlFixture, NothingOpensUntilTheUserAllowsIt) {
 struct SchemeCase {
   const char* url;
   bool opens;
-  friend std::ostream& operator<<(std::ostream& os, const SchemeCase& c) {
-    return os << '"' << c.url << '"';
-  }
+  friend std::ostream& operator<<(std::ostream& os, const SchemeCase& c) { return os << '"' << c.url << '"'; }
 };
 
 class Schemes : public UrlFixture, public ::testing::WithParamInterface<SchemeCase> {};
@@ -80,15 +78,13 @@ TEST_P(Schemes, OnlyWebAndMailLinksGoToTheOpener) {
 INSTANTIATE_TEST_SUITE_P(
     UrlHandler, Schemes,
     ::testing::Values(SchemeCase{"https://example.org/a?b=c&d=e", true},
-                      SchemeCase{"http://example.org", true},
-                      SchemeCase{"HTTPS://EXAMPLE.ORG", true},
+                      SchemeCase{"http://example.org", true}, SchemeCase{"HTTPS://EXAMPLE.ORG", true},
                       SchemeCase{"mailto:team@example.org?subject=&body=hi", true},
                       SchemeCase{"https://x.org/$(touch pwned);rm -rf ~", true},
                       SchemeCase{"market://details?id=com.tovrelle.quillora", false},
                       SchemeCase{"market://search?q=pub: Tovrelle", false},
-                      SchemeCase{"file:///etc/passwd", false},
-                      SchemeCase{"javascript:alert(1)", false}, SchemeCase{"--help", false},
-                      SchemeCase{" https://example.org", false},
+                      SchemeCase{"file:///etc/passwd", false}, SchemeCase{"javascript:alert(1)", false},
+                      SchemeCase{"--help", false}, SchemeCase{" https://example.org", false},
                       SchemeCase{"httpx://example.org", false}, SchemeCase{"", false}),
     qtest::ByPrinted{});
 
@@ -105,8 +101,8 @@ TEST(DesktopOpener, GetsTheUrlAsOneLiteralArgument) {
   const std::filesystem::path record = dir.path() / "args";
   {
     std::ofstream fake(dir.path() / "xdg-open");
-    fake << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".tmp'\nmv '"
-         << record.string() << ".tmp' '" << record.string() << "'\n";
+    fake << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".tmp'\nmv '" << record.string()
+         << ".tmp' '" << record.string() << "'\n";
   }
   std::filesystem::permissions(dir.path() / "xdg-open", std::filesystem::perms::owner_all);
   const char* oldPath = std::getenv("PATH");

@@ -71,7 +71,7 @@ TEST_F(LayoutDumpTest, LinesGiveKindNameReferenceRectAndWhetherPressable) {
   hold(c, "Jump", {1080, 530}, {150, 150});
   const std::vector<std::string> want = {
       "button \"Pause\" 1172 20 88 88 pressable", "text \"Score\" 20 20 200 60 shown",
-      "image \"Strip\" 0 600 1280 120 shown",     "joystick \"Stick\" 50 440 240 240 pressable",
+      "image \"Strip\" 0 600 1280 120 shown", "joystick \"Stick\" 50 440 240 240 pressable",
       "hold \"Jump\" 1080 530 150 150 pressable"};
   EXPECT_EQ(lines(), want);
 }

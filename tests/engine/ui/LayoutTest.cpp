@@ -42,10 +42,8 @@ TEST_P(CanvasScaling, MatchesHeightAndWidensWithTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
-                         ::testing::Values(ScreenCase{1280, 720, 1, 1280},
-                                           ScreenCase{1920, 1080, 1.5f, 1280},
-                                           ScreenCase{2520, 1080, 1.5f, 1680},
-                                           ScreenCase{1600, 720, 1, 1600},
+                         ::testing::Values(ScreenCase{1280, 720, 1, 1280}, ScreenCase{1920, 1080, 1.5f, 1280},
+                                           ScreenCase{2520, 1080, 1.5f, 1680}, ScreenCase{1600, 720, 1, 1600},
                                            ScreenCase{854, 480, 480.0f / 720, 1281}),
                          qtest::ByPrinted{});
 
@@ -76,77 +74,46 @@ TEST_P(Placement, RectInReferenceUnitsAndPixels) {
   expectRect(rt->screenRect(), c.expected.scaled(1.5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Placement,
-                         ::testing::Values(PlaceCase{"top-right 16:9",
-                                                     1920,
-                                                     {1, 0},
-                                                     {1, 0},
-                                                     {1, 0},
-                                                     {-20, 20},
-                                                     {200, 80},
-                                                     {1060, 20, 200, 80}},
-                                           PlaceCase{"top-right 21:9",
-                                                     2520,
-                                                     {1, 0},
-                                                     {1, 0},
-                                                     {1, 0},
-                                                     {-20, 20},
-                                                     {200, 80},
-                                                     {1460, 20, 200, 80}},
-                                           PlaceCase{"bottom-left 21:9",
-                                                     2520,
-                                                     {0, 1},
-                                                     {0, 1},
-                                                     {0, 1},
-                                                     {10, -10},
-                                                     {100, 50},
-                                                     {10, 660, 100, 50}},
-                                           PlaceCase{"centre, centre pivot",
-                                                     1920,
-                                                     {.5f, .5f},
-                                                     {.5f, .5f},
-                                                     {.5f, .5f},
-                                                     {0, 0},
-                                                     {400, 200},
-                                                     {440, 260, 400, 200}},
-                                           PlaceCase{"centre 21:9 stays centred",
-                                                     2520,
-                                                     {.5f, .5f},
-                                                     {.5f, .5f},
-                                                     {.5f, .5f},
-                                                     {0, 0},
-                                                     {400, 200},
-                                                     {640, 260, 400, 200}},
-                                           PlaceCase{"stretched, inset 10",
-                                                     1920,
-                                                     {0, 0},
-                                                     {1, 1},
-                                                     {.5f, .5f},
-                                                     {0, 0},
-                                                     {-20, -20},
-                                                     {10, 10, 1260, 700}},
-                                           PlaceCase{"top bar across the width",
-                                                     2520,
-                                                     {0, 0},
-                                                     {1, 0},
-                                                     {.5f, 0},
-                                                     {0, 0},
-                                                     {0, 100},
-                                                     {0, 0, 1680, 100}},
-                                           PlaceCase{"pivot offset from the anchor box",
-                                                     1920,
-                                                     {0, 0},
-                                                     {0, 0},
-                                                     {.5f, .5f},
-                                                     {100, 100},
-                                                     {50, 50},
-                                                     {75, 75, 50, 50}}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Placement,
+    ::testing::Values(
+        PlaceCase{"top-right 16:9", 1920, {1, 0}, {1, 0}, {1, 0}, {-20, 20}, {200, 80}, {1060, 20, 200, 80}},
+        PlaceCase{"top-right 21:9", 2520, {1, 0}, {1, 0}, {1, 0}, {-20, 20}, {200, 80}, {1460, 20, 200, 80}},
+        PlaceCase{"bottom-left 21:9", 2520, {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, {10, 660, 100, 50}},
+        PlaceCase{"centre, centre pivot",
+                  1920,
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {0, 0},
+                  {400, 200},
+                  {440, 260, 400, 200}},
+        PlaceCase{"centre 21:9 stays centred",
+                  2520,
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {0, 0},
+                  {400, 200},
+                  {640, 260, 400, 200}},
+        PlaceCase{
+            "stretched, inset 10", 1920, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {10, 10, 1260, 700}},
+        PlaceCase{
+            "top bar across the width", 2520, {0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 100}, {0, 0, 1680, 100}},
+        PlaceCase{"pivot offset from the anchor box",
+                  1920,
+                  {0, 0},
+                  {0, 0},
+                  {.5f, .5f},
+                  {100, 100},
+                  {50, 50},
+                  {75, 75, 50, 50}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 using Layout = UiFixture;
 

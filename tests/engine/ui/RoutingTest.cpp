@@ -73,18 +73,18 @@ TEST_P(SwitchedOff, ButtonDoesNotClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SwitchedOff,
-    ::testing::Values(
-        SwitchOffCase{"NotInteractable", [](Overlap& f) { f.low->interactable = false; }},
-        SwitchOffCase{"ObjectOff", [](Overlap& f) { f.low->gameObject().setActive(false); }},
-        SwitchOffCase{"CanvasDisabled",
-                      [](Overlap& f) { f.lowCanvas->getComponent<Canvas>()->setEnabled(false); }},
-        SwitchOffCase{"CanvasObjectOff", [](Overlap& f) { f.lowCanvas->setActive(false); }},
-        SwitchOffCase{"ComponentDisabled", [](Overlap& f) { f.low->setEnabled(false); }},
-        SwitchOffCase{"Destroyed",
-                      [](Overlap& f) {
-                        f.scene.destroy(&f.low->gameObject());
-                        f.frames(1);
-                      }}),
+    ::testing::Values(SwitchOffCase{"NotInteractable", [](Overlap& f) { f.low->interactable = false; }},
+                      SwitchOffCase{"ObjectOff", [](Overlap& f) { f.low->gameObject().setActive(false); }},
+                      SwitchOffCase{
+                          "CanvasDisabled",
+                          [](Overlap& f) { f.lowCanvas->getComponent<Canvas>()->setEnabled(false); }},
+                      SwitchOffCase{"CanvasObjectOff", [](Overlap& f) { f.lowCanvas->setActive(false); }},
+                      SwitchOffCase{"ComponentDisabled", [](Overlap& f) { f.low->setEnabled(false); }},
+                      SwitchOffCase{"Destroyed",
+                                    [](Overlap& f) {
+                                      f.scene.destroy(&f.low->gameObject());
+                                      f.frames(1);
+                                    }}),
     [](const auto& info) { return std::string(info.param.how); });
 
 TEST_F(Overlap, NonInteractableButtonOnTopBlocksTheOneBelow) {

@@ -16,7 +16,8 @@ TEST(Skin, ParsesPaletteStylesIconsAndFonts) {
     "palette": {"ink": "#000000", "sun": "#FFCC0080"},
     "buttons": {"primary": {"face": "sun", "text": "ink", "shadowOffset": [0, 4], "fontSize": 30}},
     "panels": {"card": {"face": "#FFFFFF", "text": "ink"}},
-    "icons": {"coin": "iconCoin"}})", "test", error);
+    "icons": {"coin": "iconCoin"}})",
+                               "test", error);
   ASSERT_TRUE(skin) << error;
   EXPECT_EQ(skin->color("sun"), (eng::Color{1, 0.8f, 0, 128.0f / 255}));
   EXPECT_EQ(skin->button("primary").text, eng::Color::black());
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SkinErrors,
     testing::Values(BadSkin{"NotJson", "{oops", "not a JSON object"},
                     BadSkin{"BadHex", R"({"palette": {"ink": "#12"}})", "\"ink\""},
-                    BadSkin{"UnknownColour", R"({"buttons": {"b": {"face": "nope"}}})", "unknown colour \"nope\""},
+                    BadSkin{"UnknownColour", R"({"buttons": {"b": {"face": "nope"}}})",
+                            "unknown colour \"nope\""},
                     BadSkin{"BadOffset", R"({"panels": {"p": {"shadowOffset": 3}}})", "shadowOffset"},
                     BadSkin{"IconNotText", R"({"icons": {"coin": 1}})", "icon \"coin\""}),
     [](const testing::TestParamInfo<BadSkin>& i) { return std::string(i.param.name); });
@@ -60,7 +62,8 @@ TEST(Skin, ShippedFileLoadsAndItsFontAndIconsExist) {
   std::string error;
   auto skin = eng::Skin::load(eng::assetsRoot() / eng::Skin::kFile, error);
   ASSERT_TRUE(skin) << error;
-  EXPECT_TRUE(std::filesystem::is_regular_file(eng::assetsRoot() / skin->regularFont())) << skin->regularFont();
+  EXPECT_TRUE(std::filesystem::is_regular_file(eng::assetsRoot() / skin->regularFont()))
+      << skin->regularFont();
   EXPECT_TRUE(std::filesystem::is_regular_file(eng::assetsRoot() / skin->boldFont())) << skin->boldFont();
   for (const auto& [name, sprite] : skin->icons())
     EXPECT_TRUE(eng::ImageFiles::resolve(eng::assetsRoot(), eng::ImageKind::Sprite, sprite)) << name;

@@ -40,8 +40,7 @@ struct UiFixture : ::testing::Test {
   }
 
   // An element pinned at `anchor` of its parent, with a RectTransform.
-  GameObject* element(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
-                      Vec2 size) {
+  GameObject* element(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
     GameObject* o = scene.create(name, parent);
     o->addComponent<RectTransform>()->place(anchor, pos, size);
     return o;
