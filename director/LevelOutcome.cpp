@@ -92,7 +92,7 @@ void LevelOutcome::rateUs() {
 void LevelOutcome::hideRateUs() {
   R::setShown(qm_.rateBox, false);
   const int variant = qm_.levelno;
-  if (variant == 3 || variant == 8) CutsceneCalls::dialog(qm_, LevelTable::dialogOf(variant));
+  if (LevelTable::ratesFirst(variant)) CutsceneCalls::dialog(qm_, LevelTable::dialogOf(variant));
 }
 
 // ---------------------------------------------------------------- failure
