@@ -90,8 +90,7 @@ uint32_t CharacterController::move(Vec3 motion) {
   Vec3 offset = t.rotation() * scale(center, s);
   Vec3 start = t.position() + offset;
 
-  const uint64_t around = pushedOnlyDown(motion) ? surroundings(r, h) : 0;
-  if (stillAtRest(motion, around)) {
+  if (stillAtRest(motion, r, h)) {
     velocity_ = {};
     return flags_;
   }
@@ -104,14 +103,17 @@ uint32_t CharacterController::move(Vec3 motion) {
   float dt = time().deltaTime();
   velocity_ = dt > 0 ? (res.centre - start) / dt : Vec3{};
   atRest_ = pushedOnlyDown(motion) && isGrounded() && res.centre == start;
-  restPosition_ = t.position();
-  restSurroundings_ = around;
+  if (atRest_) {
+    restPosition_ = t.position();
+    restSurroundings_ = surroundings(r, h);
+  }
   return flags_;
 }
 
-bool CharacterController::stillAtRest(Vec3 motion, uint64_t around) const {
-  return atRest_ && pushedOnlyDown(motion) && around == restSurroundings_ &&
-         transform().position() == restPosition_;
+// The surroundings are printed only for a controller at rest, last of the checks.
+bool CharacterController::stillAtRest(Vec3 motion, float r, float h) const {
+  return atRest_ && pushedOnlyDown(motion) && transform().position() == restPosition_ &&
+         surroundings(r, h) == restSurroundings_;
 }
 
 // What a settled move depends on: the capsule's own size and settings, and every solid

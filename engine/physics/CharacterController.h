@@ -42,7 +42,7 @@ class CharacterController final : public Collider {
 
  private:
   // Whether a move of `motion` from the settled rest can be skipped.
-  bool stillAtRest(Vec3 motion, uint64_t surroundings) const;
+  bool stillAtRest(Vec3 motion, float r, float h) const;
   uint64_t surroundings(float r, float h) const;
 
   uint32_t flags_ = CollisionFlags::None;
