@@ -8,6 +8,7 @@
 #include "engine/kits/AnimationDriver.h"
 #include "engine/kits/AttackTrigger.h"
 #include "engine/kits/TouchController.h"
+#include "player/FireButtons.h"
 #include "player/FlightState.h"
 
 namespace game {
@@ -35,6 +36,10 @@ bool playerTransform::heroFlying() const {
   return flight && flight->Flying();
 }
 
+bool playerTransform::pressed(const ObjectRef& button, const char* input) const {
+  return FireButtons::onScreen(button) && eng::TouchController::button(engine(), input);
+}
+
 void playerTransform::start() {
   Animate = horseinout = PlayerOnTank = false;
   allcontrols = true;
@@ -50,8 +55,8 @@ void playerTransform::update() {
   if (flyingNow && allcontrols) zones({6, 7, 0}, false);
   if (!flyingNow && !PlayerOnTank && allcontrols) walkingLayout();
   if (!flyingNow && PlayerOnTank && allcontrols) mountLayout();
-  if (eng::TouchController::button(engine(), "Fire3")) startSequence(horse(), "horse");
-  if (eng::TouchController::button(engine(), "Fire4")) startSequence(cowboy(), "cowboy");
+  if (pressed(horseButton, "Fire3")) startSequence(horse(), "horse");
+  if (pressed(cowboyButton, "Fire4")) startSequence(cowboy(), "cowboy");
   if (!Animate) return;
   if (horseinout)
     walkIn(horseoutmodel, horseoutselectmodel);

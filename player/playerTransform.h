@@ -37,6 +37,7 @@ class playerTransform : public eng::Component {
   ObjectRef horseoutmodel;
   std::vector<ObjectRef> horseoutselectmodel;
   ObjectRef Horsein, Horseout;
+  ObjectRef horseButton, cowboyButton;  // the on-screen buttons of "Fire3" and "Fire4"
   bool PlayerOnTank = false;
   bool allcontrols = true;
   bool Animate = false;
@@ -50,6 +51,7 @@ class playerTransform : public eng::Component {
   void walkingLayout();
   void mountLayout();
   bool heroFlying() const;
+  bool pressed(const ObjectRef& button, const char* input) const;
   int pupil() const;
   void walkIn(const ObjectRef& model, const std::vector<ObjectRef>& select);
   eng::Sequence horse();
