@@ -26,9 +26,11 @@ void playerTransform::walkingLayout() {
   zones({7, 8}, false);
 }
 
+// The mount buttons stay up on a mount: the horse button is the way off the cowboy,
+// and a touch player has no key to press instead.
 void playerTransform::mountLayout() {
-  zones({0, 1, 6}, false);
-  zones({7, 8}, true);
+  zones({0, 1}, false);
+  zones({6, 7, 8}, true);
 }
 
 bool playerTransform::heroFlying() const {
