@@ -72,7 +72,7 @@ void UiRegistry::add(Component& c, Kind kind) {
   if (where_.count(&c)) return;
   where_[&c] = entries_.size();
   const GameObject& obj = c.gameObject();
-  entries_.push_back({&c, kind, obj.parent(), obj.activeInHierarchy(), c.isDestroyed()});
+  entries_.push_back({&c, kind, obj.parent(), 0, obj.activeInHierarchy(), c.isDestroyed()});
   dirty_ = true;
 }
 
@@ -108,14 +108,19 @@ void UiRegistry::refresh(const Scene& scene) {
   }
 }
 
-// Moves the engine does not announce: a new parent, a switch in the active chain of
-// a disabled element, a destruction not yet carried out.
+// Moves the engine does not announce: a new parent or a new place among the
+// siblings, a switch in the active chain of a disabled element, a destruction not yet
+// carried out.
 bool UiRegistry::moved() const {
   for (const Entry& e : entries_) {
     const GameObject& obj = e.component->gameObject();
     if (obj.parent() != e.parent || obj.activeInHierarchy() != e.active ||
         e.component->isDestroyed() != e.destroyed)
       return true;
+    if (e.parent) {
+      const auto& siblings = e.parent->children();
+      if (e.sibling >= siblings.size() || siblings[e.sibling] != &obj) return true;
+    }
   }
   return false;
 }
@@ -167,6 +172,7 @@ void UiRegistry::rebuild(const Scene& scene) {
   for (Entry& e : entries_) {
     const GameObject& obj = e.component->gameObject();
     e.parent = obj.parent();
+    e.sibling = e.parent ? indexIn(e.parent->children(), &obj) : 0;
     e.active = obj.activeInHierarchy();
     e.destroyed = e.component->isDestroyed();
     if (e.destroyed || &obj.scene() != &scene) continue;

@@ -72,6 +72,7 @@ class UiRegistry {
     Component* component;
     Kind kind;
     GameObject* parent;  // as at the last build
+    size_t sibling;      // its place among the parent's children then
     bool active;
     bool destroyed;
   };
