@@ -74,6 +74,7 @@ void UiRegistry::add(Component& c, Kind kind) {
   const GameObject& obj = c.gameObject();
   entries_.push_back({&c, kind, obj.parent(), 0, obj.activeInHierarchy(), c.isDestroyed()});
   dirty_ = true;
+  objectsStale_ = true;
 }
 
 void UiRegistry::remove(Component& c) {
@@ -87,6 +88,7 @@ void UiRegistry::remove(Component& c) {
   }
   entries_.pop_back();
   dirty_ = true;
+  objectsStale_ = true;
 }
 
 const UiRegistry::View& UiRegistry::view(const Scene& scene) {
@@ -231,6 +233,18 @@ std::vector<GameObject*> UiRegistry::objectsNamed(const Scene& scene, std::strin
   for (GameObject* obj : it->second)
     if (!obj->isDestroyed() && obj->name() == name) out.push_back(obj);
   return out;
+}
+
+const std::vector<GameObject*>& UiRegistry::objects(const Scene& scene) {
+  if (!objectsStale_ && objectsFor_ == &scene) return objects_;
+  objectsStale_ = false;
+  objectsFor_ = &scene;
+  objects_.clear();
+  for (const Entry& e : entries_)
+    if (&e.component->gameObject().scene() == &scene) objects_.push_back(&e.component->gameObject());
+  std::sort(objects_.begin(), objects_.end(), [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); });
+  objects_.erase(std::unique(objects_.begin(), objects_.end()), objects_.end());
+  return objects_;
 }
 
 }  // namespace eng

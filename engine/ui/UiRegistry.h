@@ -65,6 +65,9 @@ class UiRegistry {
   uint64_t stamp(const Scene& scene);
   // Objects with UI elements, by name, shown or not (switched-off ones included).
   std::vector<GameObject*> objectsNamed(const Scene& scene, std::string_view name);
+  // Every object of the scene with UI elements, in creation order (destroyed ones
+  // until the end of their frame).
+  const std::vector<GameObject*>& objects(const Scene& scene);
   size_t size() const { return entries_.size(); }
 
  private:
@@ -101,6 +104,10 @@ class UiRegistry {
   std::vector<Seen> seenButtons_, seenTexts_;
   ByName<std::vector<GameObject*>> objectsByName_;
   bool namesStale_ = true;
+  // objects(): rebuilt when an element came or went, or for another scene.
+  std::vector<GameObject*> objects_;
+  const Scene* objectsFor_ = nullptr;
+  bool objectsStale_ = true;
 };
 
 }  // namespace eng
