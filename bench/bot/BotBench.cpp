@@ -1,8 +1,9 @@
-// The autoplay bot's cost. playthrough: every level played by the bot from its start
-// to its end (won, or lost at the game-over panel) at the default step, as
-// `--headless --level N --autoplay win|lose` runs do; game_us is the game time run,
-// wall_us the real time it took. botFrame: one level frame driven by the bot against
-// one of the same level left idle, alternating, each timed on its own.
+// The autoplay bot's cost. BM_Playthrough: every level played by the bot from its load
+// to its end (won and left, or lost at the game-over panel) at the default step, each
+// in a fresh engine as a `--headless --level N --autoplay win|lose` run plays it;
+// game_us is the game time played, wall_us the real time it took, loads included.
+// BM_BotFrame/N: one frame of level N driven by the bot against one of the same level
+// left idle, alternating, each timed on its own (bot_us, idle_us, per frame).
 
 #include <benchmark/benchmark.h>
 
@@ -46,8 +47,7 @@ double playLevel(int level, Goal goal) {
   return engine->time().unscaledTime();
 }
 
-void playthrough(benchmark::State& state) {
-  const Goal goal = state.range(0) == 0 ? Goal::Win : Goal::Lose;
+void BM_Playthrough(benchmark::State& state, Goal goal) {
   double game = 0, wall = 0;
   for (auto _ : state) {
     const auto begin = Clock::now();
@@ -59,7 +59,8 @@ void playthrough(benchmark::State& state) {
   state.counters["wall_us"] = wall / n * 1e6;
 }
 
-BENCHMARK(playthrough)->Arg(0)->Arg(1)->ArgName("lose")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Playthrough, win, Goal::Win)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Playthrough, lose, Goal::Lose)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A level after its intro, play begun.
 std::unique_ptr<eng::Engine> playingLevel(int level) {
@@ -76,12 +77,12 @@ double timedFrame(eng::Engine& engine) {
   return std::chrono::duration<double, std::micro>(Clock::now() - begin).count();
 }
 
-void botFrame(benchmark::State& state) {
+void BM_BotFrame(benchmark::State& state) {
   const int level = int(state.range(0));
   auto idle = playingLevel(level);
   auto driven = playingLevel(level);
-  // The lose bot: it plays every level through the same screens without ending it
-  // early the way a winning one can.
+  // The lose bot: it plays every level through the same screens, and ten seconds of
+  // play end no level, so every frame timed is one of play.
   auto bot = app::bot::makeAutoplay(*driven, Goal::Lose);
   double botUs = 0, idleUs = 0;
   for (auto _ : state) {
@@ -91,10 +92,11 @@ void botFrame(benchmark::State& state) {
   const double n = double(state.iterations());
   state.counters["bot_us"] = botUs / n;
   state.counters["idle_us"] = idleUs / n;
+  state.counters["finished"] = bot->finished() ? 1 : 0;
 }
 
-BENCHMARK(botFrame)->Arg(0)->Arg(11)->Arg(14)->ArgName("level")->Iterations(3000)->Unit(
-    benchmark::kMicrosecond);
+// A lesson, the football pitch (aim, power bar, keeper) and the pool.
+BENCHMARK(BM_BotFrame)->Arg(0)->Arg(11)->Arg(14)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
