@@ -10,6 +10,7 @@
 #include "engine/core/ExactComponent.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRegistry.h"
+#include "tests/support/CaseNames.h"
 
 using namespace eng;
 using eng::test::UiFixture;
@@ -80,10 +81,10 @@ struct UiScreen : UiFixture {
 };
 
 struct Change {
-  const char* what;
+  const char* name;
   std::function<void(UiScreen&)> apply;
 };
-void PrintTo(const Change& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 // Every way the screen changes; each case also says what it expects afterwards.
 const Change kChanges[] = {
@@ -157,12 +158,12 @@ TEST_P(AnswersAsWalked, AfterTheChange) {
   frames(1);
   expectAsWalked("start");
   GetParam().apply(*this);
-  expectAsWalked(GetParam().what);
+  expectAsWalked(GetParam().name);
   frames(1);
-  expectAsWalked(std::string(GetParam().what) + ", a frame later");
+  expectAsWalked(std::string(GetParam().name) + ", a frame later");
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, AnswersAsWalked, ::testing::ValuesIn(kChanges));
+INSTANTIATE_TEST_SUITE_P(Registry, AnswersAsWalked, ::testing::ValuesIn(kChanges), qtest::ByName{});
 
 namespace {
 struct StampMoves : UiScreen, ::testing::WithParamInterface<Change> {};
@@ -172,7 +173,7 @@ TEST_P(StampMoves, WithTheChange) {
   frames(1);
   const uint64_t before = stamp();
   GetParam().apply(*this);
-  EXPECT_NE(stamp(), before) << GetParam().what;
+  EXPECT_NE(stamp(), before) << GetParam().name;
 }
 
 const Change kContentChanges[] = {
@@ -182,8 +183,8 @@ const Change kContentChanges[] = {
     {"a button component disabled", [](UiScreen& s) { s.play->setEnabled(false); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Registry, StampMoves, ::testing::ValuesIn(kChanges));
-INSTANTIATE_TEST_SUITE_P(Content, StampMoves, ::testing::ValuesIn(kContentChanges));
+INSTANTIATE_TEST_SUITE_P(Registry, StampMoves, ::testing::ValuesIn(kChanges), qtest::ByName{});
+INSTANTIATE_TEST_SUITE_P(Content, StampMoves, ::testing::ValuesIn(kContentChanges), qtest::ByName{});
 
 TEST_F(UiScreen, StampStaysOnFramesWhereNothingChanged) {
   frames(1);
