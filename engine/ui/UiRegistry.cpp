@@ -242,7 +242,8 @@ const std::vector<GameObject*>& UiRegistry::objects(const Scene& scene) {
   objects_.clear();
   for (const Entry& e : entries_)
     if (&e.component->gameObject().scene() == &scene) objects_.push_back(&e.component->gameObject());
-  std::sort(objects_.begin(), objects_.end(), [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); });
+  std::sort(objects_.begin(), objects_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); });
   objects_.erase(std::unique(objects_.begin(), objects_.end()), objects_.end());
   return objects_;
 }
