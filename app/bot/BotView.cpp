@@ -10,9 +10,8 @@ namespace app::bot {
 BotView::BotView(eng::Engine& engine) : engine_(engine), ui_(engine.service<eng::UiRegistry>()) {}
 
 uint64_t BotView::pin() {
-  const uint64_t stamp = ui_.stamp(engine_.scene());
   pinned_ = &ui_.view(engine_.scene());
-  return stamp;
+  return ui_.lastStamp();
 }
 
 const eng::UiRegistry::View& BotView::screen() const {

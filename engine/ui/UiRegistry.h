@@ -63,6 +63,8 @@ class UiRegistry {
 
   const View& view(const Scene& scene);
   uint64_t stamp(const Scene& scene);
+  // The stamp as the last view() or stamp() left it, without a new look.
+  uint64_t lastStamp() const { return stamp_; }
   // Objects with UI elements, by name, shown or not (switched-off ones included).
   std::vector<GameObject*> objectsNamed(const Scene& scene, std::string_view name);
   // Every object of the scene with UI elements, in creation order (destroyed ones
