@@ -12,7 +12,6 @@ namespace app::bot {
 
 class ParentGateAnswers : public BotStrategy {
  public:
-  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 
  private:
