@@ -179,6 +179,7 @@ int run(const Options& opt) {
     w.drawEvery = opt.drawEvery;
     status = runWindowed(
         engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
+    if (status == kNoWindowModule) return status;
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }
