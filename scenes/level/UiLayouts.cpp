@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -88,11 +89,13 @@ UiLayouts::Table UiLayouts::load(const std::filesystem::path& file) {
   return parse(*text, file.string());
 }
 
-UiLayouts::UiLayouts(eng::Engine& engine)
+UiLayouts::UiLayouts(eng::Engine& engine) : UiLayouts(engine, load(game::AssetsRoot::dataFile(kFileName))) {}
+
+UiLayouts::UiLayouts(eng::Engine& engine, Table table)
     : engine_(engine),
+      table_(std::move(table)),
       file_(game::AssetsRoot::dataFile(kFileName).string()),
       fallback_{Anchor::Center, {}, {88, 88}} {
-  table_ = load(file_);
   if (!table_.ok()) engine_.log().write(table_.error);
 }
 
