@@ -1,6 +1,7 @@
 #include "scenes/Registry.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "activities/ActivityContent.h"
@@ -53,14 +54,13 @@ namespace {
 // tables the first scenes would otherwise read again.
 struct Checked {
   std::string error;
+  std::optional<eng::Skin> skin;
   game::UiStrings::Table strings;
   level::UiLayouts::Table layouts;
 };
 
 // The tables the scenes' builders read at once, each checked whole.
 std::string otherTablesError() {
-  std::string skinError;
-  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
   if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName));
       !t.ok())
     return t.error;
@@ -83,6 +83,7 @@ Checked check() {
   // their file is well formed (said in its turn below).
   ContentCheck::Tables tables = ContentCheck::load(game::AssetsRoot::find() / "data");
   out.error = ContentCheck::check(tables);
+  if (out.error.empty()) out.skin = eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, out.error);
   if (out.error.empty()) out.error = otherTablesError();
   if (out.error.empty()) out.error = tables.stringsError;
   if (!out.error.empty()) return out;
@@ -105,8 +106,10 @@ std::string contentError() { return check().error; }
 std::string checkContent(eng::Engine& engine) {
   Checked checked = check();
   if (!checked.error.empty()) return checked.error;
-  // The words and the layouts just read serve the run (unless a service holds them
-  // already), instead of the first scene reading their files again.
+  // The look, the words and the layouts just read serve the run (unless a service
+  // holds them already), instead of the first scene reading their files again.
+  if (!engine.findService<eng::Skin>())
+    engine.setService(std::make_unique<eng::Skin>(std::move(*checked.skin)));
   if (!engine.findService<game::UiStrings>())
     engine.setService(std::make_unique<game::UiStrings>(engine, std::move(checked.strings)));
   if (!engine.findService<level::UiLayouts>())

@@ -1,5 +1,5 @@
 // The start-up check hands the tables it read to the run: the first scenes find the
-// UI's words and layouts as the files hold them, and a service the run set up before
+// UI's look, words and layouts as the files hold them, and a service the run set up before
 // the check (the long strings) is the one that stays.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "director/AssetsRoot.h"
 #include "director/UiStrings.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Skin.h"
 #include "scenes/Registry.h"
 #include "scenes/level/UiLayouts.h"
 
@@ -23,6 +24,15 @@ TEST(CheckContent, TheRunsWordsAndLayoutsAreTheFilesTables) {
   const UiStrings::Table file = UiStrings::load(game::AssetsRoot::dataFile(UiStrings::kFileName));
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(words->table().byKey, file.byKey);
+  const eng::Skin* look = engine.findService<eng::Skin>();
+  ASSERT_NE(look, nullptr);
+  std::string skinError;
+  const std::optional<eng::Skin> skin =
+      eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError);
+  ASSERT_TRUE(skin) << skinError;
+  EXPECT_EQ(look->icons(), skin->icons());
+  EXPECT_EQ(look->buttons().size(), skin->buttons().size());
+  EXPECT_EQ(look->regularFont(), skin->regularFont());
   ASSERT_NE(engine.findService<UiLayouts>(), nullptr);
   const UiLayouts::Table layouts = UiLayouts::load(game::AssetsRoot::dataFile(UiLayouts::kFileName));
   ASSERT_FALSE(layouts.screens.empty());
