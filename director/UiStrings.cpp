@@ -30,7 +30,9 @@ UiStrings::Table UiStrings::load(const std::filesystem::path& file) {
   return TableFile::load<Table>(file, parse);
 }
 
-UiStrings::UiStrings(eng::Engine& engine) : engine_(engine), table_(load(AssetsRoot::dataFile(kFileName))) {
+UiStrings::UiStrings(eng::Engine& engine) : UiStrings(engine, load(AssetsRoot::dataFile(kFileName))) {}
+
+UiStrings::UiStrings(eng::Engine& engine, Table table) : engine_(engine), table_(std::move(table)) {
   if (!table_.ok()) engine_.log().write(table_.error);
 }
 

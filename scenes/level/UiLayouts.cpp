@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "director/AssetsRoot.h"
 #include "director/TableFile.h"
@@ -77,11 +78,13 @@ UiLayouts::Table UiLayouts::load(const std::filesystem::path& file) {
   return game::TableFile::load<Table>(file, parse);
 }
 
-UiLayouts::UiLayouts(eng::Engine& engine)
+UiLayouts::UiLayouts(eng::Engine& engine) : UiLayouts(engine, load(game::AssetsRoot::dataFile(kFileName))) {}
+
+UiLayouts::UiLayouts(eng::Engine& engine, Table table)
     : engine_(engine),
+      table_(std::move(table)),
       file_(game::AssetsRoot::dataFile(kFileName).string()),
       fallback_{Anchor::Center, {}, {88, 88}} {
-  table_ = load(file_);
   if (!table_.ok()) engine_.log().write(table_.error);
 }
 
