@@ -50,6 +50,21 @@ void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Bounds are refreshed for the objects Bullet moves itself, the awake dynamic bodies.
+// Whatever is kinematic (bodies, riders, character capsules) only moves when we place
+// it, and placing it refreshes its bounds there and then.
+class SceneWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      btCollisionObject* o = objects[i];
+      if (o->isActive() && !o->isKinematicObject()) updateSingleAabb(o);
+    }
+  }
+};
+
 }  // namespace
 
 BulletScene::BulletScene(Scene& scene) : scene_(&scene) {
@@ -70,8 +85,7 @@ BulletScene::BulletScene(Scene& scene) : scene_(&scene) {
   dbvt->m_prediction = 1;
   broadphase_ = std::move(dbvt);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ = std::make_unique<SceneWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   filter_ = std::make_unique<PairFilter>(rules_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(toBt(gravity_));
@@ -335,7 +349,10 @@ void BulletScene::applyForces(BodyProxy& b, float dt) {
                 pending.moveRotation.value_or(obj.transform().rotation())};
     builder_->placeBody(b, target, !rb.isKinematic);
     b.movedByStep = rb.isKinematic;
-    if (rb.isKinematic) b.moveTarget = target;
+    if (rb.isKinematic) {
+      b.moveTarget = target;
+      b.moveTurns = pending.moveRotation.has_value();
+    }
   }
   if (rb.isKinematic) return;
   if (pending.force.sqrLength() > 0 || pending.torque.sqrLength() > 0) {
@@ -368,7 +385,8 @@ void BulletScene::readBack(BodyProxy& b) {
     if (!b.movedByStep) return;
     b.movedByStep = false;
     t.setPosition(b.moveTarget.position);
-    t.setRotation(b.moveTarget.rotation);
+    // A move of the position alone leaves the rotation as it is.
+    if (b.moveTurns) t.setRotation(b.moveTarget.rotation);
     b.stamp = chainStamp(rb.gameObject());
     return;
   }
