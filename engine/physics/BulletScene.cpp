@@ -42,11 +42,12 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 // The step leaves trigger pairs alone: they are tested once after it, at the new poses.
+// Trigger objects are the only ones made without contact response.
 void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                       const btDispatcherInfo& info) {
-  const ObjectLink* a = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-  const ObjectLink* b = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-  if ((a && a->trigger) || (b && b->trigger)) return;
+  if (!static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)->hasContactResponse() ||
+      !static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)->hasContactResponse())
+    return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -80,9 +81,9 @@ BulletScene::BulletScene(Scene& scene) : scene_(&scene) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   dispatcher_->setNearCallback(&stepNearCallback);
   auto dbvt = std::make_unique<btDbvtBroadphase>();
-  // Bounds of moving objects reach ahead along their motion, so a body moving steadily
-  // is re-paired every few steps instead of every step.
-  dbvt->m_prediction = 1;
+  // Bounds of moving objects reach ahead along their motion (three times their half
+  // size), so a body moving steadily is re-paired every several steps, not every step.
+  dbvt->m_prediction = 3;
   broadphase_ = std::move(dbvt);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<SceneWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
