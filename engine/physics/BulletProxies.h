@@ -74,8 +74,9 @@ struct ColliderProxy {
   int builtLayer = -1;
   bool builtTrigger = false;
   PhysicsMaterial builtMaterial;
-  ChainStamp stamp;       // full chain, when last placed
-  ChainStamp localStamp;  // chain below the body's object (Child role)
+  ChainStamp stamp;           // full chain, when last placed
+  ChainStamp localStamp;      // chain below the body's object (Child role)
+  bool onBodyObject = false;  // a Child on the body's own object
   bool warnedMesh = false;
 };
 

@@ -275,6 +275,8 @@ void BulletScene::checkCollider(ColliderProxy& p) {
     p.needsRebuild = true;
   if (p.needsRebuild) return;
   if (p.role == ColliderRole::Child) {
+    // A part on the body's own object cannot move within the body.
+    if (p.onBodyObject) return;
     ChainStamp local = chainStamp(obj, &p.body->rb->gameObject());
     if (local != p.localStamp) {
       p.localStamp = local;

@@ -116,6 +116,7 @@ void ProxyBuilder::rebuildCollider(ColliderProxy& p) {
     p.body->children.push_back(&p);
     p.body->needsRebuild = true;
     p.localStamp = chainStamp(obj, &p.body->rb->gameObject());
+    p.onBodyObject = &p.body->rb->gameObject() == &obj;
     return;
   }
   if (p.role == ColliderRole::Follower) p.body->followers.push_back(&p);
