@@ -209,9 +209,11 @@ void ProxyBuilder::makeBodyShape(BodyProxy& b, const std::vector<MassPart>& part
   }
   // Parts sit relative to the centre of mass, the origin of a Bullet body.
   auto inBody = [&](size_t i) { return Pose{parts[i].pose.position - b.com, parts[i].pose.rotation}; };
-  // One part right at the centre of mass is the body's shape itself: a compound of one
-  // would only add a level of tests to every pair the body is in.
-  if (parts.size() == 1 && atOrigin(inBody(0))) {
+  // A kinematic body of one part right at its centre of mass collides as that part: a
+  // compound of one would only add a level to every test it is in. A dynamic body
+  // keeps the compound, whose bounds test skips the contact test of a pair whose
+  // bounds came apart (most of a level's pairs of moving bodies).
+  if (b.rb->isKinematic && parts.size() == 1 && atOrigin(inBody(0))) {
     b.bodyShape = b.children[0]->shape.get();
     b.children[0]->childIndex = 0;
     return;
