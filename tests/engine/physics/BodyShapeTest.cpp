@@ -1,7 +1,7 @@
-// [physics] A body of one collider at its centre of mass collides as that collider
-// alone; any other body as a compound of its colliders. Both must look the same to
-// triggers, contacts and queries, and trigger events keep their order whichever way
-// a pair is tested.
+// [physics] A kinematic body of one collider at its centre of mass collides as that
+// collider alone; any other body as a compound of its colliders. Both must look the
+// same to triggers, contacts and queries, and trigger events keep their order whichever
+// way a pair is tested.
 #include "PhysicsFixture.h"
 
 #include <optional>
