@@ -485,12 +485,18 @@ void BulletScene::readBack(BodyProxy& b) {
 
 void BulletScene::step(float dt) {
   sync();
-  for (auto& b : bodies_) applyForces(*b, dt);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    fetchAhead(bodies_, i, bodyPart);
+    applyForces(*bodies_[i], dt);
+  }
   for (auto& b : bodies_)
     if (!b->wheels.empty() && b->body) WheelSimulator::step(*this, *b, dt);
   world_->stepSimulation(dt, 0, dt);
   ++steps_;
-  for (auto& b : bodies_) readBack(*b);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    fetchAhead(bodies_, i, bodyPart);
+    readBack(*bodies_[i]);
+  }
   // Riders follow their bodies before contacts are gathered at the new poses.
   for (auto& b : bodies_)
     for (ColliderProxy* f : b->followers)
