@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ PlaceMusic::Table PlaceMusic::parse(const std::string& text, const std::string& 
     bad.error = source + ": " + what;
     return bad;
   };
-  json doc = json::parse(text, nullptr, false);
+  json doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
   auto loops = doc.find("loops");
   if (loops == doc.end() || !loops->is_object() || loops->empty())

@@ -11,12 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
 UiStrings::Table UiStrings::parse(const std::string& text, const std::string& source) {
   Table t;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = eng::JsonText::parse(text);
   if (j.is_discarded() || !j.is_object()) {
     t.error = source + ": not a JSON object of UI strings";
     return t;

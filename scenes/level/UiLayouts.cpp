@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 #include "scenes/level/UiKit.h"
 
 namespace scenes::level {
@@ -57,7 +58,7 @@ std::string placeError(const nlohmann::json& j, UiLayouts::Place& out) {
 
 UiLayouts::Table UiLayouts::parse(const std::string& text, const std::string& source) {
   Table t;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = eng::JsonText::parse(text);
   if (j.is_discarded() || !j.is_object()) {
     t.error = source + ": not a JSON object of screens";
     return t;
