@@ -4,13 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "director/AssetsRoot.h"
+#include "director/TableFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
-#include "engine/json/JsonText.h"
 #include "scenes/level/UiKit.h"
 
 namespace scenes::level {
@@ -58,12 +55,9 @@ std::string placeError(const nlohmann::json& j, UiLayouts::Place& out) {
 
 UiLayouts::Table UiLayouts::parse(const std::string& text, const std::string& source) {
   Table t;
-  const nlohmann::json j = eng::JsonText::parse(text);
-  if (j.is_discarded() || !j.is_object()) {
-    t.error = source + ": not a JSON object of screens";
-    return t;
-  }
-  for (const auto& [screen, elements] : j.items()) {
+  const std::optional<nlohmann::json> j = game::TableFile::object(text, source, "screens", t.error);
+  if (!j) return t;
+  for (const auto& [screen, elements] : j->items()) {
     if (!elements.is_object()) {
       t.error = source + ": screen '" + screen + "' is not an object of elements";
       return t;
@@ -81,13 +75,7 @@ UiLayouts::Table UiLayouts::parse(const std::string& text, const std::string& so
 }
 
 UiLayouts::Table UiLayouts::load(const std::filesystem::path& file) {
-  std::optional<std::string> text = eng::readTextFile(file);
-  if (!text) {
-    Table bad;
-    bad.error = file.string() + ": cannot be read";
-    return bad;
-  }
-  return parse(*text, file.string());
+  return game::TableFile::load<Table>(file, parse);
 }
 
 UiLayouts::UiLayouts(eng::Engine& engine) : UiLayouts(engine, load(game::AssetsRoot::dataFile(kFileName))) {}
