@@ -7,16 +7,25 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id)
+namespace {
+using Side = Transform::Side;
+}  // namespace
+
+GameObject::GameObject(Scene& scene, BlockPool& pool, BlockPool& transforms, std::string name, uint64_t id)
     : scene_(&scene),
       pool_(&pool),
-      transform_(new (pool.allocate(sizeof(Transform), alignof(Transform))) Transform(*this)),
+      transforms_(&transforms),
+      transform_(new (transforms.allocate(sizeof(Transform), alignof(Transform)))
+                     Transform(*new (pool.allocate(sizeof(Side), alignof(Side))) Side{this, {}})),
       name_(std::move(name)),
       id_(id) {}
 
 GameObject::~GameObject() {
+  Side* side = transform_->side_;
   transform_->~Transform();
-  pool_->deallocate(transform_, sizeof(Transform), alignof(Transform));
+  transforms_->deallocate(transform_, sizeof(Transform), alignof(Transform));
+  side->~Side();
+  pool_->deallocate(side, sizeof(Side), alignof(Side));
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }

@@ -11,7 +11,7 @@ bool byRank(const HookEntry& a, const HookEntry& b) { return a.rank < b.rank; }
 }  // namespace
 
 size_t HookList::find(uint32_t rank) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), HookEntry{nullptr, rank}, byRank);
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), HookEntry{nullptr, nullptr, rank}, byRank);
   return size_t(it - entries_.begin());
 }
 
@@ -21,20 +21,22 @@ void HookList::started(Component& c, uint32_t rank) {
     // Its own place: a hole it left, or still held (stopped and started in one walk).
     if (!entries_[pos].component) {
       entries_[pos].component = &c;
+      entries_[pos].run = c.hookRuns()->*kind_;
       --holes_;
     }
     return;
   }
+  const HookEntry entry{&c, c.hookRuns()->*kind_, rank};
   if (!walk_) {
-    pending_.push_back({&c, rank});
+    pending_.push_back(entry);
     return;
   }
-  entries_.insert(entries_.begin() + ptrdiff_t(pos), HookEntry{&c, rank});
+  entries_.insert(entries_.begin() + ptrdiff_t(pos), entry);
   // Only components that existed before the walk can start running during it (a new
   // one starts in the next frame's start phase), so every insertion is within the walk.
   for (HookWalk* w = walk_; w; w = w->outer) {
-    if (pos <= w->i) ++w->i;  // behind the walk: its turn has passed this time
-    ++w->end;
+    w->insertedAt.push_back(pos);
+    ++w->insertions;
   }
 }
 
@@ -42,6 +44,7 @@ void HookList::stopped(Component& c, uint32_t rank) {
   const size_t pos = find(rank);
   if (holds(pos, &c)) {
     entries_[pos].component = nullptr;
+    entries_[pos].run = nullptr;
     ++holes_;
   }
   // A pending entry is checked when it is merged in.
@@ -73,9 +76,18 @@ void HookList::settle() {
   entries_.resize(kept);
 }
 
-void HookList::walk() {
-  settle();
-  HookWalk w{&entries_, 0, entries_.size(), walk_};
+void HookWalk::catchUp(size_t at) {
+  for (size_t pos : insertedAt) {
+    if (pos <= at) ++at;  // behind the walk: its turn has passed this time
+    ++end;
+  }
+  insertedAt.clear();
+  insertions = 0;
+  i = at + 1;
+}
+
+void HookList::walkEntries() {
+  HookWalk w{&entries_, 0, entries_.size(), walk_, 0, {}};
   walk_ = &w;
   struct Restore {
     HookList& list;
@@ -83,8 +95,8 @@ void HookList::walk() {
     ~Restore() { list.walk_ = w.outer; }
   } restore{*this, w};
   while (w.i < w.end) {
-    if (Component* c = entries_[w.i].component)
-      (c->hookRuns()->*kind_)(w);
+    if (HookRun run = entries_[w.i].run)
+      run(w);
     else
       ++w.i;
   }

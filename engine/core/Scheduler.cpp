@@ -164,6 +164,12 @@ void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter
   }
 }
 
+// Here rather than with the awaiter, so the scheduler's side is inlined into it.
+void WaitAwaiter::await_suspend(Sequence::Handle h) const {
+  SequenceState* s = h.promise().state;
+  s->scheduler->suspend(*s, h, kind, seconds);
+}
+
 void Scheduler::resumeDue() {
   const uint64_t frame = time_.frameCount();
   due_.clear();

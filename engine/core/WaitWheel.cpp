@@ -26,6 +26,16 @@ void WaitWheel::addFar(WaitEntry e) {
 
 void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t frame,
                         std::vector<WaitEntry>& out) {
+  if (bucket.empty()) return;
+  // A burst made together is usually due together: hand the bucket over whole.
+  if (out.empty() && std::all_of(bucket.begin(), bucket.end(), [&](const WaitEntry& e) {
+        return e.wakeAt <= now + kTimeEpsilon && e.frame < frame;
+      })) {
+    count_ -= bucket.size();
+    out.swap(bucket);
+    bucket.clear();
+    return;
+  }
   size_t keep = 0;
   for (size_t i = 0; i < bucket.size(); ++i) {
     const WaitEntry& e = bucket[i];
@@ -42,6 +52,10 @@ void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t fra
 }
 
 void WaitWheel::popDue(double now, uint64_t frame, std::vector<WaitEntry>& out) {
+  if (count_ == 0) {
+    cursor_ = std::max(cursor_, slotOf(now + kTimeEpsilon));
+    return;
+  }
   // Waits found due last time but begun in that frame are due now.
   if (!held_.empty()) {
     std::vector<WaitEntry> held;
