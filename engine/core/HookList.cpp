@@ -7,26 +7,27 @@
 namespace eng {
 
 namespace {
-bool byRank(const HookEntry& a, const HookEntry& b) { return a.rank < b.rank; }
+uint32_t rankOf(const HookEntry& e) { return e.component->creationRank(); }
+bool byRank(const HookEntry& a, const HookEntry& b) { return rankOf(a) < rankOf(b); }
 }  // namespace
 
 size_t HookList::find(uint32_t rank) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), HookEntry{nullptr, nullptr, rank}, byRank);
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), rank,
+                             [](const HookEntry& e, uint32_t r) { return rankOf(e) < r; });
   return size_t(it - entries_.begin());
 }
 
 void HookList::started(Component& c, uint32_t rank) {
   const size_t pos = find(rank);
-  if (pos < entries_.size() && entries_[pos].rank == rank) {
-    // Its own place: a hole it left, or still held (stopped and started in one walk).
-    if (!entries_[pos].component) {
-      entries_[pos].component = &c;
+  if (pos < entries_.size() && rankOf(entries_[pos]) == rank) {
+    // Its own place: a hole it left, or still held.
+    if (!entries_[pos].run) {
       entries_[pos].run = c.hookRuns()->*kind_;
       --holes_;
     }
     return;
   }
-  const HookEntry entry{&c, c.hookRuns()->*kind_, rank};
+  const HookEntry entry{&c, c.hookRuns()->*kind_};
   if (!walk_) {
     pending_.push_back(entry);
     return;
@@ -43,7 +44,6 @@ void HookList::started(Component& c, uint32_t rank) {
 void HookList::stopped(Component& c, uint32_t rank) {
   const size_t pos = find(rank);
   if (holds(pos, &c)) {
-    entries_[pos].component = nullptr;
     entries_[pos].run = nullptr;
     ++holes_;
   }
@@ -52,7 +52,7 @@ void HookList::stopped(Component& c, uint32_t rank) {
 
 void HookList::settle() {
   if (holes_ > 0 && !walk_) {
-    std::erase_if(entries_, [](const HookEntry& e) { return !e.component; });
+    std::erase_if(entries_, [](const HookEntry& e) { return !e.run; });
     holes_ = 0;
   }
   if (pending_.empty()) return;
@@ -67,8 +67,8 @@ void HookList::settle() {
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     const HookEntry& e = entries_[i];
-    if (kept > 0 && entries_[kept - 1].rank == e.rank) {
-      if (!entries_[kept - 1].component) entries_[kept - 1] = e;
+    if (kept > 0 && rankOf(entries_[kept - 1]) == rankOf(e)) {
+      if (!entries_[kept - 1].run) entries_[kept - 1] = e;
       continue;
     }
     entries_[kept++] = e;

@@ -23,10 +23,12 @@ struct HookRuns;
 struct HookWalk;
 using HookRun = void (*)(HookWalk& walk);
 
+// Ordered by the component's creation rank. A component that stops leaves a hole: its
+// entry stays, without a run function, until swept out (its component lives at least
+// that long: the lists drop a component's entries before it is freed).
 struct HookEntry {
-  Component* component;  // null: a hole left by a component that stopped
-  HookRun run;           // its type's run function (null in a hole): equal ones form a run
-  uint32_t rank;         // creation order within the scene
+  Component* component;
+  HookRun run;  // its type's run function (null in a hole): equal ones form a run
 };
 
 // Where a walk is: the next entry to call and the end of what it will call. A run
@@ -78,7 +80,7 @@ class HookList {
   void walkEntries();
   size_t find(uint32_t rank) const;
   bool holds(size_t pos, const Component* c) const {
-    return pos < entries_.size() && entries_[pos].component == c;
+    return pos < entries_.size() && entries_[pos].component == c && entries_[pos].run;
   }
 
   HookRun HookRuns::*kind_;
@@ -92,7 +94,7 @@ template <class Gone>
 void HookList::removeIf(Gone gone) {
   // Between walks only (the end of a frame), so no walk's places move.
   auto drop = [&](const HookEntry& e) { return gone(e.component); };
-  std::erase_if(entries_, [&](const HookEntry& e) { return !e.component || drop(e); });
+  std::erase_if(entries_, [&](const HookEntry& e) { return !e.run || drop(e); });
   holes_ = 0;
   std::erase_if(pending_, drop);
 }

@@ -85,7 +85,7 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   return id;
 }
 
-void Scheduler::resume(SequenceState& s) {
+inline void Scheduler::resume(SequenceState& s) {
   SequenceId id = s.id;
   s.running = true;
   s.current.resume();
