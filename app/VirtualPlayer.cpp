@@ -33,6 +33,7 @@ void VirtualPlayer::beginFrame() {
 }
 
 void VirtualPlayer::tapScreen(eng::Vec2 screen, bool mouse) {
+  ++actions_;
   int id = mouse ? 0 : nextTouchId_++;
   engine_.service<eng::Input>().pointerDown(id, screen,
                                             mouse ? eng::PointerKind::Mouse : eng::PointerKind::Touch);
@@ -72,8 +73,15 @@ bool VirtualPlayer::tapObject(const std::string& name, std::string& why) {
   return true;
 }
 
-void VirtualPlayer::keyDown(const std::string& key) { engine_.service<eng::Input>().keyEvent(key, true); }
-void VirtualPlayer::keyUp(const std::string& key) { engine_.service<eng::Input>().keyEvent(key, false); }
+void VirtualPlayer::keyDown(const std::string& key) {
+  ++actions_;
+  engine_.service<eng::Input>().keyEvent(key, true);
+}
+
+void VirtualPlayer::keyUp(const std::string& key) {
+  ++actions_;
+  engine_.service<eng::Input>().keyEvent(key, false);
+}
 
 void VirtualPlayer::keyTap(const std::string& key) {
   keyDown(key);
@@ -81,10 +89,12 @@ void VirtualPlayer::keyTap(const std::string& key) {
 }
 
 void VirtualPlayer::holdButton(const std::string& name, double seconds) {
+  ++actions_;
   engine_.service<eng::Input>().holdVirtualButton(name, seconds);
 }
 
 void VirtualPlayer::joystick(const std::string& name, eng::Vec2 value, double seconds) {
+  ++actions_;
   engine_.service<eng::Input>().setJoystick(name, value, seconds);
 }
 

@@ -33,6 +33,8 @@ class VirtualPlayer {
   void keyTap(const std::string& key);
   void holdButton(const std::string& name, double seconds);
   void joystick(const std::string& name, eng::Vec2 value, double seconds);
+  // How many touches, keys, holds and pushes it has given so far.
+  uint64_t actions() const { return actions_; }
 
  private:
   struct Release {
@@ -46,6 +48,7 @@ class VirtualPlayer {
   eng::Engine& engine_;
   std::vector<Release> releases_;
   int nextTouchId_ = 100;
+  uint64_t actions_ = 0;
 };
 
 }  // namespace app

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
+class GameObject;
+class Scene;
 class TouchControl;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -27,8 +30,12 @@ class SettingsKeeper : public eng::FrameHook {
   void endFrame() override;
 
  private:
+  std::vector<const eng::TouchControl*> shownControls(const eng::Scene& scene) const;
+  bool marked(const eng::Scene& scene) const;
+
   eng::Engine& engine_;
   std::vector<const eng::TouchControl*> shown_;  // in the scene of the last frame
+  eng::Ref<eng::GameObject> marker_;             // the one it set last
 };
 
 }  // namespace game

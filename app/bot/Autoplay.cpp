@@ -29,11 +29,14 @@ Autoplay::Autoplay(eng::Engine& engine, Goal goal)
 Autoplay::~Autoplay() { engine_.removeHook(this); }
 
 void Autoplay::watchOutcome() {
-  if (goal_ == Goal::Lose) {
-    // The game-over panel offers Restart; the skip window comes only after a retry.
-    if (view_.buttonVisible("Restart") || view_.buttonVisible("SkipNo")) finished_ = true;
+  // The game-over panel offers Restart; the skip window comes only after a retry. A
+  // winning bot that sees it has lost the level after all, and stops there too.
+  if (!sawSuccess_ && (view_.buttonVisible("Restart") || view_.buttonVisible("SkipNo"))) {
+    finished_ = true;
+    lost_ = true;
     return;
   }
+  if (goal_ == Goal::Lose) return;
   if (view_.buttonVisible("hideSuccessStartNext"))
     sawSuccess_ = true;
   else if (sawSuccess_ && view_.sceneName() != scenes::kLevel)
@@ -42,17 +45,27 @@ void Autoplay::watchOutcome() {
 
 void Autoplay::beginFrame() {
   hands_.beginFrame();
+  const uint64_t stamp = view_.pin();
   watchOutcome();
-  if (finished_) return;
-  if (holdAtPanels_ && (view_.buttonVisible("hideSuccessStartNext") || view_.buttonVisible("Restart") ||
-                        view_.buttonVisible("SkipNo")))
-    return;
-  if (view_.now() < nextActionAt_) return;
-  for (auto& s : strategies_) {
-    if (s->act(view_, hands_, goal_)) {
+  if (!finished_ && !(holdAtPanels_ && (view_.buttonVisible("hideSuccessStartNext") ||
+                                        view_.buttonVisible("Restart") || view_.buttonVisible("SkipNo"))))
+    if (view_.now() >= nextActionAt_) play(stamp);
+  view_.unpin();
+}
+
+void Autoplay::play(uint64_t stamp) {
+  passedAt_.resize(strategies_.size(), 0);
+  for (size_t i = 0; i < strategies_.size(); ++i) {
+    BotStrategy& s = *strategies_[i];
+    const bool screenOnly = s.needs() == BotStrategy::Needs::Screen;
+    if (screenOnly && passedAt_[i] == stamp) continue;  // nothing it looks at changed
+    const uint64_t touched = hands_.actions();
+    if (s.act(view_, hands_, goal_)) {
+      passedAt_[i] = 0;
       nextActionAt_ = view_.now() + kReactionTime;
       return;
     }
+    passedAt_[i] = screenOnly && hands_.actions() == touched ? stamp : 0;
   }
 }
 

@@ -27,9 +27,12 @@ class Autoplay : public eng::FrameHook {
   void add(std::unique_ptr<BotStrategy> s) { strategies_.push_back(std::move(s)); }
   void beginFrame() override;
 
-  // The bot's game is over: for Win, a level was won and left by its next button; for
-  // Lose, a level's game-over panel is up. A run without a time limit ends here.
+  // The bot's game is over: for Win, a level was won and left by its next button, or
+  // lost after all (its game-over panel is up); for Lose, a level's game-over panel is
+  // up. A run without a time limit ends here.
   bool finished() const { return finished_; }
+  // The game ended on the game-over panel (always so for Lose).
+  bool lost() const { return lost_; }
   // Leave a level's success box or game-over panel up instead of pressing on (for a
   // run that ends on the panel, such as a screenshot of it).
   void holdAtPanels(bool on) { holdAtPanels_ = on; }
@@ -40,12 +43,17 @@ class Autoplay : public eng::FrameHook {
   BotView view_;
   VirtualPlayer hands_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
+  // Per strategy: the screen stamp at which it last passed without touching anything
+  // (0: asked again next time).
+  std::vector<uint64_t> passedAt_;
   double nextActionAt_ = kReactionTime;
   bool sawSuccess_ = false;
   bool finished_ = false;
+  bool lost_ = false;
   bool holdAtPanels_ = false;
 
   void watchOutcome();
+  void play(uint64_t stamp);
 };
 
 // The bot with every strategy it knows.

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/ExactComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TouchControl.h"
+#include "engine/ui/UiRegistry.h"
 #include "vehicles/BikeKit.h"
 
 namespace app::bot {
@@ -19,9 +21,10 @@ int BikeRide::steerFor(float x, float width) {
 }
 
 bool BikeRide::controlsShown() const {
-  for (eng::GameObject* o : engine_.scene().allObjects())
-    if (o->name() == "BikePedalButton")
-      if (auto* c = o->getComponent<eng::TouchControl>(); c && c->shown()) return true;
+  // On-screen controls are UI objects, so the UI registry knows them by name.
+  const eng::Scene& scene = engine_.scene();
+  for (eng::GameObject* o : engine_.service<eng::UiRegistry>().objectsNamed(scene, "BikePedalButton"))
+    if (auto* c = eng::exactComponent<eng::TouchControl>(*o); c && c->shown()) return true;
   return false;
 }
 

@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace app::bot {
 
 class BotView {
  public:
-  explicit BotView(eng::Engine& engine) : engine_(engine) {}
+  explicit BotView(eng::Engine& engine);
+
+  // Takes one look at the screen for the bot's turn this frame: until unpin(), the
+  // queries answer from it instead of looking again. Returns the screen's change
+  // stamp (see UiRegistry), the same as long as nothing on screen changed.
+  uint64_t pin();
+  void unpin() { pinned_ = nullptr; }
 
   bool buttonVisible(const std::string& name) const;
   bool buttonInteractable(const std::string& name) const;
@@ -26,7 +33,11 @@ class BotView {
   const std::string& say(const std::string& key) const;
 
  private:
+  const eng::UiRegistry::View& screen() const;
+
   eng::Engine& engine_;
+  eng::UiRegistry& ui_;
+  const eng::UiRegistry::View* pinned_ = nullptr;
 };
 
 }  // namespace app::bot

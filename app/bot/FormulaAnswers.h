@@ -16,6 +16,7 @@ namespace app::bot {
 class FormulaAnswers : public BotStrategy {
  public:
   explicit FormulaAnswers(eng::Engine& engine);
+  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 
   // The bottle to press among the `shown` bottle labels for the goal (empty for none).

@@ -15,6 +15,7 @@ class FrontEndLevelChoice : public BotStrategy {
   explicit FrontEndLevelChoice(std::string categoryButton = "showlevelpanelSchool")
       : categoryButton_(std::move(categoryButton)) {}
 
+  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 
   // The icon number in a level icon's button name ("setLevelSchool4" is 4), or -1.

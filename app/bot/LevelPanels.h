@@ -9,6 +9,7 @@ namespace app::bot {
 
 class LevelPanels : public BotStrategy {
  public:
+  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 };
 

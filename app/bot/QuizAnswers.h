@@ -24,6 +24,7 @@ class QuizAnswers : public BotStrategy {
 
   // The board quiz with the questions of assets/data.
   explicit QuizAnswers(eng::Engine& engine);
+  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 
   // Which button of the shown options to press for the goal; empty when the question

@@ -11,6 +11,7 @@ namespace app::bot {
 class RhythmPresses : public BotStrategy {
  public:
   explicit RhythmPresses(eng::Engine& engine) : engine_(engine) {}
+  Needs needs() const override { return Needs::Screen; }
   bool act(const BotView& view, VirtualPlayer& hands, Goal goal) override;
 
  private:

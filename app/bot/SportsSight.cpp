@@ -5,15 +5,17 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app::bot {
 
 namespace {
 
+// The first visible UI object of that name, in creation order.
 eng::GameObject* visibleUi(const eng::Scene& scene, const std::string& name) {
-  for (eng::GameObject* o : scene.allObjects())
-    if (o->name() == name && eng::UiSystem::isVisible(*o)) return o;
+  for (eng::GameObject* o : scene.engine().service<eng::UiRegistry>().objectsNamed(scene, name))
+    if (eng::UiSystem::isVisible(*o)) return o;
   return nullptr;
 }
 

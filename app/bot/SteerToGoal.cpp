@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/ExactComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TouchControl.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace app::bot {
 
@@ -31,9 +33,10 @@ eng::Vec2 SteerToGoal::stickFor(eng::Vec3 screen, float width) {
 }
 
 bool SteerToGoal::joystickOnScreen() const {
-  for (eng::GameObject* o : engine_.scene().allObjects())
-    if (o->name() == kJoystick)
-      if (auto* control = o->getComponent<eng::TouchControl>(); control && control->shown()) return true;
+  // On-screen controls are UI objects, so the UI registry knows them by name.
+  const eng::Scene& scene = engine_.scene();
+  for (eng::GameObject* o : engine_.service<eng::UiRegistry>().objectsNamed(scene, kJoystick))
+    if (auto* control = eng::exactComponent<eng::TouchControl>(*o); control && control->shown()) return true;
   return false;
 }
 

@@ -58,6 +58,11 @@ class AnimatorParameters {
     return out;
   }
   std::optional<AnimatorParameterType> typeOf(std::string_view name) const;
+  // Each parameter in name order, as fn(name, type, value).
+  template <class F>
+  void forEach(F&& fn) const {
+    for (const auto& [n, p] : params_) fn(n, p.type, p.value);
+  }
 
   // An absent parameter fails every condition.
   bool holds(const AnimatorCondition& c) const;

@@ -86,27 +86,58 @@ std::optional<std::pair<std::string_view, float>> threshold(std::string_view whe
   return std::pair{when.substr(0, gt), v};
 }
 
-bool holds(const ClipRule& r, const Animator& a) {
-  const AnimatorParameters& p = a.parameters();
-  if (auto th = threshold(r.when))
-    return p.typeOf(th->first) == AnimatorParameterType::Float && a.getFloat(th->first) > th->second;
-  switch (p.typeOf(r.when).value_or(AnimatorParameterType::Float)) {
-    case AnimatorParameterType::Bool:
-      if (a.getBool(r.when)) return true;
-      break;
-    case AnimatorParameterType::Trigger:
-      if (a.isTriggerSet(r.when)) return true;
-      break;
-    default: break;
-  }
-  return a.currentState(0).name == r.when;
-}
-
 }  // namespace
 
+bool AnimationTable::indexFresh() const {
+  if (indexedWhen_.size() != rules.size()) return false;
+  for (size_t i = 0; i < rules.size(); ++i)
+    if (indexedWhen_[i] != rules[i].when) return false;
+  return true;
+}
+
+void AnimationTable::indexRules() const {
+  indexedWhen_.clear();
+  readings_.clear();
+  rulesReading_.clear();
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const std::string& when = rules[i].when;
+    indexedWhen_.push_back(when);
+    Reading r;
+    if (auto th = threshold(when)) {
+      r.above = th->second;
+      r.parameter = std::string(th->first);
+    } else {
+      r.parameter = when;
+    }
+    rulesReading_[r.parameter].push_back(i);
+    readings_.push_back(std::move(r));
+  }
+  seen_.assign(rules.size(), Seen{});
+}
+
+// A rule holds for a set bool or a pending trigger of its name, a float of its name
+// above its threshold, or else when layer 0 plays the state of its name.
 const ClipRule* AnimationTable::pick(const Animator& a) const {
-  for (const ClipRule& r : rules)
-    if (holds(r, a)) return &r;
+  if (!indexFresh()) indexRules();
+  std::fill(seen_.begin(), seen_.end(), Seen{});
+  a.parameters().forEach([&](const std::string& name, AnimatorParameterType type, double value) {
+    auto it = rulesReading_.find(name);
+    if (it == rulesReading_.end()) return;
+    for (size_t i : it->second) seen_[i] = {true, type, value};
+  });
+  std::optional<std::string> state;  // asked once, when a rule first needs it
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const Seen& s = seen_[i];
+    if (const std::optional<float>& above = readings_[i].above) {
+      if (s.present && s.type == AnimatorParameterType::Float && float(s.value) > *above) return &rules[i];
+      continue;
+    }
+    if (s.present && (s.type == AnimatorParameterType::Bool || s.type == AnimatorParameterType::Trigger) &&
+        s.value != 0)
+      return &rules[i];
+    if (!state) state = a.currentState(0).name;
+    if (*state == rules[i].when) return &rules[i];
+  }
   return nullptr;
 }
 

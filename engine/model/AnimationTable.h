@@ -14,10 +14,14 @@
 // that deliberately keep the idle clip. An engine service.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/anim/AnimatorParameters.h"
 
 namespace eng {
 
@@ -51,6 +55,32 @@ class AnimationTable {
   bool covers(std::string_view name) const;
   // Every clip name the table can ask for (idle and blink included).
   std::vector<std::string> clips() const;
+
+ private:
+  // What one rule found among the animator's parameters on this pick.
+  struct Seen {
+    bool present = false;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    double value = 0;
+  };
+  struct Reading {
+    std::optional<float> above;  // a `Float>x` rule's x
+    std::string parameter;       // the name it reads
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  // The rules by the parameter each reads, so a pick goes once over the animator's few
+  // parameters instead of looking each rule's name up. Rebuilt when the rules change.
+  void indexRules() const;
+  bool indexFresh() const;
+
+  mutable std::vector<std::string> indexedWhen_;
+  mutable std::vector<Reading> readings_;
+  mutable std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> rulesReading_;
+  mutable std::vector<Seen> seen_;
 };
 
 }  // namespace eng

@@ -16,6 +16,12 @@ class Button : public Selectable {
   bool click();
 
   void pointerRelease(Vec2 screen, bool overSelf) override;
+
+  // Kept in the UI registry (UiRegistry.h) while it exists.
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 }  // namespace eng

@@ -1,9 +1,16 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExactComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace eng {
+
+void Canvas::awake() { UiRegistry::join(*this, UiRegistry::Kind::Canvas); }
+void Canvas::onEnable() { UiRegistry::changed(*this); }
+void Canvas::onDisable() { UiRegistry::changed(*this); }
+void Canvas::onDestroy() { UiRegistry::leave(*this); }
 
 float Canvas::scaleFactor(const Engine& engine) { return float(engine.screenHeight()) / kReferenceHeight; }
 
@@ -25,7 +32,7 @@ Vec2 Canvas::screenToReference(const Engine& engine, Vec2 screen) { return scree
 Canvas* Canvas::rootCanvasOf(const GameObject& obj) {
   Canvas* root = nullptr;
   for (const GameObject* o = &obj; o; o = o->parent())
-    if (Canvas* c = o->getComponent<Canvas>()) root = c;
+    if (Canvas* c = exactComponent<Canvas>(*o)) root = c;
   return root;
 }
 

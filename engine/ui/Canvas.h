@@ -25,6 +25,12 @@ class Canvas : public Component {
 
   int sortingOrder = 0;
 
+  // Kept in the UI registry (UiRegistry.h) while it exists.
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
   // Pixels per reference unit.
   static float scaleFactor(const Engine& engine);
   // The screen in reference units (height 720).

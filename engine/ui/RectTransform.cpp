@@ -1,10 +1,17 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExactComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace eng {
+
+void RectTransform::awake() { UiRegistry::join(*this, UiRegistry::Kind::Object); }
+void RectTransform::onEnable() { UiRegistry::changed(*this); }
+void RectTransform::onDisable() { UiRegistry::changed(*this); }
+void RectTransform::onDestroy() { UiRegistry::leave(*this); }
 
 namespace {
 
@@ -20,7 +27,8 @@ struct Placement {
 };
 
 bool isRootCanvas(const GameObject& obj) {
-  return obj.getComponent<Canvas>() && Canvas::rootCanvasOf(obj) == obj.getComponent<Canvas>();
+  Canvas* own = exactComponent<Canvas>(obj);
+  return own && Canvas::rootCanvasOf(obj) == own;
 }
 
 Placement placementOf(const GameObject& obj) {
@@ -29,7 +37,7 @@ Placement placementOf(const GameObject& obj) {
   Placement parent = obj.parent() ? placementOf(*obj.parent()) : Placement{screen};
 
   Placement out;
-  const RectTransform* rt = obj.getComponent<RectTransform>();
+  const RectTransform* rt = exactComponent<RectTransform>(obj);
   out.local = rt ? RectTransform::layout(*rt, parent.local) : parent.local;
   Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
   Vec3 s3 = obj.transform().localScale();

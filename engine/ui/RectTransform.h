@@ -28,6 +28,12 @@ class RectTransform : public Component {
   Vec2 anchoredPosition{};
   Vec2 sizeDelta{100, 100};
 
+  // Kept in the UI registry (UiRegistry.h) as a UI object while it exists.
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
   // Pins the element to one anchor point (both anchors and the pivot there) with
   // this offset and size: place({1, 0}, {-20, 20}, {200, 80}) sits 20 units in
   // from the top-right corner.

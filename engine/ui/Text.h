@@ -39,6 +39,12 @@ class Text : public Component {
   bool bold = false;  // the skin's bold font
   Color outlineColor = Color::clear();
   float outlineWidth = 0;
+
+  // Kept in the UI registry (UiRegistry.h) while it exists.
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ExactComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +16,8 @@ namespace eng {
 namespace {
 
 bool canvasesEnabled(const GameObject& obj) {
-  for (Canvas* c : obj.getComponents<Canvas>())
-    if (!c->enabled()) return false;
+  for (const auto& c : obj.components())
+    if (isExactly<Canvas>(*c) && !c->isDestroyed() && !c->enabled()) return false;
   return true;
 }
 
@@ -24,7 +25,7 @@ bool shown(const GameObject& obj) { return !obj.isDestroyed() && obj.activeSelf(
 
 void findRootCanvases(GameObject& obj, std::vector<GameObject*>& out) {
   if (obj.isDestroyed() || !obj.activeSelf()) return;
-  if (obj.getComponent<Canvas>()) {
+  if (exactComponent<Canvas>(obj)) {
     out.push_back(&obj);
     return;
   }
@@ -50,7 +51,7 @@ bool UiQuery::isVisible(const GameObject& obj) {
   bool underCanvas = false;
   for (const GameObject* o = &obj; o; o = o->parent()) {
     if (!canvasesEnabled(*o)) return false;
-    if (o->getComponent<Canvas>()) underCanvas = true;
+    if (exactComponent<Canvas>(*o)) underCanvas = true;
   }
   return underCanvas;
 }
@@ -64,7 +65,7 @@ std::vector<GameObject*> UiQuery::hierarchyOrder(const Scene& scene) {
 std::vector<GameObject*> UiQuery::drawOrder(const Scene& scene) {
   std::vector<GameObject*> canvases = rootCanvases(scene);
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
+    return exactComponent<Canvas>(*a)->sortingOrder < exactComponent<Canvas>(*b)->sortingOrder;
   });
   std::vector<GameObject*> out;
   for (GameObject* canvas : canvases) collectShown(*canvas, out);
@@ -72,9 +73,9 @@ std::vector<GameObject*> UiQuery::drawOrder(const Scene& scene) {
 }
 
 bool UiQuery::isRaycastTarget(const GameObject& obj) {
-  for (Image* img : obj.getComponents<Image>())
+  for (Image* img : exactComponents<Image>(obj))
     if (img->enabled() && img->raycastTarget) return true;
-  for (Text* text : obj.getComponents<Text>())
+  for (Text* text : exactComponents<Text>(obj))
     if (text->enabled() && text->raycastTarget) return true;
   for (Selectable* s : obj.getComponents<Selectable>())
     if (s->enabled()) return true;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace eng {
 
@@ -32,10 +33,8 @@ bool UiSystem::pointerOverUi(Vec2 screen) const {
 }
 
 Button* UiSystem::findButton(const Scene& scene, std::string_view name) {
-  for (GameObject* obj : UiQuery::hierarchyOrder(scene))
-    if (obj->name() == name)
-      if (Button* b = obj->getComponent<Button>()) return b;
-  return nullptr;
+  UiRegistry* ui = scene.engine().findService<UiRegistry>();
+  return ui ? ui->view(scene).button(name) : nullptr;
 }
 
 Vec2 UiSystem::screenCenter(const RectTransform& rt) { return rt.screenRect().center(); }
@@ -45,18 +44,13 @@ bool UiSystem::isVisible(const GameObject& obj) { return UiQuery::isVisible(obj)
 std::vector<std::string> UiSystem::dump(const Scene& scene) { return UiDump::lines(scene); }
 
 std::vector<Text*> UiSystem::visibleTexts(const Scene& scene) {
-  std::vector<Text*> out;
-  for (GameObject* obj : UiQuery::hierarchyOrder(scene))
-    for (Text* t : obj->getComponents<Text>())
-      if (t->enabled()) out.push_back(t);
-  return out;
+  UiRegistry* ui = scene.engine().findService<UiRegistry>();
+  return ui ? ui->view(scene).texts : std::vector<Text*>{};
 }
 
 std::vector<Button*> UiSystem::visibleButtons(const Scene& scene) {
-  std::vector<Button*> out;
-  for (GameObject* obj : UiQuery::hierarchyOrder(scene))
-    for (Button* b : obj->getComponents<Button>()) out.push_back(b);
-  return out;
+  UiRegistry* ui = scene.engine().findService<UiRegistry>();
+  return ui ? ui->view(scene).buttons : std::vector<Button*>{};
 }
 
 void UiSystem::beginFrame() {

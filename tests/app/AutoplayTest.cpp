@@ -77,3 +77,30 @@ TEST_F(Panels, ClicksGoThroughTheScreenSoACoveredButtonIsNotPressed) {
   engine.runSeconds(1.5);
   EXPECT_EQ(okClicks, 0);
 }
+
+TEST_F(Panels, AWinningBotThatLostStopsAtTheGameOverPanel) {
+  ok->gameObject().setActive(false);
+  auto bot = app::bot::makeAutoplay(engine, app::bot::Goal::Win);
+  engine.runSeconds(1);
+  EXPECT_FALSE(bot->finished());
+  for (const char* panel : {"Restart", "SkipNo"}) {
+    SCOPED_TRACE(panel);
+    auto again = app::bot::makeAutoplay(engine, app::bot::Goal::Win);
+    Button* shown = button(engine.scene(), ok->gameObject().parent(), panel, {0, -200}, [] {});
+    engine.runFrames(1);
+    EXPECT_TRUE(again->finished());
+    EXPECT_TRUE(again->lost());
+    engine.scene().destroy(&shown->gameObject());
+    engine.runFrames(1);
+  }
+}
+
+TEST_F(Panels, AWonLevelIsNotLostByARestartButtonOnTheWayOut) {
+  ok->gameObject().setActive(false);
+  auto bot = app::bot::makeAutoplay(engine, app::bot::Goal::Win);
+  next->gameObject().setActive(true);
+  engine.runFrames(1);
+  button(engine.scene(), next->gameObject().parent(), "Restart", {0, -200}, [] {});
+  engine.runSeconds(1);
+  EXPECT_FALSE(bot->lost()) << "the success box came first";
+}

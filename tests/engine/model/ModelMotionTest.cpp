@@ -2,6 +2,8 @@
 // clip, the mouth shown, blinking, puffs, and a paused game holding still.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -138,4 +140,77 @@ TEST(AnimationTableFile, ReadsRulesAndRefusesBadOnes) {
   EXPECT_TRUE(AnimationTable::load(
       std::filesystem::path(QUILLORA_TEST_MODELS) / "../../../assets/data/animations.json", error))
       << error;
+}
+
+namespace {
+
+// A table with a rule of each kind, and an animator to pick for.
+struct Pick : ::testing::Test {
+  Engine engine;
+  Animator* anim = engine.scene().create("Kid")->addComponent<Animator>();
+  AnimationTable table;
+
+  void SetUp() override {
+    table.rules = {{"Hit", "flinch", ""},        // a trigger
+                   {"Lose", "slump", ""},        // a bool, also a state's name
+                   {"Speed>0.5", "run", ""},     // a float above a threshold
+                   {"Count", "count", ""},       // an int: only as a state's name
+                   {"Speed", "speedy", ""},      // a float without a threshold: the same
+                   {"Walk", "walk", ""},         // a state's name only
+                   {"Nowhere", "nothing", ""}};  // no parameter, no state
+    for (const char* s : {"Idle", "Walk", "Lose", "Count", "Speed"}) anim->addState(s);
+    anim->declareParameter("Hit", AnimatorParameterType::Trigger);
+    anim->declareParameter("Lose", AnimatorParameterType::Bool);
+    anim->declareParameter("Speed", AnimatorParameterType::Float);
+    anim->declareParameter("Count", AnimatorParameterType::Int);
+  }
+  std::string picked() const {
+    const ClipRule* r = table.pick(*anim);
+    return r ? r->clip : "idle";
+  }
+};
+
+}  // namespace
+
+TEST_F(Pick, EachKindOfRuleHoldsAsTheTableSays) {
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> set;
+    const char* clip;
+  };
+  const Case cases[] = {
+      {"nothing set, idle playing", [](Animator&) {}, "idle"},
+      {"a pending trigger", [](Animator& a) { a.setTrigger("Hit"); }, "flinch"},
+      {"a set bool", [](Animator& a) { a.setBool("Lose", true); }, "slump"},
+      {"a float above the threshold", [](Animator& a) { a.setFloat("Speed", 0.8f); }, "run"},
+      {"a float below it", [](Animator& a) { a.setFloat("Speed", 0.3f); }, "idle"},
+      {"an int set", [](Animator& a) { a.setInt("Count", 3); }, "idle"},
+      {"a state by a bool's name, the bool unset", [](Animator& a) { a.play("Lose"); }, "slump"},
+      {"a state by an int's name", [](Animator& a) { a.play("Count"); }, "count"},
+      {"a state by a float's name, the float low", [](Animator& a) { a.play("Speed"); }, "speedy"},
+      {"a state's name only", [](Animator& a) { a.play("Walk"); }, "walk"},
+      {"a parameter made by its first write", [](Animator& a) { a.setBool("Nowhere", true); }, "nothing"},
+  };
+  for (const Case& c : cases) {
+    anim->resetTrigger("Hit");
+    anim->setBool("Lose", false);
+    anim->setFloat("Speed", 0);
+    anim->setInt("Count", 0);
+    if (anim->parameters().has("Nowhere")) anim->setBool("Nowhere", false);
+    anim->play("Idle");
+    c.set(*anim);
+    EXPECT_EQ(picked(), c.clip) << c.what;
+  }
+}
+
+TEST_F(Pick, FollowsRulesChangedAfterAPick) {
+  anim->setBool("Lose", true);
+  EXPECT_EQ(picked(), "slump");
+  table.rules[1] = {"Walk", "stroll", ""};  // as many rules, another name
+  EXPECT_EQ(picked(), "idle");
+  anim->play("Walk");
+  EXPECT_EQ(picked(), "stroll") << "the first rule naming Walk now";
+  table.rules.insert(table.rules.begin(), {"Speed>0.1", "jog", ""});
+  anim->setFloat("Speed", 0.2f);
+  EXPECT_EQ(picked(), "jog");
 }
