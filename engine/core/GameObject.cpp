@@ -7,25 +7,18 @@
 
 namespace eng {
 
-namespace {
-using Side = Transform::Side;
-}  // namespace
-
 GameObject::GameObject(Scene& scene, BlockPool& pool, BlockPool& transforms, std::string name, uint64_t id)
     : scene_(&scene),
       pool_(&pool),
       transforms_(&transforms),
-      transform_(new (transforms.allocate(sizeof(Transform), alignof(Transform)))
-                     Transform(*new (pool.allocate(sizeof(Side), alignof(Side))) Side{this, {}})),
+      transformSide_{this, {}},
+      transform_(new (transforms.allocate(sizeof(Transform), alignof(Transform))) Transform(transformSide_)),
       name_(std::move(name)),
       id_(id) {}
 
 GameObject::~GameObject() {
-  Side* side = transform_->side_;
   transform_->~Transform();
   transforms_->deallocate(transform_, sizeof(Transform), alignof(Transform));
-  side->~Side();
-  pool_->deallocate(side, sizeof(Side), alignof(Side));
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }

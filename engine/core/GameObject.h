@@ -83,6 +83,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Scene* scene_;
   BlockPool* pool_;
   BlockPool* transforms_;
+  // The transform's side block, beside the children its changes walk.
+  Transform::Side transformSide_;
   Transform* transform_;
   std::string name_;
   std::string tag_ = "Untagged";

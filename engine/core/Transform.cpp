@@ -21,8 +21,8 @@ void Transform::staleChildren() {
     Transform& t = child->transform();
     // A stale transform's subtree is stale already: a child is only refreshed after
     // its parent.
-    if (t.stale_) continue;
-    t.stale_ = true;
+    if (t.side_->stale) continue;
+    t.side_->stale = true;
     if (t.childCount_ > 0) t.staleChildren();
   }
 }
@@ -31,7 +31,7 @@ void Transform::setParentTransform(Transform* parent) {
   if (parent_) --parent_->childCount_;
   parent_ = parent;
   if (parent_) ++parent_->childCount_;
-  stale_ = true;
+  side_->stale = true;
   if (childCount_ > 0) staleChildren();
 }
 
@@ -42,7 +42,7 @@ void Transform::refresh() const {
   w.position = p.position() + p.rotation() * scale(parentScale, localPosition_);
   w.rotation = (p.rotation() * localRotation_).normalized();
   w.scale = scale(parentScale, localScale_);
-  stale_ = 0;
+  side_->stale = false;
 }
 
 void Transform::setRotation(Quat world) {

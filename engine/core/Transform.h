@@ -6,7 +6,7 @@
 // A transform is one cache line holding all a frame's code reads and writes on a root
 // object; transforms sit in the engine's transform store, one after another in
 // creation order. What only a child or an outside caller needs (the owner, the cached
-// world values) lives in a side block.
+// world values) lives in a side block inside the owner.
 
 #include <cstdint>
 
@@ -26,10 +26,11 @@ class alignas(64) Transform {
     Vec3 scale{1, 1, 1};
   };
   // The side block: the owner, and the world values of an object with a parent
-  // (valid while the transform is not stale).
+  // (valid while not stale).
   struct Side {
     GameObject* owner;
     World world;
+    bool stale = true;
   };
 
   explicit Transform(Side& side) : side_(&side) {}
@@ -91,14 +92,14 @@ class alignas(64) Transform {
   void changed() {
     ++changeCount_;
     // A root's world values are its local ones: only a child's cache goes stale.
-    if (parent_) stale_ = true;
+    if (parent_) side_->stale = true;
     if (childCount_ > 0) staleChildren();
   }
   // Marks every descendant's cached world values stale.
   void staleChildren();
   void setParentTransform(Transform* parent);
   const World& world() const {
-    if (stale_) refresh();
+    if (side_->stale) refresh();
     return side_->world;
   }
   void refresh() const;
@@ -108,9 +109,8 @@ class alignas(64) Transform {
   Vec3 localScale_{1, 1, 1};
   // Wraps after 2^32 changes; readers only compare it with what they saw before.
   uint32_t changeCount_ = 0;
-  uint32_t childCount_ : 31 = 0;    // mirrors the owner's children
-  mutable uint32_t stale_ : 1 = 1;  // the side block's world values need working out again
-  Transform* parent_ = nullptr;     // mirrors the owner's parent object
+  uint32_t childCount_ = 0;      // mirrors the owner's children
+  Transform* parent_ = nullptr;  // mirrors the owner's parent object
   Side* side_;
 };
 
