@@ -14,6 +14,13 @@ Prefs& Component::prefs() const { return engine().prefs(); }
 Random& Component::random() const { return engine().random(); }
 Scheduler& Component::scheduler() const { return engine().scheduler(); }
 
+std::shared_ptr<Component> Component::held() const {
+  if (owner_)
+    for (const auto& c : owner_->components())
+      if (c.get() == this) return c;
+  return nullptr;
+}
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

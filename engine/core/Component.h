@@ -28,7 +28,7 @@ class Scene;
 class Time;
 class Transform;
 
-class Component : public std::enable_shared_from_this<Component> {
+class Component {
  public:
   Component() = default;
   Component(const Component&) = delete;
@@ -53,12 +53,15 @@ class Component : public std::enable_shared_from_this<Component> {
   // Engine side: the frame-hook functions of its concrete type.
   const HookRuns* hookRuns() const { return runs_; }
   bool isDestroyed() const { return destroyed_; }
+  // Engine side: creation order in its scene, the order its hooks run in.
+  uint32_t creationRank() const { return rank_; }
 
   template <class T>
   T* getComponent() const;
+  // Empty before the component is on an object.
   template <class T = Component>
   Ref<T> ref() {
-    return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+    return Ref<T>(std::static_pointer_cast<T>(held()));
   }
 
   // Timed sequences, owned by this component and stopped with its object.
@@ -105,6 +108,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend BlockPool* poolOf(const Component& owner);
 
   static Sequence delayedCall(double delay, double rate, std::function<void()> fn);
+  // Its owner's handle on it (components need no weak self-pointer of their own).
+  std::shared_ptr<Component> held() const;
   Scheduler& scheduler() const;
 
   // Read on every update: first, so they share a cache line with the vtable pointer.

@@ -73,8 +73,10 @@ class Engine {
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
   SceneManager& scenes() { return scenes_; }
-  // Memory for scene objects, transforms, components and sequences.
+  // Memory for scene objects, components and sequences.
   BlockPool& pool() { return *pool_; }
+  // Memory for transforms alone, so a frame's walk over them reads one line per object.
+  BlockPool& transformStore() { return *transforms_; }
   Scene& scene() { return scenes_.active(); }
 
   int screenWidth() const { return screenWidth_; }
@@ -108,8 +110,9 @@ class Engine {
   void runFixedSteps();
 
   EngineConfig config_;
-  // First: released last, after everything that hands blocks back to it.
+  // First: released last, after everything that hands blocks back to them.
   BlockPool::Owner pool_ = BlockPool::make();
+  BlockPool::Owner transforms_ = BlockPool::make();
   Time time_;
   Log log_;
   std::unique_ptr<Prefs> prefs_;

@@ -7,16 +7,18 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id)
+GameObject::GameObject(Scene& scene, BlockPool& pool, BlockPool& transforms, std::string name, uint64_t id)
     : scene_(&scene),
       pool_(&pool),
-      transform_(new (pool.allocate(sizeof(Transform), alignof(Transform))) Transform(*this)),
+      transforms_(&transforms),
+      transformSide_{this, {}},
+      transform_(new (transforms.allocate(sizeof(Transform), alignof(Transform))) Transform(transformSide_)),
       name_(std::move(name)),
       id_(id) {}
 
 GameObject::~GameObject() {
   transform_->~Transform();
-  pool_->deallocate(transform_, sizeof(Transform), alignof(Transform));
+  transforms_->deallocate(transform_, sizeof(Transform), alignof(Transform));
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }

@@ -1,7 +1,8 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, transform, parent and children,
 // and the components placed on it. Owned by its scene; hold a Ref across frames.
-// Objects, their transforms and their components live in the engine's block pool.
+// Objects and their components live in the engine's block pool, their transforms in
+// its transform store.
 
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
-  GameObject(Scene& scene, BlockPool& pool, std::string name, uint64_t id);
+  // `pool` holds the object's components and the rest; `transforms` its transform.
+  GameObject(Scene& scene, BlockPool& pool, BlockPool& transforms, std::string name, uint64_t id);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
@@ -80,6 +82,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   Scene* scene_;
   BlockPool* pool_;
+  BlockPool* transforms_;
+  // The transform's side block, beside the children its changes walk.
+  Transform::Side transformSide_;
   Transform* transform_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -111,16 +116,18 @@ void callHook(T& t) {
 template <class T, HookKind K>
 void runHooks(HookWalk& walk) {
   constexpr HookRun self = &runHooks<T, K>;
-  constexpr HookRun HookRuns::*kind = K == HookKind::Update        ? &HookRuns::update
-                                      : K == HookKind::FixedUpdate ? &HookRuns::fixedUpdate
-                                                                   : &HookRuns::lateUpdate;
-  // Index reads: a hook may start or add components, which can move the list.
-  std::vector<HookEntry>& list = *walk.entries;
+  // Every entry with this run function holds a running component of type T.
+  const HookEntry* const entries = walk.entries->data();
+  const size_t end = walk.end;
+  size_t i = walk.i;
   do {
-    Component* c = list[walk.i].component;
-    if (c->runsFrameHooks()) callHook<T, K>(*static_cast<T*>(c));
-  } while (++walk.i < walk.end && list[walk.i].component &&
-           list[walk.i].component->hookRuns()->*kind == self);
+    callHook<T, K>(*static_cast<T*>(entries[i].component));
+    if (walk.insertions != 0) [[unlikely]] {
+      walk.catchUp(i);
+      return;
+    }
+  } while (++i < end && entries[i].run == self);
+  walk.i = i;
 }
 
 template <class T, HookKind K>

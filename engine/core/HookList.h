@@ -20,23 +20,34 @@ namespace eng {
 class Component;
 struct HookRuns;
 
+struct HookWalk;
+using HookRun = void (*)(HookWalk& walk);
+
+// Ordered by the component's creation rank. A component that stops leaves a hole: its
+// entry stays, without a run function, until swept out (its component lives at least
+// that long: the lists drop a component's entries before it is freed).
 struct HookEntry {
-  Component* component;  // null: a hole left by a component that stopped
-  uint32_t rank;         // creation order within the scene
+  Component* component;
+  HookRun run;  // its type's run function (null in a hole): equal ones form a run
 };
 
-// Where a walk is: the entry being called and the end of what it will call.
+// Where a walk is: the next entry to call and the end of what it will call. A run
+// keeps its place in registers while it calls; entries put in meanwhile (which shift
+// places and may move the list) are noted here, in order, for it to catch up on.
 struct HookWalk {
   std::vector<HookEntry>* entries;
   size_t i;
   size_t end;
   HookWalk* outer;  // a walk of the same list begun inside a hook (unusual)
+  size_t insertions = 0;
+  std::vector<size_t> insertedAt;
+
+  // The run that just called entry `at` catches up on the insertions; the walk goes on
+  // after that entry, wherever it now is.
+  void catchUp(size_t at);
 };
 
-using HookRun = void (*)(HookWalk& walk);
-
 // The run functions of one concrete type; null for a hook the type does not override.
-// Its address also names the type: consecutive entries with the same table form a run.
 struct HookRuns {
   HookRun update = nullptr;
   HookRun fixedUpdate = nullptr;
@@ -54,7 +65,10 @@ class HookList {
   // `c` no longer does.
   void stopped(Component& c, uint32_t rank);
   // Calls the hook on every running component, in creation order.
-  void walk();
+  void walk() {
+    if (holes_ > 0 || !pending_.empty()) settle();
+    if (!entries_.empty()) walkEntries();
+  }
   // Drops the entries of components `gone` says are going (freed at the end of a frame,
   // or leaving with a scene load).
   template <class Gone>
@@ -63,9 +77,10 @@ class HookList {
 
  private:
   void settle();
+  void walkEntries();
   size_t find(uint32_t rank) const;
   bool holds(size_t pos, const Component* c) const {
-    return pos < entries_.size() && entries_[pos].component == c;
+    return pos < entries_.size() && entries_[pos].component == c && entries_[pos].run;
   }
 
   HookRun HookRuns::*kind_;
@@ -79,7 +94,7 @@ template <class Gone>
 void HookList::removeIf(Gone gone) {
   // Between walks only (the end of a frame), so no walk's places move.
   auto drop = [&](const HookEntry& e) { return gone(e.component); };
-  std::erase_if(entries_, [&](const HookEntry& e) { return !e.component || drop(e); });
+  std::erase_if(entries_, [&](const HookEntry& e) { return !e.run || drop(e); });
   holes_ = 0;
   std::erase_if(pending_, drop);
 }

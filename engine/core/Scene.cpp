@@ -12,8 +12,8 @@ Scene::~Scene() { unloadAll(); }
 
 GameObject* Scene::create(std::string name, GameObject* parent) {
   BlockPool& pool = engine_->pool();
-  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool, std::move(name),
-                                              nextId_++);
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(pool), *this, pool,
+                                              engine_->transformStore(), std::move(name), nextId_++);
   GameObject* raw = obj.get();
   objects_.push_back(std::move(obj));
   if (parent) {

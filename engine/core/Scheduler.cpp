@@ -85,7 +85,7 @@ SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   return id;
 }
 
-void Scheduler::resume(SequenceState& s) {
+inline void Scheduler::resume(SequenceState& s) {
   SequenceId id = s.id;
   s.running = true;
   s.current.resume();
@@ -162,6 +162,12 @@ void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter
       frame_.push_back({0, s.order, s.id, s.waitToken, time_.frameCount()});
       break;
   }
+}
+
+// Here rather than with the awaiter, so the scheduler's side is inlined into it.
+void WaitAwaiter::await_suspend(Sequence::Handle h) const {
+  SequenceState* s = h.promise().state;
+  s->scheduler->suspend(*s, h, kind, seconds);
 }
 
 void Scheduler::resumeDue() {

@@ -21,17 +21,18 @@ class Time;
 
 using SequenceId = uint64_t;
 
-struct SequenceState {
+// Two cache lines: the first holds what every wake reads and writes.
+struct alignas(64) SequenceState {
   SequenceId id = 0;
   uint64_t order = 0;
-  Component* owner = nullptr;
-  std::string name;
-  Sequence root;
   std::coroutine_handle<> current;
+  Sequence root;
   Scheduler* scheduler = nullptr;
   uint64_t waitToken = 0;
   bool running = false;
   bool stopRequested = false;
+  Component* owner = nullptr;
+  std::string name;
   // The owner's other sequences, in start order.
   SequenceState* prevOwned = nullptr;
   SequenceState* nextOwned = nullptr;

@@ -54,9 +54,4 @@ void Sequence::await_resume() const {
   if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
-void WaitAwaiter::await_suspend(Sequence::Handle h) const {
-  SequenceState* s = h.promise().state;
-  s->scheduler->suspend(*s, h, kind, seconds);
-}
-
 }  // namespace eng

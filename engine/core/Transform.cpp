@@ -4,7 +4,7 @@
 
 namespace eng {
 
-static_assert(sizeof(Transform) == 128, "a transform is two cache lines; keep the hot one first");
+static_assert(sizeof(Transform) == 64, "a transform is one cache line");
 
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = q.normalized();
@@ -17,12 +17,12 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 void Transform::staleChildren() {
-  for (GameObject* child : owner_->children()) {
+  for (GameObject* child : side_->owner->children()) {
     Transform& t = child->transform();
     // A stale transform's subtree is stale already: a child is only refreshed after
     // its parent.
-    if (t.stale_) continue;
-    t.stale_ = true;
+    if (t.side_->stale) continue;
+    t.side_->stale = true;
     if (t.childCount_ > 0) t.staleChildren();
   }
 }
@@ -31,17 +31,18 @@ void Transform::setParentTransform(Transform* parent) {
   if (parent_) --parent_->childCount_;
   parent_ = parent;
   if (parent_) ++parent_->childCount_;
-  stale_ = true;
+  side_->stale = true;
   if (childCount_ > 0) staleChildren();
 }
 
 void Transform::refresh() const {
   const Transform& p = *parent_;
   Vec3 parentScale = p.lossyScale();
-  world_.position = p.position() + p.rotation() * scale(parentScale, localPosition_);
-  world_.rotation = (p.rotation() * localRotation_).normalized();
-  world_.scale = scale(parentScale, localScale_);
-  stale_ = false;
+  World& w = side_->world;
+  w.position = p.position() + p.rotation() * scale(parentScale, localPosition_);
+  w.rotation = (p.rotation() * localRotation_).normalized();
+  w.scale = scale(parentScale, localScale_);
+  side_->stale = false;
 }
 
 void Transform::setRotation(Quat world) {

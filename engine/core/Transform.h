@@ -2,6 +2,11 @@
 // Placement of a scene object: local position, rotation and scale relative to its
 // parent. The world values of an object with a parent are cached and worked out again
 // only after something up its chain changed (a change marks the whole subtree stale).
+//
+// A transform is one cache line holding all a frame's code reads and writes on a root
+// object; transforms sit in the engine's transform store, one after another in
+// creation order. What only a child or an outside caller needs (the owner, the cached
+// world values) lives in a side block inside the owner.
 
 #include <cstdint>
 
@@ -13,14 +18,26 @@ class GameObject;
 
 enum class Space { Self, World };
 
-// Two cache lines, the first holding all a root object's code reads and writes.
 class alignas(64) Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  struct World {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+  };
+  // The side block: the owner, and the world values of an object with a parent
+  // (valid while not stale).
+  struct Side {
+    GameObject* owner;
+    World world;
+    bool stale = true;
+  };
+
+  explicit Transform(Side& side) : side_(&side) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
-  GameObject& gameObject() const { return *owner_; }
+  GameObject& gameObject() const { return *side_->owner; }
   Transform* parent() const { return parent_; }
 
   Vec3 localPosition() const { return localPosition_; }
@@ -60,7 +77,9 @@ class alignas(64) Transform {
   void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
   // Moves the world position toward target by at most maxDelta, never past it.
   void moveTowards(Vec3 target, float maxDelta) {
-    setPosition(eng::moveTowards(position(), target, maxDelta));
+    if (parent_) return setPosition(eng::moveTowards(position(), target, maxDelta));
+    localPosition_ = eng::moveTowards(localPosition_, target, maxDelta);
+    changed();
   }
 
   // Bumped on every change made through this transform; lets physics notice code moves.
@@ -69,37 +88,30 @@ class alignas(64) Transform {
  private:
   friend class GameObject;
   friend class Scene;
-  struct World {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale{1, 1, 1};
-  };
 
   void changed() {
     ++changeCount_;
-    stale_ = true;
+    // A root's world values are its local ones: only a child's cache goes stale.
+    if (parent_) side_->stale = true;
     if (childCount_ > 0) staleChildren();
   }
   // Marks every descendant's cached world values stale.
   void staleChildren();
   void setParentTransform(Transform* parent);
   const World& world() const {
-    if (stale_) refresh();
-    return world_;
+    if (side_->stale) refresh();
+    return side_->world;
   }
   void refresh() const;
 
-  // Local values first: a root object's reads and writes touch only this line.
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  uint32_t childCount_ = 0;    // mirrors the owner's children
-  mutable bool stale_ = true;  // world_ needs working out again
-  uint64_t changeCount_ = 0;
+  // Wraps after 2^32 changes; readers only compare it with what they saw before.
+  uint32_t changeCount_ = 0;
+  uint32_t childCount_ = 0;      // mirrors the owner's children
   Transform* parent_ = nullptr;  // mirrors the owner's parent object
-  GameObject* owner_;
-  // World values of an object with a parent, valid while not stale.
-  mutable World world_;
+  Side* side_;
 };
 
 }  // namespace eng

@@ -26,6 +26,15 @@ void WaitWheel::addFar(WaitEntry e) {
 
 void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t frame,
                         std::vector<WaitEntry>& out) {
+  // A burst made together is usually due together: hand the bucket over whole.
+  if (out.empty() && std::all_of(bucket.begin(), bucket.end(), [&](const WaitEntry& e) {
+        return e.wakeAt <= now + kTimeEpsilon && e.frame < frame;
+      })) {
+    count_ -= bucket.size();
+    out.swap(bucket);
+    bucket.clear();
+    return;
+  }
   size_t keep = 0;
   for (size_t i = 0; i < bucket.size(); ++i) {
     const WaitEntry& e = bucket[i];
@@ -42,6 +51,10 @@ void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t fra
 }
 
 void WaitWheel::popDue(double now, uint64_t frame, std::vector<WaitEntry>& out) {
+  if (count_ == 0) {
+    cursor_ = std::max(cursor_, slotOf(now + kTimeEpsilon));
+    return;
+  }
   // Waits found due last time but begun in that frame are due now.
   if (!held_.empty()) {
     std::vector<WaitEntry> held;
@@ -65,9 +78,13 @@ void WaitWheel::popDue(double now, uint64_t frame, std::vector<WaitEntry>& out) 
     buckets_[size_t(slot & (kSlots - 1))].push_back(e);
   }
   if (last - cursor_ >= kSlots) {
-    for (auto& bucket : buckets_) takeDue(bucket, now, frame, out);
+    for (auto& bucket : buckets_)
+      if (!bucket.empty()) takeDue(bucket, now, frame, out);
   } else {
-    for (int64_t s = cursor_; s <= last; ++s) takeDue(buckets_[size_t(s & (kSlots - 1))], now, frame, out);
+    for (int64_t s = cursor_; s <= last; ++s) {
+      auto& bucket = buckets_[size_t(s & (kSlots - 1))];
+      if (!bucket.empty()) takeDue(bucket, now, frame, out);
+    }
   }
   // The last slot may still hold waits that end later within it: look again next time.
   cursor_ = last;

@@ -46,9 +46,9 @@ class WaitWheel {
  private:
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::max() / 2;
   static int64_t slotOf(double t) {
-    double slot = std::floor(t / kSlotSeconds);
+    double slot = t * (1 / kSlotSeconds);         // exact: the slot is a power of two
     if (!(slot < double(kNever))) return kNever;  // infinite or NaN: never due
-    return slot < 0 ? 0 : int64_t(slot);
+    return slot > 0 ? int64_t(slot) : 0;          // truncation is floor here
   }
   void addFar(WaitEntry e);
   void takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t frame, std::vector<WaitEntry>& out);

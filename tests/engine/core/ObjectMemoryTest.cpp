@@ -4,6 +4,7 @@
 // the mix of component types.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -371,4 +372,162 @@ TEST(HookLists, CreationOrderSurvivesAnyPatternOfSwitching) {
       if (on[i]) expected.push_back(all[i]->label + (i % 3 == 0 ? "*" : ""));
     ASSERT_EQ(log, expected) << "round " << round;
   }
+}
+
+TEST(TransformStore, TransformsKeepTheirPlaceAndOwnerAsTheStoreGrows) {
+  // Enough objects for the store to take several more chunks, with children among
+  // them and components of other sizes made in between.
+  Engine engine;
+  Scene& s = engine.scene();
+  struct Kept {
+    GameObject* obj;
+    Transform* transform;
+    Vec3 world;
+  };
+  std::vector<Kept> kept;
+  GameObject* parent = nullptr;
+  for (int i = 0; i < 3000; ++i) {
+    const bool child = i % 4 == 3;
+    GameObject* o = s.create("o" + std::to_string(i), child ? parent : nullptr);
+    if (i % 2) o->addComponent<Other>();
+    o->transform().setLocalPosition({float(i), 0, 1});
+    if (!child) parent = o;
+    const Vec3 world = child ? Vec3{float(i) + parent->transform().position().x, 0, 2} : Vec3{float(i), 0, 1};
+    kept.push_back({o, &o->transform(), world});
+  }
+  engine.frame(kDt);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const Kept& k = kept[i];
+    ASSERT_EQ(&k.obj->transform(), k.transform) << "object " << i;
+    ASSERT_EQ(&k.transform->gameObject(), k.obj) << "object " << i;
+    ASSERT_TRUE(nearlyEqual(k.transform->position(), k.world)) << "object " << i;
+  }
+}
+
+TEST(TransformStore, AReusedTransformStartsFresh) {
+  // A freed transform's place serves the next object: nothing of the old one (its
+  // values, its parent link, its children, its cached world values) may show.
+  Engine engine;
+  Scene& s = engine.scene();
+  GameObject* holder = s.create("holder");
+  holder->transform().setPosition({100, 0, 0});
+  std::vector<GameObject*> doomed;
+  for (int i = 0; i < 8; ++i) {
+    GameObject* o = s.create("doomed", i % 2 ? holder : nullptr);
+    o->transform().setLocalPosition({1, 2, 3});
+    o->transform().setLocalScale({3, 3, 3});
+    o->transform().setLocalEulerAngles({0, 45, 0});
+    if (i % 2 == 0) s.create("grandchild", o);
+    o->transform().position();
+    doomed.push_back(o);
+  }
+  for (GameObject* o : doomed) s.destroy(o);
+  engine.frame(kDt);
+  for (int i = 0; i < 16; ++i) {
+    GameObject* o = s.create("fresh");
+    const Transform& t = o->transform();
+    EXPECT_EQ(t.parent(), nullptr);
+    EXPECT_EQ(&t.gameObject(), o);
+    EXPECT_EQ(t.position(), Vec3{});
+    EXPECT_EQ(t.localScale(), (Vec3{1, 1, 1}));
+    EXPECT_TRUE(nearlyEqual(t.forward(), Vec3::forward()));
+    GameObject* c = s.create("freshChild", o);
+    o->transform().setPosition({0, 7, 0});
+    EXPECT_TRUE(nearlyEqual(c->transform().position(), {0, 7, 0})) << "fresh " << i;
+  }
+}
+
+TEST(TransformStore, SurvivorsKeepTheirTransformsAndTheirChildrenFollow) {
+  Engine engine;
+  engine.scenes().registerScene("A", [](Scene&) {});
+  engine.scenes().registerScene("B", [](Scene& s) {
+    for (int i = 0; i < 100; ++i) s.create("filler");
+  });
+  engine.scenes().loadNow("A");
+  Scene& a = engine.scene();
+  GameObject* root = a.create("Keeper");
+  root->setSurvivesLoads(true);
+  GameObject* child = a.create("Hand", root);
+  child->transform().setLocalPosition({0, 1, 0});
+  root->transform().setPosition({5, 0, 0});
+  Transform* rootTransform = &root->transform();
+  Transform* childTransform = &child->transform();
+  EXPECT_TRUE(nearlyEqual(childTransform->position(), {5, 1, 0}));  // cached
+  engine.scenes().load("B");
+  engine.frame(kDt);
+  ASSERT_EQ(engine.scene().find("Keeper"), root);
+  EXPECT_EQ(&root->transform(), rootTransform);
+  EXPECT_EQ(&child->transform(), childTransform);
+  root->transform().setPosition({-5, 0, 0});
+  EXPECT_TRUE(nearlyEqual(child->transform().position(), {-5, 1, 0})) << "the cache still hears its parent";
+}
+
+TEST(TransformCache, ARootMovedOnItsOwnIsPlacedByItsNextParent) {
+  // A root's moves mark nothing stale (its world values are its local ones); once it
+  // has a parent again, its world values must come from that parent, however often it
+  // moved while on its own.
+  Engine engine;
+  Scene& s = engine.scene();
+  GameObject* p = s.create("p");
+  p->transform().setPosition({10, 0, 0});
+  GameObject* o = s.create("o", p);
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {10, 0, 0}));  // cached under p
+  o->setParent(nullptr);
+  for (int i = 1; i <= 3; ++i) o->transform().moveTowards({0, 0, 10}, 1);
+  const float step = 3 / std::sqrt(2.0f);
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {10 - step, 0, step}));
+  o->transform().setPosition({1, 2, 3});
+  o->setParent(p, false);
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {11, 2, 3})) << "local kept, placed by p";
+  o->setParent(nullptr, false);
+  o->transform().translate({1, 0, 0});
+  GameObject* q = s.create("q");
+  q->transform().setLocalScale({2, 2, 2});
+  o->setParent(q, false);
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {4, 4, 6}));
+  q->transform().setPosition({0, 1, 0});
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {4, 5, 6}));
+  o->transform().moveTowards({4, 5, 10}, 2);
+  EXPECT_TRUE(nearlyEqual(o->transform().position(), {4, 5, 8})) << "a child moves in world units";
+}
+
+TEST(HookLists, ComponentsSwitchedOnInsideARunKeepCreationOrder) {
+  // The switcher sits inside a run of its own type; it switches two components of
+  // another type back on, one behind it and one ahead, in one call. The run must catch
+  // up on both: the one ahead is called in creation order, the rest of the run still is.
+  Engine engine;
+  Scene& s = engine.scene();
+  std::vector<std::string> log;
+  struct Chain : Tagged {
+    std::vector<Component*> enable;
+    void update() override {
+      Tagged::update();
+      for (Component* c : enable) c->setEnabled(true);
+      enable.clear();
+    }
+  };
+  auto add = [&]<class T>(const std::string& label) {
+    T* t = s.create(label)->addComponent<T>();
+    t->out = &log;
+    t->label = label;
+    return t;
+  };
+  add.operator()<Chain>("c0");
+  Other* behind = add.operator()<Other>("x1");
+  Chain* switcher = add.operator()<Chain>("c2");
+  add.operator()<Chain>("c3");
+  Other* ahead = add.operator()<Other>("x4");
+  add.operator()<Chain>("c5");
+  add.operator()<Chain>("c6");
+  engine.frame(kDt);
+  behind->setEnabled(false);
+  ahead->setEnabled(false);
+  engine.frame(kDt);  // their places are swept out
+  log.clear();
+  switcher->enable = {ahead, behind};
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"c0", "c2", "c3", "x4*", "c5", "c6"}));
+  log.clear();
+  engine.frame(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"c0", "x1*", "c2", "c3", "x4*", "c5", "c6"}));
 }
