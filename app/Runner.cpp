@@ -152,7 +152,7 @@ int run(const Options& opt) {
   scenes::registerGameScenes(engine);
 
   if (eng::AssetSearch where = eng::searchAssets(); !where.found) return badInput(where.missingMessage());
-  if (std::string bad = scenes::contentError(); !bad.empty()) return badInput(bad);
+  if (std::string bad = scenes::checkContent(engine); !bad.empty()) return badInput(bad);
   std::string start = firstScene(opt);
   if (!engine.scenes().has(start)) return badInput("unknown scene '" + start + "'");
   if (opt.level) engine.prefs().setInt("Quest", *opt.level);
@@ -179,6 +179,7 @@ int run(const Options& opt) {
     w.drawEvery = opt.drawEvery;
     status = runWindowed(
         engine, w, [&] { return !limitReached(opt, engine, frames++, autoplay.get(), panelSince, gaveUp); });
+    if (status == kNoWindowModule) return status;
     ranWindowed = engine.time().frameCount() > 0;
     if (!ranWindowed) std::fprintf(stderr, "quillora: no window could be opened; running headless\n");
   }

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/sdl/WindowHost.h"
-#include "engine/render/gl/Renderer.h"
+#include "engine/platform/WindowModule.h"
 
 namespace app {
 
@@ -18,7 +18,12 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function
   config.fullscreen = options.fullscreen;
   config.vsync = options.vsync;
   std::string error;
-  auto host = eng::WindowHost::open(engine, config, &error);
+  const eng::WindowModuleTable* module = eng::WindowModule::load(&error);
+  if (!module) {
+    std::fprintf(stderr, "quillora: %s\n", error.c_str());
+    return kNoWindowModule;
+  }
+  std::unique_ptr<eng::GameWindow> host(module->open(engine, config, &error));
   if (!host) {
     std::fprintf(stderr, "quillora: cannot open the window: %s\n", error.c_str());
     return 1;
@@ -32,7 +37,7 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function
   while (!engine.quitRequested() && (!keepRunning || keepRunning())) {
     auto now = Clock::now();
     if (options.fixedStep) {
-      if (sparse) host->renderer().setDrawing(frame++ % options.drawEvery == 0);
+      if (sparse) host->setDrawing(frame++ % options.drawEvery == 0);
       engine.frame(*options.fixedStep);
       continue;
     }
@@ -43,8 +48,8 @@ int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function
   }
 
   if (sparse) {
-    host->renderer().setDrawing(true);
-    host->renderer().drawFrame();
+    host->setDrawing(true);
+    host->drawFrame();
   }
   if (options.screenshot && !host->saveScreenshot(*options.screenshot, &error)) {
     std::fprintf(stderr, "quillora: cannot save screenshot %s: %s\n", options.screenshot->string().c_str(),

@@ -32,7 +32,9 @@ struct WindowOptions {
 
 // Exit status: 0 after a normal end; 1 when the window cannot be opened (before any
 // frame ran, so the caller may run headless instead) or the screenshot cannot be
-// saved. Problems are reported on standard error, one line each.
+// saved; kNoWindowModule when the window module is missing or broken (no frame ran;
+// the run ends there). Problems are reported on standard error, one line each.
+inline constexpr int kNoWindowModule = 2;
 int runWindowed(eng::Engine& engine, const WindowOptions& options, std::function<bool()> keepRunning);
 
 }  // namespace app

@@ -3,13 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "director/PrefKeys.h"
+#include "director/TableFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/TextFile.h"
 
 namespace game {
 
@@ -31,18 +29,18 @@ PlaceMusic::Table PlaceMusic::parse(const std::string& text, const std::string& 
     bad.error = source + ": " + what;
     return bad;
   };
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-  auto loops = doc.find("loops");
-  if (loops == doc.end() || !loops->is_object() || loops->empty())
+  const std::optional<json> doc = TableFile::object(text, source, "", t.error);
+  if (!doc) return t;
+  auto loops = doc->find("loops");
+  if (loops == doc->end() || !loops->is_object() || loops->empty())
     return fail("'loops' must be an object of place names and clips");
   for (auto it = loops->begin(); it != loops->end(); ++it) {
     if (!it.value().is_string() || it.value().get<std::string>().empty())
       return fail("loop of place '" + it.key() + "' must be a clip name");
     t.loops[it.key()] = it.value().get<std::string>();
   }
-  auto levels = doc.find("levels");
-  if (levels == doc.end() || !levels->is_array() || levels->empty())
+  auto levels = doc->find("levels");
+  if (levels == doc->end() || !levels->is_array() || levels->empty())
     return fail("'levels' must be a list of places");
   for (size_t i = 0; i < levels->size(); ++i) {
     const json& place = (*levels)[i];
@@ -54,13 +52,7 @@ PlaceMusic::Table PlaceMusic::parse(const std::string& text, const std::string& 
 }
 
 PlaceMusic::Table PlaceMusic::load(const std::filesystem::path& file) {
-  std::optional<std::string> text = eng::readTextFile(file);
-  if (!text) {
-    Table bad;
-    bad.error = file.string() + ": cannot be read";
-    return bad;
-  }
-  return parse(*text, file.string());
+  return TableFile::load<Table>(file, parse);
 }
 
 void PlaceMusic::start() {

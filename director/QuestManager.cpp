@@ -217,6 +217,11 @@ eng::GameObject* QuestManager::selectedArrow() const { return R::at(arrow, playe
 
 Quests* QuestManager::quests() const { return getComponent<Quests>(); }
 
+bool QuestManager::pastLastQuest() const {
+  const Quests* q = quests();
+  return q && questId >= int(q->allQuests.size());
+}
+
 PlayerController* QuestManager::playerController() const {
   if (playerClassComponent)
     if (auto* pc = dynamic_cast<PlayerController*>(playerClassComponent.get())) return pc;

@@ -213,6 +213,8 @@ class QuestManager : public eng::Component {
   eng::GameObject* selectedPlayerRoot() const;  // playerList[n]
   eng::GameObject* selectedArrow() const;       // arrow[n]
   Quests* quests() const;
+  // No quest row for the stored level: the free walk after the last one.
+  bool pastLastQuest() const;
   PlayerController* playerController() const;
   // Timer text for `seconds`: "MM:SS", seconds rounded half to even, 60 carried.
   static std::string formatTime(float seconds);

@@ -5,23 +5,18 @@
 #include <cstring>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "director/AssetsRoot.h"
+#include "director/TableFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
 
 namespace game {
 
 UiStrings::Table UiStrings::parse(const std::string& text, const std::string& source) {
   Table t;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    t.error = source + ": not a JSON object of UI strings";
-    return t;
-  }
-  for (const auto& [key, value] : j.items()) {
+  const std::optional<nlohmann::json> j = TableFile::object(text, source, "UI strings", t.error);
+  if (!j) return t;
+  for (const auto& [key, value] : j->items()) {
     if (!value.is_string()) {
       t.error = source + ": UI string '" + key + "' is not a text";
       return t;
@@ -32,16 +27,12 @@ UiStrings::Table UiStrings::parse(const std::string& text, const std::string& so
 }
 
 UiStrings::Table UiStrings::load(const std::filesystem::path& file) {
-  std::optional<std::string> text = eng::readTextFile(file);
-  if (!text) {
-    Table bad;
-    bad.error = file.string() + ": cannot be read";
-    return bad;
-  }
-  return parse(*text, file.string());
+  return TableFile::load<Table>(file, parse);
 }
 
-UiStrings::UiStrings(eng::Engine& engine) : engine_(engine), table_(load(AssetsRoot::dataFile(kFileName))) {
+UiStrings::UiStrings(eng::Engine& engine) : UiStrings(engine, load(AssetsRoot::dataFile(kFileName))) {}
+
+UiStrings::UiStrings(eng::Engine& engine, Table table) : engine_(engine), table_(std::move(table)) {
   if (!table_.ok()) engine_.log().write(table_.error);
 }
 

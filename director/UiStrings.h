@@ -42,6 +42,8 @@ class UiStrings {
   static std::string unmarked(const std::string& shown);
 
   explicit UiStrings(eng::Engine& engine);
+  // On a table already read (the start-up check's), so the file is read once a run.
+  UiStrings(eng::Engine& engine, Table table);
 
   const std::string& get(const std::string& key);
   // get(key) with each "{name}" replaced by its value.

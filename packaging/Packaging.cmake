@@ -1,5 +1,6 @@
 # Installing and packaging the game as a desktop program:
 #   bin/quillora                                  the game
+#   lib/quillora/quillora_window.so               its window module (multiarch lib dir)
 #   share/quillora/                               its assets (data, sounds, images, fonts)
 #   share/applications/com.tovrelle.quillora.desktop
 #   share/metainfo/com.tovrelle.quillora.metainfo.xml
@@ -10,6 +11,7 @@ set(QUILLORA_APP_ID com.tovrelle.quillora)
 set(pkg ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS quillora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillora_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillora)
 install(DIRECTORY ${QUILLORA_ROOT}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillora)
 install(FILES ${pkg}/${QUILLORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg}/${QUILLORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -24,7 +26,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the binary links (SDL2, Bullet, Box2D, GL) become dependencies.
+# The shared libraries the binary and its window module link (SDL2, Bullet, Box2D,
+# GL) become dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The system font is the fallback when the assets' font is missing; Mesa draws where
 # no other GL driver is installed.

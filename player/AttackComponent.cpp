@@ -1,11 +1,8 @@
 #include "player/AttackComponent.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/kits/CharacterStatus.h"
 #include "player/AttackContract.h"
-#include "player/FlightState.h"
 
 namespace game {
 
@@ -36,27 +33,20 @@ void AttackComponent::playState(const std::string& state) {
   if (eng::Animator* a = anim.get(); a && !state.empty()) a->play(state);
 }
 
-void AttackComponent::playSound(const std::string& clip) {
-  if (clip.empty()) return;
-  if (auto* source = getComponent<eng::AudioSource>()) source->playOneShot(clip);
-}
+void AttackComponent::playSound(const std::string& clip) { AttackContract::playSound(gameObject(), clip); }
 
-void AttackComponent::takeValues() {
-  if (auto* status = hero()->getComponent<eng::CharacterStatus>()) {
-    str = status->addAtk;
-    matk = status->addMatk;
-  }
+void AttackComponent::takeValues() { AttackContract::readValues(hero(), str, matk); }
+
+const eng::GameObject& AttackComponent::launchPoint() const {
+  return attackPoint ? *attackPoint.get() : gameObject();
 }
 
 eng::GameObject* AttackComponent::spawnEffect(const std::string& prefab, const eng::GameObject* at) {
-  if (!at) at = attackPoint ? attackPoint.get() : &gameObject();
-  return AttackContract::launch(hero(), prefab, *at, str, matk);
+  return AttackContract::launch(hero(), prefab, at ? *at : launchPoint(), str, matk);
 }
 
 eng::GameObject* AttackComponent::strike() {
-  takeValues();
-  playSound(FireSound);
-  return spawnEffect(SkillPrefab);
+  return AttackContract::strike(gameObject(), hero(), FireSound, SkillPrefab, launchPoint(), str, matk);
 }
 
 void AttackComponent::reallowAfter(double seconds) {
@@ -69,18 +59,8 @@ eng::Sequence AttackComponent::strikeSequence(double before, double after) {
   reallowAfter(after);
 }
 
-bool AttackComponent::heroFlying() const {
-  for (eng::GameObject* o = hero(); o; o = o->parent())
-    if (auto* f = o->getComponent<FlightState>()) return f->Flying();
-  return false;
-}
+bool AttackComponent::heroFlying() const { return AttackContract::flying(hero()); }
 
-void AttackComponent::armsAndBody(bool on) {
-  eng::Animator* a = anim.get();
-  if (!a) return;
-  for (const char* layer : {"Arms", "Body"})
-    if (int i = a->layerIndex(layer); i >= 0) a->setLayerWeight(i, on ? 1.f : 0.f);
-  a->setBool("Fire", on);
-}
+void AttackComponent::armsAndBody(bool on) { AttackContract::aim(anim.get(), on); }
 
 }  // namespace game

@@ -64,6 +64,8 @@ class AttackComponent : public eng::Component {
   // Whether the hero's flying power has the hero in the air.
   bool heroFlying() const;
   eng::GameObject* hero() const;
+  // The attack point, else this object.
+  const eng::GameObject& launchPoint() const;
   // Sets the named animation layer's weight and the "Fire" flag (aiming from the air).
   void armsAndBody(bool on);
 };

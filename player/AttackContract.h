@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace eng {
+class Animator;
 class AttackTrigger;
 class Engine;
 class GameObject;
@@ -34,6 +35,21 @@ class AttackContract {
   // unknown.
   static eng::GameObject* launch(eng::GameObject* hero, const std::string& prefab, const eng::GameObject& at,
                                  int str, int matk);
+  // The hero's attack values (its status's addAtk and addMatk) into `str` and `matk`;
+  // left as they are when it has no status.
+  static void readValues(const eng::GameObject* hero, int& str, int& matk);
+  // Plays `clip` once on `on`'s audio source, when both are there.
+  static void playSound(eng::GameObject& on, const std::string& clip);
+  // The strike of every attack and of the bow: the attack values read, `sound` played on
+  // `self`, and `prefab` launched at `at` with them.
+  static eng::GameObject* strike(eng::GameObject& self, eng::GameObject* hero, const std::string& sound,
+                                 const std::string& prefab, const eng::GameObject& at, int& str, int& matk);
+  // Whether the hero's flying power has it in the air (the nearest flight state up
+  // from the hero).
+  static bool flying(const eng::GameObject* hero);
+  // Aiming from the air: the "Arms" and "Body" layers weighed in or out and the
+  // "Fire" flag set to match.
+  static void aim(eng::Animator* anim, bool on);
 };
 
 }  // namespace game

@@ -1,14 +1,11 @@
 #include "player/BowArrowAttack.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/kits/AttackTrigger.h"
-#include "engine/kits/CharacterStatus.h"
 #include "player/AttackContract.h"
-#include "player/FlightState.h"
 #include "player/MultipleBowArrow.h"
 #include "player/SpeedModes.h"
 
@@ -30,11 +27,7 @@ void BowArrowAttack::onDisable() {
   allowattackFuncioninFly();
 }
 
-bool BowArrowAttack::flying() const {
-  for (eng::GameObject* o = hero(); o; o = o->parent())
-    if (auto* f = o->getComponent<FlightState>()) return f->Flying();
-  return false;
-}
+bool BowArrowAttack::flying() const { return AttackContract::flying(hero()); }
 
 void BowArrowAttack::update() {
   for (int i = 0; i < int(kButtons.size()); ++i) {
@@ -73,15 +66,10 @@ eng::Sequence BowArrowAttack::shoot(int index, Shot shot, bool fly) {
   showBow(true);
   const bool plain = shot == Shot::Plain;
   co_await eng::wait(plain ? 0.7 : 0.8);
-  if (auto* status = hero()->getComponent<eng::CharacterStatus>()) {
-    str = status->addAtk;
-    matk = status->addMatk;
-  }
-  if (!FireSound.empty())
-    if (auto* source = getComponent<eng::AudioSource>()) source->playOneShot(FireSound);
   showBow(false);
-  const eng::GameObject* at = attackPoint ? attackPoint.get() : &gameObject();
-  eng::GameObject* arrow = AttackContract::launch(hero(), SkillPrefab[size_t(index)], *at, str, matk);
+  const eng::GameObject& at = attackPoint ? *attackPoint.get() : gameObject();
+  eng::GameObject* arrow =
+      AttackContract::strike(gameObject(), hero(), FireSound, SkillPrefab[size_t(index)], at, str, matk);
   if (arrow && shot == Shot::Multiple)
     if (auto* fan = arrow->getComponent<MultipleBowArrow>()) fan->FireArrow();
   const double release = plain ? 0.2 : 0.3;
@@ -105,12 +93,6 @@ void BowArrowAttack::showBow(bool on) {
   if (BowArrow) BowArrow->setActive(on);
 }
 
-void BowArrowAttack::aim(bool on) {
-  eng::Animator* a = anim.get();
-  if (!a) return;
-  for (const char* layer : {"Arms", "Body"})
-    if (int i = a->layerIndex(layer); i >= 0) a->setLayerWeight(i, on ? 1.f : 0.f);
-  a->setBool("Fire", on);
-}
+void BowArrowAttack::aim(bool on) { AttackContract::aim(anim.get(), on); }
 
 }  // namespace game

@@ -12,16 +12,17 @@ void FireButtons::bind(eng::Component& attack, std::vector<eng::Ref<eng::GameObj
   update();
 }
 
+bool FireButtons::onScreen(const eng::Ref<eng::GameObject>& button) {
+  if (!button) return false;
+  const auto* control = button->getComponent<eng::TouchControl>();
+  return control ? control->shown() : button->activeInHierarchy();
+}
+
 void FireButtons::update() {
   for (const Binding& b : bindings) {
     eng::Component* attack = b.attack.get();
     if (!attack) continue;
-    const bool shown =
-        std::any_of(b.buttons.begin(), b.buttons.end(), [](const eng::Ref<eng::GameObject>& o) {
-          if (!o) return false;
-          const auto* control = o->getComponent<eng::TouchControl>();
-          return control ? control->shown() : o->activeInHierarchy();
-        });
+    const bool shown = std::any_of(b.buttons.begin(), b.buttons.end(), onScreen);
     if (attack->enabled() != shown) attack->setEnabled(shown);
   }
 }

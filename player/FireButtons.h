@@ -21,6 +21,9 @@ class FireButtons : public eng::Component {
 
   void bind(eng::Component& attack, std::vector<eng::Ref<eng::GameObject>> buttons);
   void update() override;
+
+  // Whether a fire button is on screen: its touch control shown, or the object on.
+  static bool onScreen(const eng::Ref<eng::GameObject>& button);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/kits/CharacterMotor.h"
 #include "engine/kits/CharacterStatus.h"
 #include "engine/kits/TouchController.h"
+#include "engine/physics/BoxCollider.h"
 #include "player/CharacterIK.h"
 #include "player/Tranformation.h"
 #include "world/DayNight.h"
@@ -94,8 +95,12 @@ void PlayerInputControllerC::contact(eng::GameObject& other) {
   const std::string& name = other.name();
   if (name == "HomeCollider") setAtHome(true);
   if (name == "Trigger2" && qm) qm->disableArrow();
-  if (name == "WaterCollide")
-    if (eng::CharacterStatus* s = pupilStatus()) s->Death();
+  if (name == "WaterCollide") {
+    if (qm && qm->pastLastQuest())
+      backToBank(other);
+    else
+      drown();
+  }
   if (name == "Meat" || name == "Meat(Clone)") pickUp(other);
   if (other.compareTag("Trigger")) {
     other.setActive(false);
@@ -108,6 +113,28 @@ void PlayerInputControllerC::contact(eng::GameObject& other) {
     if (qm) qm->disableArrow();
   }
   if (other.compareTag("Food") && qm) qm->showEat();
+}
+
+void PlayerInputControllerC::drown() {
+  if (eng::CharacterStatus* s = pupilStatus()) s->Death();
+}
+
+// Straight out from the pond's middle, past the corners of its volume.
+void PlayerInputControllerC::backToBank(const eng::GameObject& pond) {
+  eng::GameObject* pupil = player ? player.get() : &gameObject();
+  const eng::Vec3 centre = pond.transform().position();
+  eng::Vec3 out = pupil->transform().position() - centre;
+  out.y = 0;
+  if (out.length() < 0.01f) out = -pupil->transform().forward();
+  out.y = 0;
+  eng::Vec2 half{0.5f, 0.5f};
+  if (const auto* box = pond.getComponent<eng::BoxCollider>()) {
+    const eng::Vec3 scale = pond.transform().lossyScale();
+    half = {box->size.x * scale.x / 2, box->size.z * scale.z / 2};
+  }
+  const float reach = half.length() + kBankMargin;
+  const eng::Vec3 bank = centre + out.normalized() * reach;
+  pupil->transform().setPosition({bank.x, pupil->transform().position().y, bank.z});
 }
 
 void PlayerInputControllerC::pickUp(eng::GameObject& meat) {

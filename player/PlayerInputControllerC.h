@@ -6,7 +6,9 @@
 // animation and locks jumps and attacks out for one second. It routes the pupil's
 // trigger contacts with level objects (home, arrow triggers, water, pickups,
 // destinations, the fly trigger, food) to the director and the goal components, in a
-// fixed order, and runs the sleep sequence of the home pop-up.
+// fixed order, and runs the sleep sequence of the home pop-up. The pond drowns the
+// pupil in a level; in the free walk after the last one, with no level to fail, it
+// puts the pupil back on its bank instead.
 
 #include "director/PlayerController.h"
 #include "engine/core/Component.h"
@@ -34,6 +36,8 @@ class PlayerInputControllerC : public eng::Component, public PlayerController {
   static constexpr double kSleep = 3;
   static constexpr int kCollectionLevel = 8;
   static constexpr int kChildLevel = 15;
+  // How far past the pond's edge the bank is.
+  static constexpr float kBankMargin = 0.6f;
 
   PlayerInputControllerC() { tutorial = true; }
 
@@ -61,6 +65,8 @@ class PlayerInputControllerC : public eng::Component, public PlayerController {
   void setAtHome(bool on);
   void contact(eng::GameObject& other);
   void pickUp(eng::GameObject& meat);
+  void drown();
+  void backToBank(const eng::GameObject& pond);
   eng::AttackTrigger* trigger() const;
   eng::CharacterStatus* pupilStatus() const;
   void switchIK(bool on);

@@ -8,6 +8,7 @@
 #include "engine/kits/AnimationDriver.h"
 #include "engine/kits/AttackTrigger.h"
 #include "engine/kits/TouchController.h"
+#include "player/FireButtons.h"
 #include "player/FlightState.h"
 
 namespace game {
@@ -25,14 +26,20 @@ void playerTransform::walkingLayout() {
   zones({7, 8}, false);
 }
 
+// The mount buttons stay up on a mount: the horse button is the way off the cowboy,
+// and a touch player has no key to press instead.
 void playerTransform::mountLayout() {
-  zones({0, 1, 6}, false);
-  zones({7, 8}, true);
+  zones({0, 1}, false);
+  zones({6, 7, 8}, true);
 }
 
 bool playerTransform::heroFlying() const {
   auto* flight = Hero ? Hero->getComponent<FlightState>() : nullptr;
   return flight && flight->Flying();
+}
+
+bool playerTransform::pressed(const ObjectRef& button, const char* input) const {
+  return FireButtons::onScreen(button) && eng::TouchController::button(engine(), input);
 }
 
 void playerTransform::start() {
@@ -50,8 +57,8 @@ void playerTransform::update() {
   if (flyingNow && allcontrols) zones({6, 7, 0}, false);
   if (!flyingNow && !PlayerOnTank && allcontrols) walkingLayout();
   if (!flyingNow && PlayerOnTank && allcontrols) mountLayout();
-  if (eng::TouchController::button(engine(), "Fire3")) startSequence(horse(), "horse");
-  if (eng::TouchController::button(engine(), "Fire4")) startSequence(cowboy(), "cowboy");
+  if (pressed(horseButton, "Fire3")) startSequence(horse(), "horse");
+  if (pressed(cowboyButton, "Fire4")) startSequence(cowboy(), "cowboy");
   if (!Animate) return;
   if (horseinout)
     walkIn(horseoutmodel, horseoutselectmodel);

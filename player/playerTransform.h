@@ -3,8 +3,9 @@
 // zones that go with them. Each mount starts with a one-second walk-in (a model
 // walking forward at 4 units per second, every control zone hidden), then swaps the
 // pupil's model and animation controller. Every frame the zones follow the form:
-// walking layout 0, 1, 6; mount layout 7, 8; flying hides 0, 6 and 7. Holding a
-// mount button starts one walk-in per frame it is held.
+// walking layout 0, 1, 6; mount layout 6, 7, 8 (the mount buttons stay, so the
+// pupil can get off); flying hides 0, 6 and 7. A mount button answers only while it
+// is on screen, so a held one starts a single walk-in (the walk-in hides it).
 
 #include <vector>
 
@@ -37,6 +38,7 @@ class playerTransform : public eng::Component {
   ObjectRef horseoutmodel;
   std::vector<ObjectRef> horseoutselectmodel;
   ObjectRef Horsein, Horseout;
+  ObjectRef horseButton, cowboyButton;  // the on-screen buttons of "Fire3" and "Fire4"
   bool PlayerOnTank = false;
   bool allcontrols = true;
   bool Animate = false;
@@ -50,6 +52,7 @@ class playerTransform : public eng::Component {
   void walkingLayout();
   void mountLayout();
   bool heroFlying() const;
+  bool pressed(const ObjectRef& button, const char* input) const;
   int pupil() const;
   void walkIn(const ObjectRef& model, const std::vector<ObjectRef>& select);
   eng::Sequence horse();

@@ -1,6 +1,7 @@
 #include "scenes/ContentCheck.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "director/LevelTable.h"
@@ -47,7 +48,9 @@ ContentCheck::Tables ContentCheck::load(const std::filesystem::path& dataDir) {
   t.levels = LevelTable::load(t.levelsFile);
   t.dialogsFile = (dataDir / game::TeacherDialogs::kFileName).string();
   t.dialogs = game::TeacherDialogs::load(t.dialogsFile);
-  t.strings = game::UiStrings::load(dataDir / game::UiStrings::kFileName).byKey;
+  game::UiStrings::Table strings = game::UiStrings::load(dataDir / game::UiStrings::kFileName);
+  t.strings = std::move(strings.byKey);
+  t.stringsError = std::move(strings.error);
   t.places = level::PlaceData::load(dataDir / level::PlaceData::kFileName);
   return t;
 }

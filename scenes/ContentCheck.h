@@ -28,6 +28,7 @@ class ContentCheck {
     game::LevelTable::Table levels;
     game::TeacherDialogs::Table dialogs;
     std::map<std::string, std::string> strings;  // the UI's words, by key
+    std::string stringsError;                    // their table's fault, if any
     level::PlaceData places;                     // checked whole as it loads
     // The files, for the error line.
     std::string questsFile, questionsFile, picturesFile, patternsFile, levelsFile, dialogsFile;

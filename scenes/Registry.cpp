@@ -1,5 +1,9 @@
 #include "scenes/Registry.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "activities/ActivityContent.h"
 #include "activities/ChemistryLab.h"
 #include "cutscenes/CameraDrift.h"
@@ -44,12 +48,19 @@ void registerGameScenes(eng::Engine& engine) {
   game::SettingsKeeper::install(engine);
 }
 
-std::string contentError() {
-  if (std::string error = ContentCheck::check(ContentCheck::load(game::AssetsRoot::find() / "data"));
-      !error.empty())
-    return error;
-  std::string skinError;
-  if (!eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, skinError)) return skinError;
+namespace {
+
+// What the check read and the run keeps: its first fault ("" when none), and the
+// tables the first scenes would otherwise read again.
+struct Checked {
+  std::string error;
+  std::optional<eng::Skin> skin;
+  game::UiStrings::Table strings;
+  level::UiLayouts::Table layouts;
+};
+
+// The tables the scenes' builders read at once, each checked whole.
+std::string otherTablesError() {
   if (auto t = game::CameraDrift::loadTable(game::AssetsRoot::dataFile(game::CameraDrift::kFileName));
       !t.ok())
     return t.error;
@@ -63,12 +74,46 @@ std::string contentError() {
     return t.error;
   if (auto t = game::PlaceMusic::load(game::AssetsRoot::dataFile(game::PlaceMusic::kFileName)); !t.ok())
     return t.error;
-  if (auto t = game::UiStrings::load(game::AssetsRoot::dataFile(game::UiStrings::kFileName)); !t.ok())
-    return t.error;
+  return "";
+}
+
+Checked check() {
+  Checked out;
+  // Each table is read once: the check's copy of the UI's words also answers whether
+  // their file is well formed (said in its turn below).
+  ContentCheck::Tables tables = ContentCheck::load(game::AssetsRoot::find() / "data");
+  out.error = ContentCheck::check(tables);
+  if (out.error.empty()) out.skin = eng::Skin::load(game::AssetsRoot::find() / eng::Skin::kFile, out.error);
+  if (out.error.empty()) out.error = otherTablesError();
+  if (out.error.empty()) out.error = tables.stringsError;
+  if (!out.error.empty()) return out;
   using L = scenes::level::ControlSets;
-  if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) return t.error;
+  if (auto t = L::load(game::AssetsRoot::dataFile(L::kFileName)); !t.ok()) {
+    out.error = t.error;
+    return out;
+  }
   using Layouts = scenes::level::UiLayouts;
-  if (auto t = Layouts::load(game::AssetsRoot::dataFile(Layouts::kFileName)); !t.ok()) return t.error;
+  out.layouts = Layouts::load(game::AssetsRoot::dataFile(Layouts::kFileName));
+  out.error = out.layouts.error;
+  out.strings = {std::move(tables.strings), ""};
+  return out;
+}
+
+}  // namespace
+
+std::string contentError() { return check().error; }
+
+std::string checkContent(eng::Engine& engine) {
+  Checked checked = check();
+  if (!checked.error.empty()) return checked.error;
+  // The look, the words and the layouts just read serve the run (unless a service
+  // holds them already), instead of the first scene reading their files again.
+  if (!engine.findService<eng::Skin>())
+    engine.setService(std::make_unique<eng::Skin>(std::move(*checked.skin)));
+  if (!engine.findService<game::UiStrings>())
+    engine.setService(std::make_unique<game::UiStrings>(engine, std::move(checked.strings)));
+  if (!engine.findService<level::UiLayouts>())
+    engine.setService(std::make_unique<level::UiLayouts>(engine, std::move(checked.layouts)));
   return "";
 }
 

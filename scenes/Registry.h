@@ -15,5 +15,9 @@ void registerGameScenes(eng::Engine& engine);
 // the file and the entry, or "" when all are good. Run before the first scene so a
 // damaged install stops with a clear message instead of a level that cannot be won.
 std::string contentError();
+// contentError(), and when all are good the tables that were read and that the run
+// goes on to use (the UI's look, words and layouts) become the engine's services,
+// unless it has them already.
+std::string checkContent(eng::Engine& engine);
 
 }  // namespace scenes

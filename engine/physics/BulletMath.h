@@ -10,8 +10,10 @@ namespace eng::detail {
 
 inline btVector3 toBt(Vec3 v) { return btVector3(v.x, v.y, v.z); }
 inline btQuaternion toBt(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+// An unturned pose (the usual one) skips normalising a rotation that is already exact.
+inline bool isIdentity(Quat q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; }
 inline btTransform toBt(Vec3 position, Quat rotation) {
-  return btTransform(toBt(rotation.normalized()), toBt(position));
+  return btTransform(toBt(isIdentity(rotation) ? rotation : rotation.normalized()), toBt(position));
 }
 
 inline Vec3 toEng(const btVector3& v) { return Vec3(float(v.x()), float(v.y()), float(v.z())); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -73,15 +74,26 @@ struct ColliderProxy {
   int builtLayer = -1;
   bool builtTrigger = false;
   PhysicsMaterial builtMaterial;
-  ChainStamp stamp;       // full chain, when last placed
-  ChainStamp localStamp;  // chain below the body's object (Child role)
+  ChainStamp stamp;           // full chain, when last placed
+  ChainStamp localStamp;      // chain below the body's object (Child role)
+  bool onBodyObject = false;  // a Child on the body's own object
   bool warnedMesh = false;
+};
+
+// The Rigidbody settings last given to a Bullet body, so unchanged ones are not given again.
+struct BodySettings {
+  uint32_t constraints = 0;
+  bool useGravity = false;
+  bool kinematic = false;
+  Vec3 gravity;
+  bool operator==(const BodySettings&) const = default;
 };
 
 struct BodyProxy {
   Rigidbody* rb = nullptr;
   uint64_t serial = 0;
-  std::unique_ptr<btCollisionShape> shape;  // compound, or an empty shape
+  std::unique_ptr<btCollisionShape> shape;  // compound or empty shape, when the body owns one
+  btCollisionShape* bodyShape = nullptr;    // what the body collides as: `shape`, or its only child's
   std::unique_ptr<btRigidBody> body;
   ObjectLink link;
   std::vector<ColliderProxy*> children;  // compound order
@@ -99,6 +111,8 @@ struct BodyProxy {
   ChainStamp stamp;          // after the last read-back or placement
   bool movedByStep = false;  // a kinematic move target to write back after the step
   Pose moveTarget;
+  bool moveTurns = false;               // the move target sets a rotation too
+  std::optional<BodySettings> applied;  // on the current Bullet body
   bool activeBeforeStep = false;
   bool warnedMass = false;
 };

@@ -42,13 +42,29 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 // The step leaves trigger pairs alone: they are tested once after it, at the new poses.
+// Trigger objects are the only ones made without contact response.
 void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                       const btDispatcherInfo& info) {
-  const ObjectLink* a = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-  const ObjectLink* b = linkOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-  if ((a && a->trigger) || (b && b->trigger)) return;
+  if (!static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)->hasContactResponse() ||
+      !static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)->hasContactResponse())
+    return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
+
+// Bounds are refreshed for the objects Bullet moves itself, the awake dynamic bodies.
+// Whatever is kinematic (bodies, riders, character capsules) only moves when we place
+// it, and placing it refreshes its bounds there and then.
+class SceneWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      btCollisionObject* o = objects[i];
+      if (o->isActive() && !o->isKinematicObject()) updateSingleAabb(o);
+    }
+  }
+};
 
 }  // namespace
 
@@ -65,13 +81,12 @@ BulletScene::BulletScene(Scene& scene) : scene_(&scene) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   dispatcher_->setNearCallback(&stepNearCallback);
   auto dbvt = std::make_unique<btDbvtBroadphase>();
-  // Bounds of moving objects reach ahead along their motion, so a body moving steadily
-  // is re-paired every few steps instead of every step.
-  dbvt->m_prediction = 1;
+  // Bounds of moving objects reach ahead along their motion (three times their half
+  // size), so a body moving steadily is re-paired every several steps, not every step.
+  dbvt->m_prediction = 3;
   broadphase_ = std::move(dbvt);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ = std::make_unique<SceneWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   filter_ = std::make_unique<PairFilter>(rules_);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(toBt(gravity_));
@@ -260,6 +275,8 @@ void BulletScene::checkCollider(ColliderProxy& p) {
     p.needsRebuild = true;
   if (p.needsRebuild) return;
   if (p.role == ColliderRole::Child) {
+    // A part on the body's own object cannot move within the body.
+    if (p.onBodyObject) return;
     ChainStamp local = chainStamp(obj, &p.body->rb->gameObject());
     if (local != p.localStamp) {
       p.localStamp = local;
@@ -335,7 +352,10 @@ void BulletScene::applyForces(BodyProxy& b, float dt) {
                 pending.moveRotation.value_or(obj.transform().rotation())};
     builder_->placeBody(b, target, !rb.isKinematic);
     b.movedByStep = rb.isKinematic;
-    if (rb.isKinematic) b.moveTarget = target;
+    if (rb.isKinematic) {
+      b.moveTarget = target;
+      b.moveTurns = pending.moveRotation.has_value();
+    }
   }
   if (rb.isKinematic) return;
   if (pending.force.sqrLength() > 0 || pending.torque.sqrLength() > 0) {
@@ -368,7 +388,8 @@ void BulletScene::readBack(BodyProxy& b) {
     if (!b.movedByStep) return;
     b.movedByStep = false;
     t.setPosition(b.moveTarget.position);
-    t.setRotation(b.moveTarget.rotation);
+    // A move of the position alone leaves the rotation as it is.
+    if (b.moveTurns) t.setRotation(b.moveTarget.rotation);
     b.stamp = chainStamp(rb.gameObject());
     return;
   }

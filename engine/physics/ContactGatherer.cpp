@@ -59,6 +59,19 @@ ColliderProxy* leadingTrigger(const ObjectLink& a, const ObjectLink& b, const Co
   return nullptr;
 }
 
+// Whether two spheres touch, as Bullet's sphere pair test decides it (a separation of
+// at most zero); -1 when either object is not a sphere. Most trigger pairs are two
+// spheres, and this skips the pair's algorithm and result altogether.
+int spheresTouch(const btCollisionObject& a, const btCollisionObject& b) {
+  const btCollisionShape* sa = a.getCollisionShape();
+  const btCollisionShape* sb = b.getCollisionShape();
+  if (sa->getShapeType() != SPHERE_SHAPE_PROXYTYPE || sb->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return -1;
+  const btScalar reach =
+      static_cast<const btSphereShape*>(sa)->getRadius() + static_cast<const btSphereShape*>(sb)->getRadius();
+  const btScalar len = (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length();
+  return !(len > reach) && !(len - reach > 0) ? 1 : 0;
+}
+
 Vec3 velocityAt(const btRigidBody* b, const btVector3& p) {
   return b ? toEng(b->getVelocityInLocalPoint(p - b->getCenterOfMassPosition())) : Vec3{};
 }
@@ -85,6 +98,13 @@ void ContactGatherer::triggers(btCollisionWorld& world, const CollisionRules& ru
     if (!l0 || !l1 || !(l0->trigger || l1->trigger)) continue;
     ColliderProxy* trigger = leadingTrigger(*l0, *l1, rules);
     if (!trigger) continue;
+    if (const int touch = spheresTouch(*o0, *o1); touch >= 0) {
+      if (touch) {
+        ColliderProxy* other = BulletScene::colliderAt(trigger == l0->collider ? *l1 : *l0, -1);
+        if (other) touches.push_back({trigger, other});
+      }
+      continue;
+    }
     btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
     // The pair keeps its narrow-phase algorithm while the broadphase keeps the pair.
@@ -95,13 +115,16 @@ void ContactGatherer::triggers(btCollisionWorld& world, const CollisionRules& ru
     pair.m_algorithm->processCollision(&w0, &w1, world.getDispatchInfo(), &result);
     for (ColliderProxy* other : result.found) touches.push_back({trigger, other});
   }
-  // Enter events go out in a fixed order: by trigger, then by the other collider, in
-  // the order they were made.
-  std::sort(touches.begin(), touches.end(), [](const TriggerTouch& x, const TriggerTouch& y) {
+  // Pairs that already touched only stay; enter events go out in a fixed order: by
+  // trigger, then by the other collider, in the order they were made.
+  std::vector<TriggerTouch> fresh;
+  for (const TriggerTouch& t : touches)
+    if (!out.stillTouching(*t.trigger, *t.other, PairKind::Trigger)) fresh.push_back(t);
+  std::sort(fresh.begin(), fresh.end(), [](const TriggerTouch& x, const TriggerTouch& y) {
     if (x.trigger->serial != y.trigger->serial) return x.trigger->serial < y.trigger->serial;
     return x.other->serial < y.other->serial;
   });
-  for (const TriggerTouch& t : touches) out.touch(*t.trigger, *t.other, PairKind::Trigger);
+  for (const TriggerTouch& t : fresh) out.touch(*t.trigger, *t.other, PairKind::Trigger);
 }
 
 void ContactGatherer::manifolds(btCollisionDispatcher& dispatcher, ContactTracker& out) {

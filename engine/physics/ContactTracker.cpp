@@ -40,6 +40,15 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, PairK
   }
 }
 
+bool ContactTracker::stillTouching(const ColliderProxy& a, const ColliderProxy& b, PairKind kind) {
+  if (a.serial == b.serial) return true;
+  auto it = pairs_.find(keyOf(a.serial, b.serial, kind));
+  if (it == pairs_.end()) return false;
+  if (it->second.seenStep != step_) it->second.contact.reset();
+  it->second.seenStep = step_;
+  return true;
+}
+
 void ContactTracker::queue(PhysicsEvent::Type type, const Pair& p) { events_.push_back({type, p.a, p.b}); }
 
 void ContactTracker::endStep() {

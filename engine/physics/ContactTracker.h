@@ -40,6 +40,9 @@ class ContactTracker {
   // `contactOnA` is the contact seen from a's side (solid pairs only).
   void touch(const ColliderProxy& a, const ColliderProxy& b, PairKind kind,
              const Contact* contactOnA = nullptr);
+  // Marks an already touching pair as touching this step too; false for a new pair,
+  // which touch() must then start (so new pairs can be started in a chosen order).
+  bool stillTouching(const ColliderProxy& a, const ColliderProxy& b, PairKind kind);
   // Ends pairs not touched this step.
   void endStep();
   void colliderRemoved(uint64_t serial);
@@ -68,6 +71,9 @@ class ContactTracker {
     uint64_t seenStep = 0;
     std::optional<Contact> contact;  // seen from a
   };
+  static Key keyOf(uint64_t a, uint64_t b, PairKind kind) {
+    return a < b ? Key{a, b, kind} : Key{b, a, kind};
+  }
   static PairSide sideOf(const ColliderProxy& c);
   void queue(PhysicsEvent::Type type, const Pair& p);
   static bool sideIs(const PairSide& s, const GameObject& obj);

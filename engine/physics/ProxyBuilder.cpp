@@ -38,6 +38,13 @@ std::string describe(const Collider& c) {
   return std::string(type) + " on '" + c.gameObject().name() + "'";
 }
 
+// A pose that places a part exactly on its body's origin (the part's transform in the
+// body is then the identity, with nothing rounded).
+bool atOrigin(const Pose& p) {
+  const Quat q = p.rotation.normalized();
+  return p.position == Vec3{} && q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+}
+
 btVector3 freeAxes(uint32_t constraints, uint32_t x, uint32_t y, uint32_t z) {
   return btVector3((constraints & x) ? 0 : 1, (constraints & y) ? 0 : 1, (constraints & z) ? 0 : 1);
 }
@@ -109,6 +116,7 @@ void ProxyBuilder::rebuildCollider(ColliderProxy& p) {
     p.body->children.push_back(&p);
     p.body->needsRebuild = true;
     p.localStamp = chainStamp(obj, &p.body->rb->gameObject());
+    p.onBodyObject = &p.body->rb->gameObject() == &obj;
     return;
   }
   if (p.role == ColliderRole::Follower) p.body->followers.push_back(&p);
@@ -195,24 +203,35 @@ float ProxyBuilder::validMass(BodyProxy& b) {
 void ProxyBuilder::makeBodyShape(BodyProxy& b, const std::vector<MassPart>& parts) {
   if (parts.empty()) {
     b.shape = std::make_unique<btEmptyShape>();
+    b.bodyShape = b.shape.get();
     b.link.shapeless = true;
     return;
   }
   // Parts sit relative to the centre of mass, the origin of a Bullet body.
+  auto inBody = [&](size_t i) { return Pose{parts[i].pose.position - b.com, parts[i].pose.rotation}; };
+  // A kinematic body of one part right at its centre of mass collides as that part: a
+  // compound of one would only add a level to every test it is in. A dynamic body
+  // keeps the compound, whose bounds test skips the contact test of a pair whose
+  // bounds came apart (most of a level's pairs of moving bodies).
+  if (b.rb->isKinematic && parts.size() == 1 && atOrigin(inBody(0))) {
+    b.bodyShape = b.children[0]->shape.get();
+    b.children[0]->childIndex = 0;
+    return;
+  }
   auto compound = std::make_unique<btCompoundShape>(true, int(parts.size()));
   for (size_t i = 0; i < parts.size(); ++i) {
-    Pose inBody{parts[i].pose.position - b.com, parts[i].pose.rotation};
-    compound->addChildShape(toBt(inBody), b.children[i]->shape.get());
+    compound->addChildShape(toBt(inBody(i)), b.children[i]->shape.get());
     b.children[i]->childIndex = int(i);
   }
   b.shape = std::move(compound);
+  b.bodyShape = b.shape.get();
 }
 
 void ProxyBuilder::makeRigidBody(BodyProxy& b, float mass, const Pose& objectPose) {
   Rigidbody& rb = *b.rb;
   const bool kinematic = rb.isKinematic;
   btVector3 inertia = kinematic ? btVector3(0, 0, 0) : toBt(b.inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, b.shape.get(), inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, b.bodyShape, inertia);
   // A compound has one material: its first solid collider's.
   const PhysicsMaterial m = b.children.empty() ? PhysicsMaterial{} : b.children[0]->collider->material;
   info.m_friction = m.friction;
@@ -233,7 +252,7 @@ void ProxyBuilder::makeRigidBody(BodyProxy& b, float mass, const Pose& objectPos
   if (!b.link.shapeless && !kinematic) {
     // Continuous collision for fast, small bodies: a sweep when a step moves it more
     // than half its inner radius.
-    float r = ShapeFactory::innerRadius(*b.shape);
+    float r = ShapeFactory::innerRadius(*b.bodyShape);
     body.setCcdMotionThreshold(r * 0.5f);
     body.setCcdSweptSphereRadius(r * 0.8f);
   }
@@ -251,6 +270,7 @@ void ProxyBuilder::rebuildBody(BodyProxy& b) {
     world_.removeRigidBody(b.body.get());
     retire(std::move(b.body));
     retire(std::move(b.shape));
+    b.bodyShape = nullptr;
   }
   Pose objPose{obj.transform().position(), obj.transform().rotation()};
   std::vector<MassPart> parts = partsOf(b, objPose);
@@ -265,6 +285,7 @@ void ProxyBuilder::rebuildBody(BodyProxy& b) {
   b.link.owner = &obj;
   makeBodyShape(b, parts);
   makeRigidBody(b, mass, objPose);
+  b.applied.reset();
 
   btRigidBody& body = *b.body;
   world_.addRigidBody(&body);
@@ -292,6 +313,9 @@ void ProxyBuilder::rebuildBody(BodyProxy& b) {
 void ProxyBuilder::applySettings(BodyProxy& b) {
   if (!b.body) return;
   Rigidbody& rb = *b.rb;
+  const BodySettings now{rb.constraints, rb.useGravity, rb.isKinematic, gravity_};
+  if (b.applied == now) return;
+  b.applied = now;
   btRigidBody& body = *b.body;
   using namespace RigidbodyConstraints;
   body.setLinearFactor(freeAxes(rb.constraints, FreezePositionX, FreezePositionY, FreezePositionZ));
@@ -302,7 +326,8 @@ void ProxyBuilder::applySettings(BodyProxy& b) {
 void ProxyBuilder::placeBody(BodyProxy& b, const Pose& objectPose, bool teleport) {
   btTransform t = toBt(objectPose) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
   b.body->setWorldTransform(t);
-  b.body->updateInertiaTensor();
+  // A kinematic body has no inertia to turn.
+  if (!b.builtKinematic) b.body->updateInertiaTensor();
   // Without the interpolation transform Bullet sees a move and derives a velocity
   // from it, which is what a kinematic move wants and a teleport must not get.
   if (teleport) b.body->setInterpolationWorldTransform(t);

@@ -1,22 +1,10 @@
 #include "engine/platform/AssetPlaces.h"
 
-#include <SDL.h>
+#include "engine/platform/ProgramDir.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path programDir() {
-  char* base = SDL_GetBasePath();
-  if (!base) return {};
-  fs::path dir(base);
-  SDL_free(base);
-  return dir;
-}
-
-}  // namespace
 
 std::vector<fs::path> assetPlaces() {
   std::vector<fs::path> places;

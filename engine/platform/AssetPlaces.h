@@ -6,7 +6,7 @@
 //  3. the source tree's assets folder   a build tree (the tests run from there), so a
 //                                       developer's build never reads an older install
 //  4. <install data dir>/quillora       the prefix this build was configured to install to
-// The program dir comes from SDL_GetBasePath.
+// The program dir is programDir() (engine/platform/ProgramDir.h).
 
 #include <filesystem>
 #include <vector>

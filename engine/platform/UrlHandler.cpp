@@ -1,12 +1,11 @@
 #include "engine/platform/UrlHandler.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/ProcessLauncher.h"
 
 namespace eng {
 
@@ -48,8 +47,9 @@ bool UrlHandler::release(const std::string& url) {
 }
 
 bool UrlHandler::openOnDesktop(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  engine_.log().write(std::string("Cannot open the link: ") + SDL_GetError());
+  std::string why;
+  if (launchDetached("xdg-open", {url}, &why)) return true;
+  engine_.log().write("Cannot open the link: " + why);
   return false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The system URL handler (engine.service<UrlHandler>()). Every request is written to
 // the log as "Open URL: <url>" and kept in opened(). It is handed to the desktop
-// (SDL_OpenURL, which starts the desktop's opener with the URL as one argument, no
-// shell between) only when opening was allowed (off by default), the run has a
+// (the desktop's opener, xdg-open, started with the URL as one argument, no shell
+// between) only when opening was allowed (off by default), the run has a
 // window, and the URL is an http://, https:// or mailto: one. Store links
 // (market://...) and everything else are only logged.
 

@@ -1,7 +1,6 @@
 #include "scenes/level/FreeWalk.h"
 
 #include "director/QuestManager.h"
-#include "director/Quests.h"
 #include "director/SceneRefs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -24,10 +23,7 @@ void show(const eng::Ref<eng::GameObject>& o, bool shown = true) {
 
 }  // namespace
 
-bool FreeWalk::gameComplete() const {
-  const game::Quests* quests = director ? director->quests() : nullptr;
-  return quests && director->questId >= int(quests->allQuests.size());
-}
+bool FreeWalk::gameComplete() const { return director && director->pastLastQuest(); }
 
 void FreeWalk::update() {
   if (walking_) {

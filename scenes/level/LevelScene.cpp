@@ -59,7 +59,7 @@ void layoutControls(eng::Scene& scene, eng::GameObject& director, game::QuestMan
   auto* layout = director.addComponent<ControlLayout>();
   layout->sets = std::move(table.sets);
   layout->director = qm.ref<game::QuestManager>();
-  layout->panels = {qm.successBox,     qm.gameOver,    qm.SkipWindow,
+  layout->panels = {qm.infoBox,        qm.successBox,  qm.gameOver,      qm.SkipWindow,
                     qm.RateUSOnFailed, qm.pauseWindow, qm.questInfoPanel};
   if (eng::GameObject* sports = scene.find(SportsWiring::kCanvas))
     layout->controlCanvases.push_back(sports->getComponent<eng::Canvas>()->ref<eng::Canvas>());

@@ -49,8 +49,10 @@ constexpr std::array<Spot, 5> kCreatures{{
     {"monster_2", {16, 0, -9.5f}},
 }};
 constexpr std::array<eng::Vec3, 3> kSpawnPoints{{{-2, 0, -12}, {9, 0, -13}, {17, 0, -12}}};
-// Hovering high over the far grass: more than the guns' 20 units from anywhere the pupil runs.
-constexpr eng::Vec3 kHelicopter{12, 9, -28};
+// Over the far grass, more than the guns' 20 units from anywhere the pupil runs; in the
+// opening view it keeps well clear of the corner buttons, whatever the screen, and the
+// race's side view shows it above the score panel.
+constexpr eng::Vec3 kHelicopter{44, 10, -28};
 constexpr float kTrackStartX = -20;  // the zone's origin is the pupil's start
 // The companions wait behind the start, either side of the pupil's lane.
 constexpr std::array<eng::Vec3, 2> kCompanions{{{-25, 0, -2.5f}, {-25, 0, 2.5f}}};

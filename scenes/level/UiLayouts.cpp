@@ -2,13 +2,12 @@
 
 #include <cmath>
 #include <optional>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "director/AssetsRoot.h"
+#include "director/TableFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
 #include "scenes/level/UiKit.h"
 
 namespace scenes::level {
@@ -56,12 +55,9 @@ std::string placeError(const nlohmann::json& j, UiLayouts::Place& out) {
 
 UiLayouts::Table UiLayouts::parse(const std::string& text, const std::string& source) {
   Table t;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    t.error = source + ": not a JSON object of screens";
-    return t;
-  }
-  for (const auto& [screen, elements] : j.items()) {
+  const std::optional<nlohmann::json> j = game::TableFile::object(text, source, "screens", t.error);
+  if (!j) return t;
+  for (const auto& [screen, elements] : j->items()) {
     if (!elements.is_object()) {
       t.error = source + ": screen '" + screen + "' is not an object of elements";
       return t;
@@ -79,20 +75,16 @@ UiLayouts::Table UiLayouts::parse(const std::string& text, const std::string& so
 }
 
 UiLayouts::Table UiLayouts::load(const std::filesystem::path& file) {
-  std::optional<std::string> text = eng::readTextFile(file);
-  if (!text) {
-    Table bad;
-    bad.error = file.string() + ": cannot be read";
-    return bad;
-  }
-  return parse(*text, file.string());
+  return game::TableFile::load<Table>(file, parse);
 }
 
-UiLayouts::UiLayouts(eng::Engine& engine)
+UiLayouts::UiLayouts(eng::Engine& engine) : UiLayouts(engine, load(game::AssetsRoot::dataFile(kFileName))) {}
+
+UiLayouts::UiLayouts(eng::Engine& engine, Table table)
     : engine_(engine),
+      table_(std::move(table)),
       file_(game::AssetsRoot::dataFile(kFileName).string()),
       fallback_{Anchor::Center, {}, {88, 88}} {
-  table_ = load(file_);
   if (!table_.ok()) engine_.log().write(table_.error);
 }
 

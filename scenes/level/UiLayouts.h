@@ -40,6 +40,8 @@ class UiLayouts {
   static Table load(const std::filesystem::path& file);
 
   explicit UiLayouts(eng::Engine& engine);
+  // On a table already read (the start-up check's), so the file is read once a run.
+  UiLayouts(eng::Engine& engine, Table table);
 
   const Place& place(const std::string& screen, const std::string& element);
 

@@ -87,20 +87,24 @@ class LevelControls : public ::testing::TestWithParam<int> {
   void play(int level) {
     engine.prefs().setInt("Quest", level);
     ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
-    engine.runSeconds(1);
     qm = engine.scene().findObjectOfType<game::QuestManager>();
     ASSERT_NE(qm, nullptr);
+    // The intro runs to the instruction panel.
+    for (int i = 0; i < 40 && !qm->infoBox->activeInHierarchy(); ++i) engine.runSeconds(0.5);
+    ASSERT_TRUE(qm->infoBox->activeInHierarchy());
+    for (const std::string& name : sets.known())
+      EXPECT_FALSE(visible(engine, name)) << name << " shows over the instruction panel";
     qm->Startok();
     engine.runSeconds(8);  // the sport's countdown and set-up
   }
   eng::Engine engine;
   game::QuestManager* qm = nullptr;
+  ControlSets sets = ControlSets::load(game::AssetsRoot::dataFile(ControlSets::kFileName)).sets;
 };
 
-TEST_P(LevelControls, OnlyTheActivitysControlsShowAndNoneOverAnEndPanel) {
+TEST_P(LevelControls, OnlyTheActivitysControlsShowAndNoneOverTheInstructionOrAnEndPanel) {
   const int level = GetParam();
   play(level);
-  auto sets = ControlSets::load(game::AssetsRoot::dataFile(ControlSets::kFileName)).sets;
   const std::set<std::string> allowed = sets.allowed(level);
   bool anyShown = false;
   for (const std::string& name : sets.known()) {

@@ -11,5 +11,7 @@ contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/quillora ./usr/share/quillora/data/quests.json ./usr/share/applications/com.tovrelle.quillora.desktop; do
   grep -q " $f\$" <<<"$contents" || { echo "missing from $deb: $f"; exit 1; }
 done
+grep -Eq " \./usr/lib/([a-z0-9_-]+/)?quillora/quillora_window\.so\$" <<<"$contents" ||
+  { echo "missing from $deb: the window module"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "$deb: no SDL2 dependency"; exit 1; }
 echo "built $deb"

@@ -43,6 +43,19 @@ TEST_F(Contact, WaterDrownsThePupilAndFailsTheLevel) {
   EXPECT_TRUE(engine->log().contains("Gameover"));
 }
 
+// The free walk after the last level has no level to fail: the pupil climbs out.
+TEST_F(Contact, WaterInTheFreeWalkPutsThePupilBackOnTheBank) {
+  load(27);
+  const int health = status()->health;
+  eng::GameObject* pond = touch("WaterCollide").get();
+  EXPECT_FALSE(status()->dead);
+  EXPECT_EQ(status()->health, health);
+  EXPECT_FALSE(engine->log().contains("Gameover"));
+  eng::Vec3 off = pupil()->transform().position() - pond->transform().position();
+  off.y = 0;
+  EXPECT_GT(off.length(), 0.71f) << "still inside the pond's 1 x 1 volume";
+}
+
 TEST_F(Contact, MeatInLevelEightCountsAndPlacesTheNextPickup) {
   load(8);
   auto* chase = onDirector<CollectionQuest>();

@@ -10,6 +10,7 @@
 #include "engine/kits/FollowCamera.h"
 #include "engine/kits/TouchController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TouchControl.h"
 #include "player/Tranformation.h"
 #include "player/dogsactive.h"
 #include "player/playerTransform.h"
@@ -164,6 +165,12 @@ TEST_F(Vehicle, GettingOutWithoutAVehicleRestoresWalkingWhereThePupilIs) {
 
 class Mounts : public Forms {
  protected:
+  // The HUD up, as once the level's instructions are closed.
+  void SetUp() override {
+    Forms::SetUp();
+    qm->ControlsOn();
+    frames(1);
+  }
   playerTransform* mounts() const { return engine->scene().findObjectOfType<playerTransform>(); }
   bool zone(int i) { return input().zoneVisible(i); }
   std::vector<bool> zones() { return {zone(0), zone(1), zone(6), zone(7), zone(8)}; }
@@ -176,7 +183,7 @@ class Mounts : public Forms {
 };
 
 const std::vector<bool> kWalking{true, true, true, false, false};
-const std::vector<bool> kMount{false, false, false, true, true};
+const std::vector<bool> kMount{false, false, true, true, true};
 const std::vector<bool> kNone{false, false, false, false, false};
 
 TEST_F(Mounts, StartsInTheWalkingLayout) { EXPECT_EQ(zones(), kWalking); }
@@ -212,21 +219,38 @@ TEST_F(Mounts, CowboyTakesTheMountLayoutFromTheNextFrame) {
   press("Fire3");
   seconds(1.05);
   frames(1);
-  EXPECT_FALSE(mounts()->PlayerOnTank);
+  EXPECT_FALSE(mounts()->PlayerOnTank) << "the horse button takes the pupil off the cowboy";
   EXPECT_EQ(zones(), kWalking);
 }
 
-TEST_F(Mounts, HeldButtonStartsAWalkInEveryFrameAndTheLastEndsLast) {
+TEST_F(Mounts, AHeldButtonStartsOneWalkInWhileItsButtonHides) {
   input().setVirtualButton("Fire3", true);
   frames(3);
+  EXPECT_FALSE(mounts()->horseButton->getComponent<eng::TouchControl>()->shown());
   input().setVirtualButton("Fire3", false);
   frames(1);
   seconds(1.0 - 4 * kFrame + 0.001);
-  frames(1);  // the first walk-in has ended
+  frames(1);  // the walk-in has ended
   EXPECT_TRUE(mounts()->allcontrols);
   mounts()->allcontrols = false;
   frames(1);
-  EXPECT_TRUE(mounts()->allcontrols) << "a later walk-in ended after it";
+  EXPECT_FALSE(mounts()->allcontrols) << "no later walk-in was started";
+}
+
+// A level that shows no mount buttons (the archery range's "Fire3" is the bow's fan)
+// takes no mount from that button or its key, nor does a HUD that is not up.
+TEST_F(Mounts, AMountButtonOffScreenStartsNoWalkIn) {
+  for (const char* button : {"Fire3", "Fire4"}) {
+    for (const char* name : {"HorseButton", "CowboyButton"}) object(name)->setActive(false);
+    press(button);
+    EXPECT_TRUE(mounts()->allcontrols) << button;
+    EXPECT_FALSE(mounts()->horseinmodel->activeSelf()) << button;
+    EXPECT_FALSE(mounts()->horseoutmodel->activeSelf()) << button;
+  }
+  for (const char* name : {"HorseButton", "CowboyButton"}) object(name)->setActive(true);
+  qm->ControlsOff();
+  press("Fire3");
+  EXPECT_TRUE(mounts()->allcontrols) << "the HUD is down";
 }
 
 TEST(PlayerOnLayout, ShowsTheWalkingZonesAndKeepsEightAndNine) {

@@ -39,9 +39,11 @@ TEST_P(PowerBarMarker, FollowsTheBarValueAndMoves) {
   scenes::registerGameScenes(engine);
   engine.prefs().setInt("Quest", GetParam().level);
   ASSERT_TRUE(engine.scenes().loadNow(scenes::kLevel));
-  engine.runSeconds(1);
   auto* qm = engine.scene().findObjectOfType<game::QuestManager>();
   ASSERT_NE(qm, nullptr);
+  // OK on the instructions once they are up, as a player presses it.
+  for (int i = 0; i < 40 && !qm->infoBox->activeInHierarchy(); ++i) engine.runSeconds(0.5);
+  ASSERT_TRUE(qm->infoBox->activeInHierarchy());
   qm->Startok();
   engine.runSeconds(9);
 

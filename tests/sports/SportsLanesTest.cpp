@@ -67,7 +67,12 @@ class KickByBot : public SportsLanes {
     hp = component<game::FootBallHitPoint>();
     ASSERT_NE(hp, nullptr);
     ASSERT_TRUE(hp->HitPoint);
-    if (auto* qm = component<game::QuestManager>()) qm->Startok();
+    auto* qm = component<game::QuestManager>();
+    ASSERT_NE(qm, nullptr);
+    // OK on the instructions once they are up, as a player presses it.
+    for (int i = 0; i < 40 && !qm->infoBox->activeInHierarchy(); ++i) engine.runSeconds(0.5, kStep);
+    ASSERT_TRUE(qm->infoBox->activeInHierarchy());
+    qm->Startok();
     engine.runSeconds(game::FootBallHitPoint::kAimDelay + 0.5, kStep);  // the marker shows up
   }
   // One bot frame: the strategy acts, then the frame runs.

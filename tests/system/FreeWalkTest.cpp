@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "director/QuestManager.h"
@@ -14,7 +15,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/kits/CharacterStatus.h"
 #include "engine/kits/FollowCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "player/ShootWater.h"
@@ -98,6 +101,27 @@ TEST_F(FreeWalkRun, APanelClosingDoesNotTakeTheHealthBarAway) {
   qm->ControlsOn();  // what closing the pause window or the info panel does
   engine.runFrames(1);
   EXPECT_TRUE(shown(qm->Healthbar));
+}
+
+// No level to fail: a pupil who steps into the yard's pond is back on its bank.
+TEST_F(FreeWalkRun, ThePondPutsThePupilBackOnTheBankAndTheWalkGoesOn) {
+  load(27);
+  engine.runSeconds(FreeWalk::kStartAfter + 0.5);
+  ASSERT_TRUE(walk->walking());
+  eng::GameObject* pond = find("WaterCollide");
+  ASSERT_NE(pond, nullptr);
+  const eng::Vec3 middle = pond->transform().position();
+  pupil()->transform().setPosition({middle.x + 0.5f, pupil()->transform().position().y, middle.z});
+  engine.runSeconds(3);
+  auto* status = pupil()->getComponent<eng::CharacterStatus>();
+  EXPECT_FALSE(status->dead);
+  EXPECT_FALSE(qm->death);
+  EXPECT_FALSE(shown(qm->gameOver)) << "the walk failed";
+  EXPECT_TRUE(walk->walking());
+  const eng::Vec3 at = pupil()->transform().position();
+  const eng::Vec3 size = pond->getComponent<eng::BoxCollider>()->size;
+  EXPECT_TRUE(std::abs(at.x - middle.x) > size.x / 2 || std::abs(at.z - middle.z) > size.z / 2)
+      << "still in the pond at " << at.x << ", " << at.z;
 }
 
 TEST_F(FreeWalkRun, DraggingToLookLocksTheCursorForTheDragOnly) {

@@ -9,20 +9,11 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/platform/GameWindow.h"
 
 struct SDL_Window;
 
 namespace eng {
-
-struct WindowConfig {
-  int width = 1280;
-  int height = 720;
-  bool fullscreen = false;
-  bool resizable = true;
-  bool vsync = true;
-  bool hidden = false;  // tests: no window on the desktop
-  std::string title = "Quillora";
-};
 
 class SdlWindow {
  public:

@@ -104,6 +104,10 @@ void WindowHost::windowEvent(const SDL_Event& e) {
   }
 }
 
+void WindowHost::setDrawing(bool on) { renderer_->setDrawing(on); }
+
+void WindowHost::drawFrame() { renderer_->drawFrame(); }
+
 PixelImage WindowHost::screenshot() const { return renderer_->readFrame(); }
 
 bool WindowHost::saveScreenshot(const std::filesystem::path& path, std::string* error) const {

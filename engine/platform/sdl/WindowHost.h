@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/PngWriter.h"
 
@@ -24,7 +25,7 @@ class Renderer;
 class SdlInput;
 class WindowFocus;
 
-class WindowHost : public FrameHook {
+class WindowHost : public FrameHook, public GameWindow {
  public:
   // Before Input (0) and the platform stand-ins (-100).
   static constexpr int kHookPriority = -200;
@@ -45,9 +46,11 @@ class WindowHost : public FrameHook {
   WindowFocus& focus() { return *focus_; }
   bool soundDeviceOpen() const { return soundDevice_; }
 
+  void setDrawing(bool on) override;
+  void drawFrame() override;
   // The last drawn frame.
   PixelImage screenshot() const;
-  bool saveScreenshot(const std::filesystem::path& path, std::string* error) const;
+  bool saveScreenshot(const std::filesystem::path& path, std::string* error) const override;
 
  private:
   WindowHost(Engine& engine, std::unique_ptr<SdlWindow> window);

@@ -239,6 +239,10 @@ void PupilRig::buildMounts(LevelBuild& b) {
   auto* mounts = obj->addComponent<game::playerTransform>();
   mounts->Hero = hero->ref();
   mounts->playercfpp = b.ref(controls(b));
+  if (eng::GameObject* c = controls(b)) {
+    mounts->horseButton = b.ref(c->findChild("HorseButton"));
+    mounts->cowboyButton = b.ref(c->findChild("CowboyButton"));
+  }
   mounts->joystick = b.ref(joystickOf(qm.selectedPlayerRoot()));
   if (auto* forms = b.director.getComponent<game::Tranformation>()) mounts->flyingbutton = forms->Fly;
 

@@ -94,7 +94,7 @@ TEST_F(UrlFixture, RefusedSchemeSaysWhyInTheLog) {
   EXPECT_TRUE(engine.log().contains("only http, https and mailto links"));
 }
 
-// The real path: SDL hands the URL to the desktop's opener found on PATH; a stand-in
+// The real path: the URL goes to the desktop's opener found on PATH; a stand-in
 // opener records what it was given.
 TEST(DesktopOpener, GetsTheUrlAsOneLiteralArgument) {
   ScratchDir dir;
