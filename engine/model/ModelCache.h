@@ -4,16 +4,10 @@
 // the log in one line naming the file ("Model not loaded: <file>: <why>"), once per
 // name, and answers null; the caller shows a placeholder (see ModelInstance.h).
 // An engine service: `engine.service<ModelCache>()`.
-//
-// Models are read-only once loaded, so every engine of the process shares them: a
-// file read by one engine (a level, then the next level in a fresh engine) is not
-// parsed again by the others while its size and modification time stay the same.
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/model/Model.h"
@@ -32,24 +26,10 @@ class ModelCache {
   // Where the .glb files are (default <assets root>/models).
   void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
-  // The process-wide store of parsed files behind every engine's cache; `error` says
-  // why when the answer is null (failures are not kept: a fixed file loads next time).
-  static std::shared_ptr<const Model> loadShared(const std::filesystem::path& file, std::string& error);
-
  private:
-  // A parsed file, with what told it apart on disk when it was read.
-  struct Parsed {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
-    std::shared_ptr<const Model> model;
-  };
-
   Engine& engine_;
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<const Model>> models_;  // null remembers a failure
-
-  static std::mutex sharedMutex_;
-  static std::map<std::string, Parsed> shared_;
 };
 
 }  // namespace eng

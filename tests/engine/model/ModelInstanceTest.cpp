@@ -1,8 +1,6 @@
 // [model] Models placed in a scene: node objects, renderers, variants, placeholders.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -88,33 +86,4 @@ TEST_F(Instances, AMissingModelIsOneLogLineAndAStripedPlaceholder) {
   EXPECT_NEAR(top.position().y + stripes.back()->size.y / 2, 1.8f, 1e-4f);
   // The frame loop goes on.
   engine.runFrames(3);
-}
-
-// Engines of one process share a parsed file; a file rewritten on disk is read again,
-// and a broken one is not remembered past its repair.
-TEST(SharedModels, OneParseServesEveryEngineUntilTheFileChanges) {
-  const auto dir = std::filesystem::temp_directory_path() / "quillora_shared_models";
-  std::filesystem::create_directories(dir);
-  const auto figure = std::filesystem::path(QUILLORA_TEST_MODELS) / "test_figure.glb";
-  std::filesystem::copy_file(figure, dir / "kid.glb", std::filesystem::copy_options::overwrite_existing);
-  auto loadIn = [&](Engine& e) {
-    e.service<ModelCache>().setFolder(dir);
-    return e.service<ModelCache>().get("kid");
-  };
-  Engine first, second;
-  auto a = loadIn(first);
-  ASSERT_TRUE(a);
-  EXPECT_EQ(loadIn(second), a) << "a second engine gets the same model";
-
-  std::ofstream(dir / "kid.glb", std::ios::binary | std::ios::trunc) << "not a model any more";
-  Engine third;
-  EXPECT_FALSE(loadIn(third)) << "the rewritten file is read, not the old model";
-  EXPECT_EQ(third.log().count("Model not loaded: " + (dir / "kid.glb").string()), 1u);
-
-  std::filesystem::copy_file(figure, dir / "kid.glb", std::filesystem::copy_options::overwrite_existing);
-  Engine fourth;
-  auto b = loadIn(fourth);
-  ASSERT_TRUE(b) << "the repaired file loads";
-  EXPECT_EQ(b->nodes.size(), a->nodes.size());
-  std::filesystem::remove_all(dir);
 }
