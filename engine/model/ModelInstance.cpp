@@ -76,9 +76,7 @@ void ModelInstance::applyPose(const std::vector<NodePose>& poses) {
     Transform& t = obj->transform();
     Applied& was = applied_[i];
     if (was.valid && samePose(was.asked, poses[i]) && samePose(was.held, heldBy(t))) continue;
-    t.setLocalPosition(poses[i].translation);
-    t.setLocalRotation(poses[i].rotation);
-    t.setLocalScale(poses[i].scale);
+    t.setLocalPose(poses[i].translation, poses[i].rotation, poses[i].scale);
     was = {true, poses[i], heldBy(t)};
   }
 }

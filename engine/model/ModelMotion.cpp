@@ -31,9 +31,15 @@ void ModelMotion::findParts() {
       model = m->ref<ModelInstance>();
 }
 
-void ModelMotion::puff(const char* child, bool on) {
-  if (GameObject* o = gameObject().findChild(child))
-    if (auto* e = o->getComponent<ParticleEmitter>()) e->emitting = on;
+void ModelMotion::puff(Puff& p, const char* child, bool on) {
+  ParticleEmitter* e = p.emitter.get();
+  const GameObject* o = e ? &e->gameObject() : nullptr;
+  if (!o || o->isDestroyed() || o->parent() != &gameObject() || o->name() != child) {
+    e = nullptr;
+    if (GameObject* found = gameObject().findChild(child)) e = found->getComponent<ParticleEmitter>();
+    p.emitter = e ? e->ref<ParticleEmitter>() : Ref<ParticleEmitter>();
+  }
+  if (e) e->emitting = on;
 }
 
 void ModelMotion::showMouth(ModelInstance& inst, const std::string& mouth) {
@@ -132,9 +138,9 @@ void ModelMotion::lateUpdate() {
     for (size_t i = 0; i < pose.size(); ++i) pose[i] = mix(from_[i], pose[i], fade_);
   }
   if (dt > 0 || last_.empty()) inst->applyPose(pose);
-  puff("Dust", clip_ == "run" || clip_ == "walk");
-  puff("Splash", clip_ == "swim");
-  puff("Stars", clip_ == "cheer");
+  puff(dust_, "Dust", clip_ == "run" || clip_ == "walk");
+  puff(splash_, "Splash", clip_ == "swim");
+  puff(stars_, "Stars", clip_ == "cheer");
   last_.swap(pose_);
 }
 

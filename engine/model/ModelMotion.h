@@ -25,6 +25,7 @@ namespace eng {
 class AnimationTable;
 class Animator;
 class ModelInstance;
+class ParticleEmitter;
 struct ClipRule;
 
 class ModelMotion : public Component {
@@ -60,9 +61,14 @@ class ModelMotion : public Component {
     const ClipRule* rule = nullptr;
   };
 
+  // A puff's emitter, found by its child's name and kept while it is still there.
+  struct Puff {
+    Ref<ParticleEmitter> emitter;
+  };
+
   void findParts();
   const ClipRule* pick(const AnimationTable& table, const Animator& a);
-  void puff(const char* child, bool on);
+  void puff(Puff& p, const char* child, bool on);
   void showMouth(ModelInstance& inst, const std::string& mouth);
   void useModel(const std::shared_ptr<const Model>& m);
   const ModelClip* clipNamed(const std::string& name, ClipFound& found) const;
@@ -76,6 +82,7 @@ class ModelMotion : public Component {
   std::shared_ptr<const Model> model_;  // the model rest_ and the clips found are of
   ClipFound playing_, blinking_;
   Picked picked_;
+  Puff dust_, splash_, stars_;
   float nextBlink_ = 2.0f, blinkTime_ = -1;
   uint32_t random_ = 0;
 };
