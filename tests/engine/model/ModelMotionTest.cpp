@@ -108,6 +108,35 @@ TEST_F(Motion, RunningMovesTheNodesAndPuffsDustAPauseHoldsIt) {
   EXPECT_EQ(motion->clipTime(), t);
 }
 
+// The puffs follow the figure's own "Dust" child: one moved away is left alone, and
+// one made in place of a destroyed one puffs.
+TEST_F(Motion, PuffsFollowTheDustChildWhenItIsMovedOrReplaced) {
+  auto dustUnder = [&](GameObject* parent) {
+    GameObject* d = scene.create("Dust", parent);
+    return d->addComponent<ParticleEmitter>();
+  };
+  anim->setBool("run", true);
+  engine.runFrames(2);
+  GameObject* first = fig->findChild("Dust");
+  ASSERT_TRUE(first->getComponent<ParticleEmitter>()->emitting);
+
+  first->setParent(body);
+  ParticleEmitter* second = dustUnder(fig);
+  engine.runFrames(1);
+  EXPECT_TRUE(second->emitting) << "the new child puffs";
+  anim->setBool("run", false);
+  engine.runFrames(2);
+  EXPECT_FALSE(second->emitting);
+  EXPECT_TRUE(first->getComponent<ParticleEmitter>()->emitting)
+      << "the moved one is not the figure's any more";
+
+  scene.destroy(&second->gameObject());
+  ParticleEmitter* third = dustUnder(fig);
+  anim->setBool("run", true);
+  engine.runFrames(2);
+  EXPECT_TRUE(third->emitting) << "the one made in place of the destroyed one puffs";
+}
+
 // A figure whose state holds still is not posed again each frame, yet a node moved by
 // something else is put back, and a table changed in play is followed.
 TEST_F(Motion, AStillFigureStaysRightWhenMovedOrWhenItsTableChanges) {
