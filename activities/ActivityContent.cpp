@@ -9,6 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ ActivityContent::Result<Row> parseTable(const std::string& doc, const std::strin
                                         const char* listKey,
                                         const std::function<void(const json&, Row&)>& fill) {
   ActivityContent::Result<Row> result;
-  json root = json::parse(doc, nullptr, false);
+  json root = eng::JsonText::parse(doc);
   if (root.is_discarded()) {
     result.error = source + ": not valid JSON";
     return result;

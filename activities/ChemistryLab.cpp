@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ ChemistryLab::Table ChemistryLab::parseTable(const std::string& text, const std:
     bad.error = source + ": " + what;
     return bad;
   };
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  auto doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
   if (!doc.contains("bottles") || !doc["bottles"].is_array() || doc["bottles"].empty())
     return fail("needs a list \"bottles\"");

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ CameraDrift::Table CameraDrift::parseTable(const std::string& text, const std::s
     bad.error = source + ": " + what;
     return bad;
   };
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  auto doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     if (!it.value().is_array()) return fail("'" + it.key() + "' must be a list of shots");

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +46,7 @@ constexpr float kMargin = 12;  // the bubble keeps this far from the screen's ed
 
 SpeechBubble::Names SpeechBubble::parseNames(const std::string& text, const std::string& source) {
   Names n;
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  auto doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object()) {
     n.error = source + ": not a JSON object";
     return n;

@@ -16,6 +16,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
 
@@ -32,7 +33,7 @@ constexpr float kBubbleLift = 2.1f;  // over an actor's head
 
 StoryScene::Script StoryScene::parseScript(const std::string& text, const std::string& source) {
   Script out;
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  auto doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("shots") || !doc["shots"].is_array()) {
     out.error = source + ": needs an object with a list \"shots\"";
     return out;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
@@ -178,7 +179,7 @@ const std::vector<int>& TeacherDialogs::teachers() {
 
 TeacherDialogs::Table TeacherDialogs::parse(const std::string& textIn, const std::string& source) {
   Table t;
-  json doc = json::parse(textIn, nullptr, false);
+  json doc = eng::JsonText::parse(textIn);
   if (doc.is_discarded()) {
     t.error = source + ": not valid JSON";
     return t;

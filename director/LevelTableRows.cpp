@@ -10,6 +10,7 @@
 
 #include "director/LevelTable.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace game {
 
@@ -231,7 +232,7 @@ const LevelTable::Level* LevelTable::Table::find(int level) const {
 
 LevelTable::Table LevelTable::parse(const std::string& text, const std::string& source) {
   Table t;
-  json doc = json::parse(text, nullptr, false);
+  json doc = eng::JsonText::parse(text);
   if (doc.is_discarded()) {
     t.error = source + ": not valid JSON";
     return t;

@@ -1,5 +1,6 @@
 #include "director/QuestTable.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 #include <fstream>
 #include <sstream>
@@ -76,7 +77,7 @@ Quests::AllQuests parseRow(const json& row, size_t index) {
 
 QuestTable::Result QuestTable::parse(const std::string& text, const std::string& source) {
   Result result;
-  json doc = json::parse(text, nullptr, false);
+  json doc = eng::JsonText::parse(text);
   if (doc.is_discarded()) {
     result.error = source + ": not valid JSON";
     return result;

@@ -53,18 +53,85 @@ void stepNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 
 // Bounds are refreshed for the objects Bullet moves itself, the awake dynamic bodies.
 // Whatever is kinematic (bodies, riders, character capsules) only moves when we place
-// it, and placing it refreshes its bounds there and then.
+// it, and placing it refreshes its bounds there and then; static objects sleep. The
+// dynamic objects are kept in a list of their own, in the world's order (the order
+// new pairs are found in), remade when objects come or go, so a step does not read
+// every static and kinematic object to find them.
 class SceneWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addCollisionObject(btCollisionObject* o, int group, int mask) override {
+    dynamicsStale_ = true;
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+  }
+  void removeCollisionObject(btCollisionObject* o) override {
+    dynamicsStale_ = true;
+    btDiscreteDynamicsWorld::removeCollisionObject(o);
+  }
+  void addRigidBody(btRigidBody* b) override {
+    dynamicsStale_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(b);
+  }
+  void addRigidBody(btRigidBody* b, int group, int mask) override {
+    dynamicsStale_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(b, group, mask);
+  }
+  void removeRigidBody(btRigidBody* b) override {
+    dynamicsStale_ = true;
+    btDiscreteDynamicsWorld::removeRigidBody(b);
+  }
+
   void updateAabbs() override {
-    btCollisionObjectArray& objects = getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-      btCollisionObject* o = objects[i];
-      if (o->isActive() && !o->isKinematicObject()) updateSingleAabb(o);
+    if (dynamicsStale_) collectDynamics();
+    for (btCollisionObject* o : dynamics_)
+      if (o->isActive()) updateSingleAabb(o);
+  }
+
+  // Kinematic bodies get their velocities from their moves: only bodies can be
+  // kinematic ones, so the pass walks the bodies, not every object.
+  void saveKinematicState(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+        body->saveKinematicState(timeStep);
     }
   }
+
+ private:
+  void collectDynamics() {
+    dynamics_.clear();
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+      if (!objects[i]->isStaticOrKinematicObject()) dynamics_.push_back(objects[i]);
+    dynamicsStale_ = false;
+  }
+
+  std::vector<btCollisionObject*> dynamics_;
+  bool dynamicsStale_ = true;
 };
+
+// The step's passes over every collider and body read records that live far apart
+// (our record, the component, its object, the object's transform), each one found
+// through the one before. A pass asks for the records of the entries a few places
+// ahead, one hop further the closer the entry is, so they are in the cache when the
+// pass gets there instead of one wait per hop.
+template <class Proxy, class Part>
+void fetchAhead(const std::vector<std::unique_ptr<Proxy>>& list, size_t i, Part part) {
+  constexpr size_t kRecord = 16, kComponent = 8, kObject = 4, kTransform = 2;
+  const size_t n = list.size();
+  if (i + kRecord < n) __builtin_prefetch(list[i + kRecord].get());
+  if (i + kComponent < n) {
+    const Component* c = part(*list[i + kComponent]);
+    __builtin_prefetch(c);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+  }
+  if (i + kObject < n) __builtin_prefetch(&part(*list[i + kObject])->gameObject());
+  if (i + kTransform < n) __builtin_prefetch(&part(*list[i + kTransform])->gameObject().transform());
+}
+
+const Component* colliderPart(const ColliderProxy& p) { return p.collider; }
+const Component* bodyPart(const BodyProxy& b) { return b.rb; }
 
 }  // namespace
 
@@ -319,10 +386,20 @@ void BulletScene::checkBody(BodyProxy& b) {
 
 void BulletScene::sync() {
   if (wheelsDirty_) resolveWheels();
-  for (auto& b : bodies_) checkBody(*b);
-  for (auto& c : colliders_) checkCollider(*c);
-  for (auto& c : colliders_)
-    if (c->needsRebuild) builder_->rebuildCollider(*c);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    fetchAhead(bodies_, i, bodyPart);
+    checkBody(*bodies_[i]);
+  }
+  // What needs rebuilding is noted in the one pass over the colliders (a check only
+  // ever marks its own collider), then rebuilt in the same order.
+  rebuilds_.clear();
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    fetchAhead(colliders_, i, colliderPart);
+    ColliderProxy& c = *colliders_[i];
+    checkCollider(c);
+    if (c.needsRebuild) rebuilds_.push_back(&c);
+  }
+  for (ColliderProxy* c : rebuilds_) builder_->rebuildCollider(*c);
   for (auto& b : bodies_) {
     if (b->needsRebuild) builder_->rebuildBody(*b);
     builder_->applySettings(*b);
@@ -408,12 +485,18 @@ void BulletScene::readBack(BodyProxy& b) {
 
 void BulletScene::step(float dt) {
   sync();
-  for (auto& b : bodies_) applyForces(*b, dt);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    fetchAhead(bodies_, i, bodyPart);
+    applyForces(*bodies_[i], dt);
+  }
   for (auto& b : bodies_)
     if (!b->wheels.empty() && b->body) WheelSimulator::step(*this, *b, dt);
   world_->stepSimulation(dt, 0, dt);
   ++steps_;
-  for (auto& b : bodies_) readBack(*b);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    fetchAhead(bodies_, i, bodyPart);
+    readBack(*bodies_[i]);
+  }
   // Riders follow their bodies before contacts are gathered at the new poses.
   for (auto& b : bodies_)
     for (ColliderProxy* f : b->followers)

@@ -89,6 +89,7 @@ class BulletScene {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  std::vector<ColliderProxy*> rebuilds_;  // sync's scratch list
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<WheelCollider*> wheels_;
   std::unique_ptr<ProxyBuilder> builder_;

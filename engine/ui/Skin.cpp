@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace eng {
 
@@ -86,7 +87,7 @@ std::optional<Skin> Skin::load(const std::filesystem::path& file, std::string& e
 }
 
 std::optional<Skin> Skin::parse(const std::string& content, const std::string& where, std::string& error) {
-  json root = json::parse(content, nullptr, false);
+  json root = eng::JsonText::parse(content);
   if (root.is_discarded() || !root.is_object()) {
     error = where + ": not a JSON object";
     return std::nullopt;

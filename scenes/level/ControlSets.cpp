@@ -1,5 +1,6 @@
 #include "scenes/level/ControlSets.h"
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 #include <fstream>
 #include <sstream>
@@ -59,7 +60,7 @@ std::string checkReferences(const ControlSets& s, const std::string& source) {
 
 ControlSets::Result ControlSets::parse(const std::string& text, const std::string& source) {
   Result r;
-  json doc = json::parse(text, nullptr, false);
+  json doc = eng::JsonText::parse(text);
   if (doc.is_discarded() || !doc.is_object()) {
     r.error = source + ": not a JSON object";
     return r;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 
 namespace scenes::level {
 
@@ -136,10 +138,10 @@ class PlaceReader {
     return o[key];
   }
 
-  static void allow(const json& o, const std::string& where, std::initializer_list<const char*> keys) {
+  static void allow(const json& o, const std::string& where, std::initializer_list<std::string_view> keys) {
     if (!o.is_object()) fail(where, "must be an object");
     for (auto it = o.begin(); it != o.end(); ++it)
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
+      if (std::find(keys.begin(), keys.end(), std::string_view(it.key())) == keys.end())
         fail(where, "unknown field '" + it.key() + "'");
   }
 
@@ -383,7 +385,7 @@ class PlaceReader {
 
 PlaceData PlaceData::parse(const std::string& text, const std::string& source) {
   PlaceData data;
-  const json doc = json::parse(text, nullptr, false);
+  const json doc = eng::JsonText::parse(text);
   if (doc.is_discarded()) {
     data.error = source + ": not valid JSON";
     return data;

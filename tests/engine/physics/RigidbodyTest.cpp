@@ -428,3 +428,51 @@ TEST_F(PhysicsFixture, BodySurvivingASceneLoadKeepsMovingInTheNewScene) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->gameObject, &rb->gameObject());
 }
+
+namespace {
+
+// How a falling body comes to be dynamic after the world has already stepped.
+struct LateBody {
+  const char* name;
+  void (*arrive)(PhysicsFixture& f, Rigidbody*& rb);
+};
+void PrintTo(const LateBody& c, std::ostream* os) { *os << c.name; }
+
+class LateDynamicBody : public PhysicsFixture, public ::testing::WithParamInterface<LateBody> {};
+
+}  // namespace
+
+// The step refreshes the bounds of the dynamic bodies it knows; one made, switched
+// dynamic or switched back on after earlier steps must be among them, or it falls
+// through the floor it never gets paired with.
+TEST_P(LateDynamicBody, LandsOnTheFloor) {
+  ground();
+  dynamicBox("Early", {5, 0.5f, 0});
+  engine.runSeconds(0.2);
+  Rigidbody* rb = nullptr;
+  GetParam().arrive(*this, rb);
+  engine.runSeconds(3);
+  EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LateDynamicBody,
+                         ::testing::Values(LateBody{"MadeLater",
+                                                    [](PhysicsFixture& f, Rigidbody*& rb) {
+                                                      rb = f.dynamicBox("Late", {0, 3, 0});
+                                                    }},
+                                           LateBody{"KinematicTurnedDynamic",
+                                                    [](PhysicsFixture& f, Rigidbody*& rb) {
+                                                      rb = f.dynamicBox("Late", {0, 3, 0});
+                                                      rb->isKinematic = true;
+                                                      f.engine.runSeconds(0.2);
+                                                      rb->isKinematic = false;
+                                                    }},
+                                           LateBody{"SwitchedOffAndOn",
+                                                    [](PhysicsFixture& f, Rigidbody*& rb) {
+                                                      rb = f.dynamicBox("Late", {0, 3, 0});
+                                                      f.engine.runSeconds(0.1);
+                                                      rb->setEnabled(false);
+                                                      f.engine.runSeconds(0.1);
+                                                      rb->setEnabled(true);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
