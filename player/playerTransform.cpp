@@ -33,9 +33,22 @@ void playerTransform::mountLayout() {
   zones({6, 7, 8}, true);
 }
 
-bool playerTransform::heroFlying() const {
-  auto* flight = Hero ? Hero->getComponent<FlightState>() : nullptr;
-  return flight && flight->Flying();
+bool playerTransform::heroFlying() {
+  eng::GameObject* hero = Hero.get();
+  if (!hero) return false;
+  const eng::Component* part = flightPart_.get();
+  if (!part || part->isDestroyed() || &part->gameObject() != hero) {
+    flight_ = nullptr;
+    flightPart_ = {};
+    for (const auto& c : hero->components())
+      if (!c->isDestroyed())
+        if (const auto* f = dynamic_cast<const FlightState*>(c.get())) {
+          flight_ = f;
+          flightPart_ = c->ref<eng::Component>();
+          break;
+        }
+  }
+  return flight_ && flight_->Flying();
 }
 
 bool playerTransform::pressed(const ObjectRef& button, const char* input) const {

@@ -18,6 +18,8 @@ class Animator;
 
 namespace game {
 
+class FlightState;
+
 class playerTransform : public eng::Component {
  public:
   using ObjectRef = eng::Ref<eng::GameObject>;
@@ -51,13 +53,17 @@ class playerTransform : public eng::Component {
   void zones(std::initializer_list<int> indices, bool visible);
   void walkingLayout();
   void mountLayout();
-  bool heroFlying() const;
+  bool heroFlying();
   bool pressed(const ObjectRef& button, const char* input) const;
   int pupil() const;
   void walkIn(const ObjectRef& model, const std::vector<ObjectRef>& select);
   eng::Sequence horse();
   eng::Sequence cowboy();
   void swapModel(const ObjectRef& model, const eng::Ref<eng::Animator>& anim);
+
+  // The hero's flying power, found once and kept while it is still on the hero.
+  eng::Ref<eng::Component> flightPart_;
+  const FlightState* flight_ = nullptr;
 };
 
 }  // namespace game

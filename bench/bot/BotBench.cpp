@@ -1,7 +1,8 @@
-// The autoplay bot's cost. BM_Playthrough: every level played by the bot from its load
-// to its end (won and left, or lost at the game-over panel) at the default step, each
-// in a fresh engine as a `--headless --level N --autoplay win|lose` run plays it;
-// game_us is the game time played, wall_us the real time it took, loads included.
+// The autoplay bot's cost. BM_Playthrough: the 27 levels played by the bot one after
+// another in one engine, as a player's session plays them: the quest set, the level
+// scene loaded, a fresh bot for the level, run at the default step until it is won and
+// left or lost at the game-over panel. game_us is the game time played (each level
+// counted from its load), wall_us the real time it took, loads included.
 // BM_BotFrame/N: one frame of level N driven by the bot against one of the same level
 // left idle, alternating, each timed on its own (bot_us, idle_us, per frame).
 
@@ -29,29 +30,41 @@ constexpr int kLevels = 27;
 constexpr double kStep = 1.0 / 60.0;
 constexpr double kGiveUp = 900;  // game seconds, as the command line's runs
 
-std::unique_ptr<eng::Engine> levelEngine(int level) {
+std::unique_ptr<eng::Engine> gameEngine() {
   auto engine = std::make_unique<eng::Engine>();
   engine->service<eng::UiSystem>();
   game::SaveNotice::install(*engine);
   scenes::registerGameScenes(*engine);
-  engine->prefs().setInt("Quest", level);
-  engine->scenes().loadNow(scenes::kLevel);
   return engine;
 }
 
-// Game seconds the bot played the level for.
-double playLevel(int level, Goal goal) {
-  auto engine = levelEngine(level);
-  auto bot = app::bot::makeAutoplay(*engine, goal);
-  while (!bot->finished() && engine->time().unscaledTime() < kGiveUp) engine->frame(kStep);
-  return engine->time().unscaledTime();
+void loadLevel(eng::Engine& engine, int level) {
+  engine.prefs().setInt("Quest", level);
+  engine.scenes().loadNow(scenes::kLevel);
+}
+
+std::unique_ptr<eng::Engine> levelEngine(int level) {
+  auto engine = gameEngine();
+  loadLevel(*engine, level);
+  return engine;
+}
+
+// Game seconds the bot played the level for, from its load.
+double playLevel(eng::Engine& engine, int level, Goal goal) {
+  const double start = engine.time().unscaledTime();
+  loadLevel(engine, level);
+  auto bot = app::bot::makeAutoplay(engine, goal);
+  auto played = [&] { return engine.time().unscaledTime() - start; };
+  while (!bot->finished() && played() < kGiveUp) engine.frame(kStep);
+  return played();
 }
 
 void BM_Playthrough(benchmark::State& state, Goal goal) {
   double game = 0, wall = 0;
   for (auto _ : state) {
     const auto begin = Clock::now();
-    for (int level = 0; level < kLevels; ++level) game += playLevel(level, goal);
+    auto engine = gameEngine();
+    for (int level = 0; level < kLevels; ++level) game += playLevel(*engine, level, goal);
     wall += std::chrono::duration<double>(Clock::now() - begin).count();
   }
   const double n = double(state.iterations());

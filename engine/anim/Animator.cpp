@@ -141,6 +141,12 @@ AnimatorStateInfo Animator::currentState(int layer) const {
   return l ? l->current() : AnimatorStateInfo{};
 }
 
+const std::string& Animator::stateName(int layer) const {
+  static const std::string none;
+  const AnimatorLayer* l = layerAt(layer);
+  return l ? l->current().name : none;
+}
+
 std::optional<AnimatorStateInfo> Animator::nextState(int layer) const {
   const AnimatorLayer* l = layerAt(layer);
   if (!l || !l->next()) return std::nullopt;

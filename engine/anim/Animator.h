@@ -83,6 +83,8 @@ class Animator : public Component {
 
   // What plays on a layer (an empty info for an unknown layer).
   AnimatorStateInfo currentState(int layer = 0) const;
+  // Its name alone, without a copy (empty for an unknown layer).
+  const std::string& stateName(int layer = 0) const;
   // The state being faded to; empty when no fade runs.
   std::optional<AnimatorStateInfo> nextState(int layer = 0) const;
   bool isInTransition(int layer = 0) const;

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorParameters.h"
 
+#include <cstring>
+
 namespace eng {
 
 const char* animatorParameterTypeName(AnimatorParameterType type) {
@@ -14,16 +16,23 @@ const char* animatorParameterTypeName(AnimatorParameterType type) {
 
 void AnimatorParameters::declare(const std::string& name, AnimatorParameterType type, double value) {
   params_[name] = {type, type == AnimatorParameterType::Int ? double(int(value)) : value};
+  ++changes_;
+}
+
+void AnimatorParameters::assign(Param& p, double v) {
+  if (std::memcmp(&p.value, &v, sizeof v) != 0) ++changes_;
+  p.value = v;
 }
 
 bool AnimatorParameters::write(const std::string& name, AnimatorParameterType type, double v) {
   auto it = params_.find(name);
   if (it == params_.end()) {
     params_.emplace(name, Param{type, v});
+    ++changes_;
     return true;
   }
   if (it->second.type != type) return false;
-  it->second.value = v;
+  assign(it->second, v);
   return true;
 }
 
@@ -65,12 +74,12 @@ bool AnimatorParameters::holds(const AnimatorCondition& c) const {
 
 void AnimatorParameters::consume(const AnimatorCondition& c) {
   auto it = params_.find(c.parameter);
-  if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.value = 0;
+  if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) assign(it->second, 0);
 }
 
 void AnimatorParameters::clearTriggers() {
   for (auto& [name, p] : params_)
-    if (p.type == AnimatorParameterType::Trigger) p.value = 0;
+    if (p.type == AnimatorParameterType::Trigger) assign(p, 0);
 }
 
 }  // namespace eng

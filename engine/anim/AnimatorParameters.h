@@ -4,6 +4,7 @@
 // it was created with; a write of another type is refused. Reads of an absent name
 // give false / 0. A trigger stays set until a transition consumes it or it is reset.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ class AnimatorParameters {
     for (const auto& [n, p] : params_) fn(n, p.type, p.value);
   }
 
+  // Goes up with every change to a parameter: a declaration, or a write, consume or
+  // clear that gave one another value. Equal counts mean the same parameters.
+  uint64_t changes() const { return changes_; }
+
   // An absent parameter fails every condition.
   bool holds(const AnimatorCondition& c) const;
   // Clears the condition's parameter if it is a trigger (a transition took it).
@@ -79,7 +84,11 @@ class AnimatorParameters {
   double value(std::string_view name) const;
   const Param* find(std::string_view name) const;
 
+  // Sets a value, counting it as a change when its bits differ.
+  void assign(Param& p, double v);
+
   std::map<std::string, Param, std::less<>> params_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace eng

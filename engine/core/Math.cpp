@@ -42,12 +42,6 @@ Vec3 Quat::operator*(Vec3 v) const {
   return v + t * w + cross(u, t);
 }
 
-Quat Quat::normalized() const {
-  float l = std::sqrt(x * x + y * y + z * z + w * w);
-  if (l < 1e-9f) return identity();
-  return {x / l, y / l, z / l, w / l};
-}
-
 Quat Quat::inverse() const {
   float n = x * x + y * y + z * z + w * w;
   if (n < 1e-12f) return identity();

@@ -117,7 +117,11 @@ struct Quat {
   Vec3 operator*(Vec3 v) const;
   Quat conjugate() const { return {-x, -y, -z, w}; }
   Quat inverse() const;
-  Quat normalized() const;
+  Quat normalized() const {
+    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    if (l < 1e-9f) return identity();
+    return {x / l, y / l, z / l, w / l};
+  }
   float dotWith(Quat o) const { return x * o.x + y * o.y + z * o.z + w * o.w; }
   // Degrees, each in [0, 360).
   Vec3 eulerAngles() const;

@@ -16,6 +16,13 @@ void Transform::setLocalScale(Vec3 s) {
   changed();
 }
 
+void Transform::setLocalPose(Vec3 p, Quat q, Vec3 s) {
+  localPosition_ = p;
+  localRotation_ = q.normalized();
+  localScale_ = s;
+  changed();
+}
+
 void Transform::staleChildren() {
   for (GameObject* child : side_->owner->children()) {
     Transform& t = child->transform();

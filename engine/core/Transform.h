@@ -49,6 +49,9 @@ class alignas(64) Transform {
   void setLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
+  // All three local values at once, as the three setters in turn would leave them,
+  // with one change and one walk of the subtree instead of three.
+  void setLocalPose(Vec3 p, Quat q, Vec3 s);
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 

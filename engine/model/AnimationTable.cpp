@@ -1,5 +1,6 @@
 #include "engine/model/AnimationTable.h"
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,20 +89,17 @@ std::optional<std::pair<std::string_view, float>> threshold(std::string_view whe
 
 }  // namespace
 
-bool AnimationTable::indexFresh() const {
-  if (indexedWhen_.size() != rules.size()) return false;
-  for (size_t i = 0; i < rules.size(); ++i)
-    if (indexedWhen_[i] != rules[i].when) return false;
-  return true;
+uint64_t ClipRules::nextVersion() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
 }
 
 void AnimationTable::indexRules() const {
-  indexedWhen_.clear();
+  indexedVersion_ = rules.version();
   readings_.clear();
   rulesReading_.clear();
   for (size_t i = 0; i < rules.size(); ++i) {
     const std::string& when = rules[i].when;
-    indexedWhen_.push_back(when);
     Reading r;
     if (auto th = threshold(when)) {
       r.above = th->second;
@@ -118,14 +116,14 @@ void AnimationTable::indexRules() const {
 // A rule holds for a set bool or a pending trigger of its name, a float of its name
 // above its threshold, or else when layer 0 plays the state of its name.
 const ClipRule* AnimationTable::pick(const Animator& a) const {
-  if (!indexFresh()) indexRules();
+  if (indexedVersion_ != rules.version()) indexRules();
   std::fill(seen_.begin(), seen_.end(), Seen{});
   a.parameters().forEach([&](const std::string& name, AnimatorParameterType type, double value) {
     auto it = rulesReading_.find(name);
     if (it == rulesReading_.end()) return;
     for (size_t i : it->second) seen_[i] = {true, type, value};
   });
-  std::optional<std::string> state;  // asked once, when a rule first needs it
+  const std::string* state = nullptr;  // asked once, when a rule first needs it
   for (size_t i = 0; i < rules.size(); ++i) {
     const Seen& s = seen_[i];
     if (const std::optional<float>& above = readings_[i].above) {
@@ -135,7 +133,7 @@ const ClipRule* AnimationTable::pick(const Animator& a) const {
     if (s.present && (s.type == AnimatorParameterType::Bool || s.type == AnimatorParameterType::Trigger) &&
         s.value != 0)
       return &rules[i];
-    if (!state) state = a.currentState(0).name;
+    if (!state) state = &a.stateName(0);
     if (*state == rules[i].when) return &rules[i];
   }
   return nullptr;

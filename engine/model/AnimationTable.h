@@ -13,8 +13,10 @@
 // node shown with that clip (default: the table's `mouth`). `still` lists the names
 // that deliberately keep the idle clip. An engine service.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,46 @@ struct ClipRule {
   std::string mouth;  // empty: the table's default
 };
 
+// The table's rules: a list that takes a new version on every change (any access
+// that could write), so picks know when to index them again. Versions come from one
+// counter for every list, so two lists at one version hold the same rules.
+class ClipRules {
+ public:
+  using List = std::vector<ClipRule>;
+  ClipRules() = default;
+  ClipRules(std::initializer_list<ClipRule> rules) : list_(rules), version_(nextVersion()) {}
+  ClipRules& operator=(std::initializer_list<ClipRule> rules) {
+    list_ = rules;
+    version_ = nextVersion();
+    return *this;
+  }
+
+  size_t size() const { return list_.size(); }
+  bool empty() const { return list_.empty(); }
+  const ClipRule& operator[](size_t i) const { return list_[i]; }
+  List::const_iterator begin() const { return list_.begin(); }
+  List::const_iterator end() const { return list_.end(); }
+
+  ClipRule& operator[](size_t i) { return edit()[i]; }
+  List::iterator begin() { return edit().begin(); }
+  List::iterator end() { return edit().end(); }
+  void push_back(ClipRule r) { edit().push_back(std::move(r)); }
+  List::iterator insert(List::const_iterator at, ClipRule r) { return edit().insert(at, std::move(r)); }
+  void clear() { edit().clear(); }
+
+  uint64_t version() const { return version_; }
+
+ private:
+  static uint64_t nextVersion();
+  List& edit() {
+    version_ = nextVersion();
+    return list_;
+  }
+
+  List list_;
+  uint64_t version_ = 0;
+};
+
 class AnimationTable {
  public:
   AnimationTable() = default;
@@ -46,7 +88,7 @@ class AnimationTable {
   std::string idle = "idle";
   std::string blink = "blink";
   std::string mouth = "Mouth_Smile";
-  std::vector<ClipRule> rules;
+  ClipRules rules;
   std::vector<std::string> still;
 
   // The rule that holds for this animator now, or null (idle).
@@ -75,9 +117,8 @@ class AnimationTable {
   // The rules by the parameter each reads, so a pick goes once over the animator's few
   // parameters instead of looking each rule's name up. Rebuilt when the rules change.
   void indexRules() const;
-  bool indexFresh() const;
 
-  mutable std::vector<std::string> indexedWhen_;
+  mutable uint64_t indexedVersion_ = ~uint64_t(0);
   mutable std::vector<Reading> readings_;
   mutable std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> rulesReading_;
   mutable std::vector<Seen> seen_;

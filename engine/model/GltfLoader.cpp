@@ -249,6 +249,7 @@ std::optional<ModelClip> readClip(const tg::Model& m, const tg::Animation& anim,
     }
     out.times = std::move(*times);
     out.values = std::move(*values);
+    markConstant(out);
     clip.duration = std::max(clip.duration, out.times.back());
     clip.channels.push_back(std::move(out));
   }

@@ -8,6 +8,7 @@
 // 1 metre. Nodes keep the file's order; a parent always comes before its children's
 // indices are used, but not necessarily before them in the list.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ struct ModelChannel {
   bool step = false;
   std::vector<float> times;
   std::vector<float> values;
+  // Every key the same (marked by the loader): the channel samples to `held` at any
+  // time, worked out once as interpolating that key with itself gives it.
+  bool constant = false;
+  float held[4] = {};
 };
 
 struct ModelClip {
@@ -87,5 +92,12 @@ struct Model {
 // model node, usually started from the rest pose); nodes the clip does not move keep
 // what `poses` holds.
 void sampleClip(const ModelClip& clip, float seconds, std::vector<NodePose>& poses);
+// The same, `keys` (one per channel, kept by the caller from one call to the next)
+// remembering where each channel's last sample fell, so a clip played forward finds
+// its keys without a search. Any contents are fine: a wrong guess is searched.
+void sampleClip(const ModelClip& clip, float seconds, std::vector<NodePose>& poses,
+                std::vector<uint32_t>& keys);
+// Marks the channel constant when every key holds the same value (see ModelChannel).
+void markConstant(ModelChannel& channel);
 
 }  // namespace eng

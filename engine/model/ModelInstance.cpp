@@ -1,6 +1,7 @@
 #include "engine/model/ModelInstance.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +17,14 @@ GameObject* ModelInstance::node(std::string_view name) const {
   return i >= 0 && size_t(i) < nodes.size() ? nodes[size_t(i)].get() : nullptr;
 }
 
-bool ModelInstance::showVariant(std::string_view prefix, int k) {
-  if (!model) return false;
-  const std::string wanted = std::string(prefix) + "_" + std::to_string(k);
-  if (model->findNode(wanted) < 0) return false;
-  for (size_t i = 0; i < model->nodes.size() && i < nodes.size(); ++i) {
+ModelInstance::Variants& ModelInstance::variantsOf(std::string_view prefix) {
+  if (!variants_.empty() && variants_.front().of != model) variants_.clear();  // another model now
+  for (Variants& v : variants_)
+    if (v.prefix == prefix) return v;
+  Variants& out = variants_.emplace_back();
+  out.prefix = std::string(prefix);
+  out.of = model;
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
     const std::string& n = model->nodes[i].name;
     if (n.size() <= prefix.size() + 1 || n.compare(0, prefix.size(), prefix) != 0 || n[prefix.size()] != '_')
       continue;
@@ -28,19 +32,52 @@ bool ModelInstance::showVariant(std::string_view prefix, int k) {
     const char* digits = n.data() + prefix.size() + 1;
     auto [end, ec] = std::from_chars(digits, n.data() + n.size(), v);
     if (ec != std::errc() || end != n.data() + n.size()) continue;  // e.g. "Mouth_Smile"
-    if (GameObject* obj = nodes[i].get()) obj->setActive(n == wanted);
+    out.nodes.emplace_back(i, v);
+    out.exact.push_back(n == out.prefix + "_" + std::to_string(v));
+  }
+  return out;
+}
+
+bool ModelInstance::showVariant(std::string_view prefix, int k) {
+  if (!model) return false;
+  const Variants& set = variantsOf(prefix);
+  bool found = false;
+  for (size_t j = 0; j < set.nodes.size() && !found; ++j) found = set.exact[j] && set.nodes[j].second == k;
+  if (!found) return false;
+  for (size_t j = 0; j < set.nodes.size(); ++j) {
+    const size_t i = set.nodes[j].first;
+    if (i >= nodes.size()) continue;
+    if (GameObject* obj = nodes[i].get()) obj->setActive(set.exact[j] && set.nodes[j].second == k);
   }
   return true;
 }
 
+namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool samePose(const NodePose& a, const NodePose& b) {
+  return sameBits(a.translation, b.translation) && sameBits(a.rotation, b.rotation) &&
+         sameBits(a.scale, b.scale);
+}
+
+NodePose heldBy(const Transform& t) { return {t.localPosition(), t.localRotation(), t.localScale()}; }
+
+}  // namespace
+
 void ModelInstance::applyPose(const std::vector<NodePose>& poses) {
+  if (applied_.size() != nodes.size()) applied_.assign(nodes.size(), Applied{});
   for (size_t i = 0; i < poses.size() && i < nodes.size(); ++i) {
     GameObject* obj = nodes[i].get();
     if (!obj) continue;
     Transform& t = obj->transform();
-    t.setLocalPosition(poses[i].translation);
-    t.setLocalRotation(poses[i].rotation);
-    t.setLocalScale(poses[i].scale);
+    Applied& was = applied_[i];
+    if (was.valid && samePose(was.asked, poses[i]) && samePose(was.held, heldBy(t))) continue;
+    t.setLocalPose(poses[i].translation, poses[i].rotation, poses[i].scale);
+    was = {true, poses[i], heldBy(t)};
   }
 }
 

@@ -42,7 +42,26 @@ class ModelInstance : public Component {
   // has no `<prefix>_<k>` node (then nothing changes).
   bool showVariant(std::string_view prefix, int k);
   // Puts each node object at its pose (one per node; extra or missing entries ignored).
+  // A node still holding exactly what the same pose gave it last time is left as it
+  // is, so a still part of a figure does not mark its subtree moved every frame.
   void applyPose(const std::vector<NodePose>& poses);
+
+ private:
+  struct Applied {
+    bool valid = false;
+    NodePose asked;  // the pose given
+    NodePose held;   // what the transform held after it
+  };
+  std::vector<Applied> applied_;  // by node
+  // The `<prefix>_<n>` nodes of one prefix, found once for the model they are of.
+  struct Variants {
+    std::string prefix;
+    std::shared_ptr<const Model> of;
+    std::vector<std::pair<size_t, int>> nodes;  // node index, n
+    std::vector<bool> exact;                    // the name is `<prefix>_<n>` as written back
+  };
+  Variants& variantsOf(std::string_view prefix);
+  std::vector<Variants> variants_;
 };
 
 // Builds the model's objects under a new root `objectName` at local `at` under

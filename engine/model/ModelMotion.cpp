@@ -22,16 +22,24 @@ NodePose mix(const NodePose& a, const NodePose& b, float t) {
 }  // namespace
 
 void ModelMotion::findParts() {
-  if (!animator)
+  if (!animator) {
     if (Animator* a = gameObject().getComponentInParent<Animator>()) animator = a->ref<Animator>();
+    picked_.animator = nullptr;
+  }
   if (!model)
     if (ModelInstance* m = gameObject().getComponentInChildren<ModelInstance>(true))
       model = m->ref<ModelInstance>();
 }
 
-void ModelMotion::puff(const char* child, bool on) {
-  if (GameObject* o = gameObject().findChild(child))
-    if (auto* e = o->getComponent<ParticleEmitter>()) e->emitting = on;
+void ModelMotion::puff(Puff& p, const char* child, bool on) {
+  ParticleEmitter* e = p.emitter.get();
+  const GameObject* o = e ? &e->gameObject() : nullptr;
+  if (!o || o->isDestroyed() || o->parent() != &gameObject() || o->name() != child) {
+    e = nullptr;
+    if (GameObject* found = gameObject().findChild(child)) e = found->getComponent<ParticleEmitter>();
+    p.emitter = e ? e->ref<ParticleEmitter>() : Ref<ParticleEmitter>();
+  }
+  if (e) e->emitting = on;
 }
 
 void ModelMotion::showMouth(ModelInstance& inst, const std::string& mouth) {
@@ -49,16 +57,48 @@ void ModelMotion::showMouth(ModelInstance& inst, const std::string& mouth) {
   }
 }
 
+void ModelMotion::useModel(const std::shared_ptr<const Model>& m) {
+  if (model_ == m) return;
+  model_ = m;
+  rest_ = m->restPose();
+  playing_.looked = blinking_.looked = false;
+}
+
+const ModelClip* ModelMotion::clipNamed(const std::string& name, ClipFound& found) const {
+  if (!found.looked || found.name != name) {
+    found.name = name;
+    found.clip = model_->findClip(name);
+    found.looked = true;
+  }
+  return found.clip;
+}
+
+const ClipRule* ModelMotion::pick(const AnimationTable& table, const Animator& a) {
+  Picked& p = picked_;
+  const uint64_t changes = a.parameters().changes();
+  const std::string& state = a.stateName(0);
+  if (p.animator == &a && p.table == &table && p.changes == changes && p.rules == table.rules.version() &&
+      p.state == state)
+    return p.rule;
+  p.animator = &a;
+  p.table = &table;
+  p.changes = changes;
+  p.rules = table.rules.version();
+  p.state = state;
+  p.rule = table.pick(a);
+  return p.rule;
+}
+
 void ModelMotion::lateUpdate() {
   findParts();
   ModelInstance* inst = model.get();
   if (!inst || !inst->model) return;
-  const Model& m = *inst->model;
+  useModel(inst->model);
   const AnimationTable& table = engine().service<AnimationTable>();
   const float dt = time().deltaTime();
 
   const Animator* a = animator.get();
-  const ClipRule* rule = a && a->isActiveAndEnabled() ? table.pick(*a) : nullptr;
+  const ClipRule* rule = a && a->isActiveAndEnabled() ? pick(table, *a) : nullptr;
   const std::string& want = rule ? rule->clip : table.idle;
   if (want != clip_) {
     if (!last_.empty()) {
@@ -70,20 +110,21 @@ void ModelMotion::lateUpdate() {
   }
   showMouth(*inst, rule && !rule->mouth.empty() ? rule->mouth : table.mouth);
 
-  std::vector<NodePose> pose = m.restPose();
-  if (const ModelClip* c = m.findClip(clip_)) {
+  std::vector<NodePose>& pose = pose_;
+  pose = rest_;
+  if (const ModelClip* c = clipNamed(clip_, playing_)) {
     time_ += dt;
     if (c->duration > 0) time_ = std::fmod(time_, c->duration);
-    sampleClip(*c, time_, pose);
+    sampleClip(*c, time_, pose, playing_.keys);
   }
   // Blinks come every 2 to 5 seconds, whatever else plays.
-  if (const ModelClip* b = m.findClip(table.blink)) {
+  if (const ModelClip* b = clipNamed(table.blink, blinking_)) {
     if (blinkTime_ < 0) {
       nextBlink_ -= dt;
       if (nextBlink_ <= 0) blinkTime_ = 0;
     }
     if (blinkTime_ >= 0) {
-      sampleClip(*b, blinkTime_, pose);
+      sampleClip(*b, blinkTime_, pose, blinking_.keys);
       blinkTime_ += dt;
       if (blinkTime_ > b->duration) {
         blinkTime_ = -1;
@@ -97,10 +138,10 @@ void ModelMotion::lateUpdate() {
     for (size_t i = 0; i < pose.size(); ++i) pose[i] = mix(from_[i], pose[i], fade_);
   }
   if (dt > 0 || last_.empty()) inst->applyPose(pose);
-  puff("Dust", clip_ == "run" || clip_ == "walk");
-  puff("Splash", clip_ == "swim");
-  puff("Stars", clip_ == "cheer");
-  last_ = std::move(pose);
+  puff(dust_, "Dust", clip_ == "run" || clip_ == "walk");
+  puff(splash_, "Splash", clip_ == "swim");
+  puff(stars_, "Stars", clip_ == "cheer");
+  last_.swap(pose_);
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 // game holds the figure still. A "Dust" child's particles puff while the figure
 // runs or walks, a "Splash" child's while it swims, a "Stars" child's while it cheers.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@
 
 namespace eng {
 
+class AnimationTable;
 class Animator;
 class ModelInstance;
+class ParticleEmitter;
+struct ClipRule;
 
 class ModelMotion : public Component {
  public:
@@ -38,14 +43,46 @@ class ModelMotion : public Component {
   void lateUpdate() override;
 
  private:
+  // A clip of the model looked up by name once, and where its keys were last.
+  struct ClipFound {
+    std::string name;
+    const ModelClip* clip = nullptr;
+    bool looked = false;
+    std::vector<uint32_t> keys;
+  };
+
+  // The last pick and what it was made from: the same animator, parameters, state and
+  // rules pick the same rule again.
+  struct Picked {
+    const Animator* animator = nullptr;
+    const AnimationTable* table = nullptr;
+    uint64_t changes = 0, rules = 0;
+    std::string state;
+    const ClipRule* rule = nullptr;
+  };
+
+  // A puff's emitter, found by its child's name and kept while it is still there.
+  struct Puff {
+    Ref<ParticleEmitter> emitter;
+  };
+
   void findParts();
-  void puff(const char* child, bool on);
+  const ClipRule* pick(const AnimationTable& table, const Animator& a);
+  void puff(Puff& p, const char* child, bool on);
   void showMouth(ModelInstance& inst, const std::string& mouth);
+  void useModel(const std::shared_ptr<const Model>& m);
+  const ModelClip* clipNamed(const std::string& name, ClipFound& found) const;
 
   std::string clip_, mouth_;
   float time_ = 0;
   float fade_ = 1;  // 0..1 into the fade from `from_`
-  std::vector<NodePose> from_, last_;
+  // Each frame's pose is built in `pose_` (from the model's rest pose) and kept in
+  // `last_`; the two buffers swap rather than being made anew.
+  std::vector<NodePose> from_, last_, pose_, rest_;
+  std::shared_ptr<const Model> model_;  // the model rest_ and the clips found are of
+  ClipFound playing_, blinking_;
+  Picked picked_;
+  Puff dust_, splash_, stars_;
   float nextBlink_ = 2.0f, blinkTime_ = -1;
   uint32_t random_ = 0;
 };

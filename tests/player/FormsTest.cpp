@@ -11,6 +11,7 @@
 #include "engine/kits/TouchController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TouchControl.h"
+#include "player/FlightState.h"
 #include "player/Tranformation.h"
 #include "player/dogsactive.h"
 #include "player/playerTransform.h"
@@ -251,6 +252,26 @@ TEST_F(Mounts, AMountButtonOffScreenStartsNoWalkIn) {
   qm->ControlsOff();
   press("Fire3");
   EXPECT_TRUE(mounts()->allcontrols) << "the HUD is down";
+}
+
+// A flying power that is always in the air.
+class Airborne : public eng::Component, public FlightState {
+ public:
+  bool Flying() const override { return true; }
+};
+
+// The layout asks the hero of now and the flying power it has now: another hero, or
+// its power taken away, changes the layout from the next frame.
+TEST_F(Mounts, TheLayoutFollowsTheHeroAndItsFlyingPowerWhenEitherChanges) {
+  eng::GameObject* other = engine->scene().create("OtherHero");
+  auto* wings = other->addComponent<Airborne>();
+  mounts()->Hero = other->ref();
+  frames(1);
+  EXPECT_FALSE(zone(0)) << "flying hides zones 0, 6 and 7";
+  EXPECT_FALSE(zone(6));
+  engine->scene().destroyComponent(wings);
+  frames(1);
+  EXPECT_EQ(zones(), kWalking) << "the power is gone";
 }
 
 TEST(PlayerOnLayout, ShowsTheWalkingZonesAndKeepsEightAndNine) {

@@ -1,6 +1,8 @@
 // [core] Scene objects: finds, destruction, weak references, templates, loads.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -207,6 +209,34 @@ TEST(Transform, ParentChildAndRotationHelpers) {
   orbit->transform().setPosition({1, 0, 0});
   orbit->transform().rotateAround({0, 0, 0}, Vec3::up(), 90);
   EXPECT_TRUE(nearlyEqual(orbit->transform().position(), {0, 0, -1}));
+}
+
+// The one-write pose leaves a node, and what hangs below it, exactly as the three
+// setters in turn do, even after the children's world values were read and cached.
+TEST(Transform, APoseInOneWriteMatchesTheThreeSetters) {
+  Engine engine;
+  Scene& s = engine.scene();
+  const Vec3 at{1.5f, -2, 0.25f}, size{2, 1, 0.5f};
+  const Quat turn{0.1f, 0.7f, -0.2f, 0.9f};  // not of unit length
+  GameObject* one = s.create("one");
+  GameObject* three = s.create("three");
+  GameObject* oneChild = s.create("c", s.create("mid", one));
+  GameObject* threeChild = s.create("c", s.create("mid", three));
+  for (GameObject* c : {oneChild, threeChild}) {
+    c->transform().setLocalPosition({0, 1, 2});
+    (void)c->transform().position();  // cached before the parent moves
+  }
+  one->transform().setLocalPose(at, turn, size);
+  three->transform().setLocalPosition(at);
+  three->transform().setLocalRotation(turn);
+  three->transform().setLocalScale(size);
+  auto bits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  EXPECT_TRUE(bits(one->transform().localRotation(), three->transform().localRotation()));
+  EXPECT_TRUE(bits(one->transform().localPosition(), three->transform().localPosition()));
+  EXPECT_TRUE(bits(one->transform().localScale(), three->transform().localScale()));
+  EXPECT_TRUE(bits(oneChild->transform().position(), threeChild->transform().position()));
+  EXPECT_TRUE(bits(oneChild->transform().rotation(), threeChild->transform().rotation()));
+  EXPECT_GT(one->transform().changeCount(), 0u);
 }
 
 TEST(Transform, EulerRoundTrip) {

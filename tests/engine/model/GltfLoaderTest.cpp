@@ -1,6 +1,7 @@
 // [model] Reading glTF files: nodes, meshes, materials, textures, clips; bad files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "engine/model/GltfLoader.h"
@@ -134,4 +135,39 @@ TEST(GltfLoader, BadFilesAnswerNoModelAndSayWhy) {
     EXPECT_FALSE(r.error.empty()) << c.what;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what;
   }
+}
+
+// Sampling with remembered keys gives the same poses as a fresh search, whichever way
+// time moves (forward, back, wrapping, outside the clip), and a constant channel holds
+// exactly what interpolating its key gives.
+TEST(GltfLoader, RememberedKeysAndConstantChannelsSampleAsASearchDoes) {
+  GltfResult r = loadGltf(kFigure);
+  ASSERT_TRUE(r.model) << r.error;
+  const Model& m = *r.model;
+  ModelClip clip = *m.findClip("run");
+  ModelChannel still;
+  still.node = m.findNode("Head");
+  still.path = ModelChannel::Path::Rotation;
+  still.times = {0, 0.2f, 0.5f};
+  const Quat q = Quat::euler({10, -0.0f, 30});
+  for (int k = 0; k < 3; ++k) still.values.insert(still.values.end(), {q.x, q.y, q.z, q.w});
+  ModelChannel searched = still;
+  markConstant(still);
+  EXPECT_TRUE(still.constant);
+  clip.channels.push_back(still);
+  ModelClip plain = clip;
+  plain.channels.back() = searched;
+  std::vector<uint32_t> keys;
+  for (float t : {0.0f, 0.01f, 0.02f, 0.26f, 0.49f, 0.5f, 0.03f, -1.0f, 9.0f, 0.25f, 0.1f, 0.12f}) {
+    std::vector<NodePose> remembered = m.restPose(), fresh = m.restPose();
+    sampleClip(clip, t, remembered, keys);
+    sampleClip(plain, t, fresh);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(0, std::memcmp(&remembered[i], &fresh[i], sizeof(NodePose))) << "node " << i << " t=" << t;
+    }
+  }
+  ModelChannel varied = searched;
+  varied.values[4] = 0.5f;
+  markConstant(varied);
+  EXPECT_FALSE(varied.constant) << "keys that differ";
 }

@@ -108,6 +108,50 @@ TEST_F(Motion, RunningMovesTheNodesAndPuffsDustAPauseHoldsIt) {
   EXPECT_EQ(motion->clipTime(), t);
 }
 
+// The puffs follow the figure's own "Dust" child: one moved away is left alone, and
+// one made in place of a destroyed one puffs.
+TEST_F(Motion, PuffsFollowTheDustChildWhenItIsMovedOrReplaced) {
+  auto dustUnder = [&](GameObject* parent) {
+    GameObject* d = scene.create("Dust", parent);
+    return d->addComponent<ParticleEmitter>();
+  };
+  anim->setBool("run", true);
+  engine.runFrames(2);
+  GameObject* first = fig->findChild("Dust");
+  ASSERT_TRUE(first->getComponent<ParticleEmitter>()->emitting);
+
+  first->setParent(body);
+  ParticleEmitter* second = dustUnder(fig);
+  engine.runFrames(1);
+  EXPECT_TRUE(second->emitting) << "the new child puffs";
+  anim->setBool("run", false);
+  engine.runFrames(2);
+  EXPECT_FALSE(second->emitting);
+  EXPECT_TRUE(first->getComponent<ParticleEmitter>()->emitting)
+      << "the moved one is not the figure's any more";
+
+  scene.destroy(&second->gameObject());
+  ParticleEmitter* third = dustUnder(fig);
+  anim->setBool("run", true);
+  engine.runFrames(2);
+  EXPECT_TRUE(third->emitting) << "the one made in place of the destroyed one puffs";
+}
+
+// A figure whose state holds still is not posed again each frame, yet a node moved by
+// something else is put back, and a table changed in play is followed.
+TEST_F(Motion, AStillFigureStaysRightWhenMovedOrWhenItsTableChanges) {
+  GameObject* foot = inst->node("LegL");
+  engine.runFrames(5);
+  foot->transform().setLocalPosition({3, 3, 3});
+  engine.runFrames(1);
+  std::vector<NodePose> expected = inst->model->restPose();
+  sampleClip(*inst->model->findClip(motion->clip()), motion->clipTime(), expected);
+  EXPECT_EQ(foot->transform().localPosition(), expected[size_t(inst->model->findNode("LegL"))].translation);
+  engine.service<AnimationTable>().rules[0] = {"Idle", "cheer", ""};
+  engine.runFrames(1);
+  EXPECT_EQ(motion->clip(), "cheer") << "the first rule now names the state playing";
+}
+
 TEST_F(Motion, TheEyesBlinkEveryFewSeconds) {
   int blinks = 0;
   bool was = false;
@@ -213,4 +257,19 @@ TEST_F(Pick, FollowsRulesChangedAfterAPick) {
   table.rules.insert(table.rules.begin(), {"Speed>0.1", "jog", ""});
   anim->setFloat("Speed", 0.2f);
   EXPECT_EQ(picked(), "jog");
+}
+
+TEST_F(Pick, ARepeatedPickAnswersAsAFreshOneAfterEachChange) {
+  const uint64_t before = anim->parameters().changes();
+  anim->setFloat("Speed", 0);
+  EXPECT_EQ(anim->parameters().changes(), before) << "writing the value it has changes nothing";
+  anim->setFloat("Speed", 0.8f);
+  EXPECT_GT(anim->parameters().changes(), before);
+  const uint64_t version = table.rules.version();
+  const AnimationTable copy = table;
+  EXPECT_EQ(copy.rules.version(), version) << "a copy holds the same rules";
+  table.rules[2].clip = "sprint";
+  EXPECT_NE(table.rules.version(), version);
+  EXPECT_EQ(picked(), "sprint");
+  EXPECT_EQ(copy.pick(*anim)->clip, "run");
 }
