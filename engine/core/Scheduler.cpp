@@ -57,6 +57,18 @@ SequenceState* Scheduler::lookup(SequenceId id) const {
   return s && s->id == id ? s : nullptr;
 }
 
+void Scheduler::prefetchState(SequenceId id) const {
+  uint32_t slot = uint32_t(id & 0xffffffffu);
+  if (slot < slots_.size()) __builtin_prefetch(slots_[slot]);
+}
+
+void Scheduler::prefetchFrame(SequenceId id) const {
+  // Any live state will do here: a stale id only costs a useless prefetch.
+  uint32_t slot = uint32_t(id & 0xffffffffu);
+  if (slot >= slots_.size() || !slots_[slot]) return;
+  __builtin_prefetch(slots_[slot]->current.address());
+}
+
 SequenceId Scheduler::start(Component* owner, Sequence seq, std::string name) {
   if (seq.done()) return 0;
   uint32_t slot;
@@ -153,13 +165,14 @@ void Scheduler::suspend(SequenceState& s, std::coroutine_handle<> h, WaitAwaiter
   ++s.waitToken;
   switch (kind) {
     case WaitAwaiter::Kind::Scaled:
-      scaled_.add({time_.time() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
+      scaled_.add({time_.time() + seconds, s.order, s.id, s.waitToken, uint32_t(time_.frameCount())});
       break;
     case WaitAwaiter::Kind::Realtime:
-      realtime_.add({time_.unscaledTime() + seconds, s.order, s.id, s.waitToken, time_.frameCount()});
+      realtime_.add(
+          {time_.unscaledTime() + seconds, s.order, s.id, s.waitToken, uint32_t(time_.frameCount())});
       break;
     case WaitAwaiter::Kind::Frame:
-      frame_.push_back({0, s.order, s.id, s.waitToken, time_.frameCount()});
+      frame_.push_back({0, s.order, s.id, s.waitToken, uint32_t(time_.frameCount())});
       break;
   }
 }
@@ -177,7 +190,7 @@ void Scheduler::resumeDue() {
   realtime_.popDue(time_.unscaledTime(), frame, due_);
   size_t kept = 0;
   for (const Entry& e : frame_) {
-    if (e.frame < frame)
+    if (e.begunBefore(frame))
       due_.push_back(e);
     else
       frame_[kept++] = e;
@@ -188,7 +201,13 @@ void Scheduler::resumeDue() {
   if (!std::is_sorted(due_.begin(), due_.end(), byOrder)) std::sort(due_.begin(), due_.end(), byOrder);
   // Waits made while resuming go to the wheels, not to this batch, so they wait a frame.
   batch_.swap(due_);
-  for (const Entry& e : batch_) {
+  const size_t n = batch_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // A burst's states and frames are scattered over the pool: ask for them a few
+    // wakes ahead, so each resume finds its lines on the way.
+    if (i + kStateAhead < n) prefetchState(batch_[i + kStateAhead].id);
+    if (i + kFrameAhead < n) prefetchFrame(batch_[i + kFrameAhead].id);
+    const Entry& e = batch_[i];
     SequenceState* s = lookup(e.id);
     if (!s || s->waitToken != e.token || s->stopRequested) continue;
     resume(*s);

@@ -28,7 +28,7 @@ struct alignas(64) SequenceState {
   std::coroutine_handle<> current;
   Sequence root;
   Scheduler* scheduler = nullptr;
-  uint64_t waitToken = 0;
+  uint32_t waitToken = 0;
   bool running = false;
   bool stopRequested = false;
   Component* owner = nullptr;
@@ -64,6 +64,9 @@ class Scheduler {
   void resume(SequenceState& s);
   void finish(SequenceId id);
   SequenceState* lookup(SequenceId id) const;
+  void prefetchState(SequenceId id) const;
+  void prefetchFrame(SequenceId id) const;
+  static constexpr size_t kStateAhead = 8, kFrameAhead = 4;
   static void link(Component* owner, SequenceState& s);
   static void unlink(Component* owner, SequenceState& s);
   std::vector<SequenceId> ownedIds(const Component* owner) const;

@@ -28,7 +28,7 @@ void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t fra
                         std::vector<WaitEntry>& out) {
   // A burst made together is usually due together: hand the bucket over whole.
   if (out.empty() && std::all_of(bucket.begin(), bucket.end(), [&](const WaitEntry& e) {
-        return e.wakeAt <= now + kTimeEpsilon && e.frame < frame;
+        return e.wakeAt <= now + kTimeEpsilon && e.begunBefore(frame);
       })) {
     count_ -= bucket.size();
     out.swap(bucket);
@@ -40,7 +40,7 @@ void WaitWheel::takeDue(std::vector<WaitEntry>& bucket, double now, uint64_t fra
     const WaitEntry& e = bucket[i];
     if (e.wakeAt > now + kTimeEpsilon) {
       bucket[keep++] = e;
-    } else if (e.frame < frame) {
+    } else if (e.begunBefore(frame)) {
       out.push_back(e);
       --count_;
     } else {
@@ -60,7 +60,7 @@ void WaitWheel::popDue(double now, uint64_t frame, std::vector<WaitEntry>& out) 
     std::vector<WaitEntry> held;
     held.swap(held_);
     for (const WaitEntry& e : held) {
-      if (e.frame < frame) {
+      if (e.begunBefore(frame)) {
         out.push_back(e);
         --count_;
       } else {

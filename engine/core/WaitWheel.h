@@ -13,13 +13,18 @@
 
 namespace eng {
 
+// 32 bytes, two to a cache line. A wait never begins after the frame that pops it, so
+// "begun in another frame" is "begun in an earlier one" and the frame's low 32 bits say it.
 struct WaitEntry {
   double wakeAt;
   uint64_t order;  // start order of the sequence: due waits resume in this order
   uint64_t id;     // the sequence
-  uint64_t token;  // which of its waits (a stale token means the wait was superseded)
-  uint64_t frame;  // the frame the wait began in; it never ends in that frame
+  uint32_t token;  // which of its waits (a stale token means the wait was superseded)
+  uint32_t frame;  // low bits of the frame the wait began in; it never ends in that frame
+
+  bool begunBefore(uint64_t now) const { return frame != uint32_t(now); }
 };
+static_assert(sizeof(WaitEntry) == 32);
 
 class WaitWheel {
  public:

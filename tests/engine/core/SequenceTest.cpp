@@ -155,6 +155,55 @@ TEST_F(Sequences, DueSequencesResumeInStartOrder) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// A long burst: wakes read ahead of the one resuming, so a sequence stopped by an
+// earlier wake of the same burst, and its slot taken by a sequence started there,
+// must still be told apart from the waits that are due.
+TEST_F(Sequences, ABurstSkipsWhatItsEarlierWakesStoppedAndWhatTheyStarted) {
+  struct Logger : Component {
+    std::vector<int>* out = nullptr;
+    int id = 0;
+    Logger* victim = nullptr;
+    SequenceId victimId = 0;
+    Sequence late(int tag) {
+      out->push_back(tag);  // runs up to its first wait when started
+      co_await wait(0.0);
+      out->push_back(tag + 1);
+    }
+    Sequence run() {
+      co_await wait(0.1);
+      out->push_back(id);
+      if (victim) {
+        victim->stopSequence(victimId);
+        startSequence(late(100));  // takes the freed slot
+      }
+    }
+  };
+  constexpr int kBurst = 24;
+  std::vector<int> order;
+  std::vector<Logger*> loggers;
+  std::vector<SequenceId> ids;
+  for (int i = 0; i < kBurst; ++i) {
+    auto* l = engine.scene().create("l")->addComponent<Logger>();
+    l->out = &order;
+    l->id = i;
+    loggers.push_back(l);
+    ids.push_back(l->startSequence(l->run()));
+  }
+  // The third stops the twentieth, a few wakes ahead of it.
+  loggers[2]->victim = loggers[19];
+  loggers[2]->victimId = ids[19];
+  engine.frame(0.11);
+  std::vector<int> expected;
+  for (int i = 0; i < kBurst; ++i) {
+    if (i != 19) expected.push_back(i);
+    if (i == 2) expected.push_back(100);
+  }
+  EXPECT_EQ(order, expected) << "the stopped one skipped, the new one not woken in the burst";
+  EXPECT_FALSE(loggers[19]->isSequenceRunning(ids[19]));
+  engine.frame(kDt);
+  EXPECT_EQ(order.back(), 101) << "the new one wakes in the next frame";
+}
+
 TEST_F(Sequences, DelayedCallsByNameCanBeCancelledAndRepeat) {
   struct Caller : Component {};
   auto* c = engine.scene().create("c")->addComponent<Caller>();

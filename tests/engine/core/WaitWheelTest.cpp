@@ -27,7 +27,7 @@ struct WheelDriver {
   std::vector<uint64_t> popped;
 
   uint64_t add(double seconds) {
-    WaitEntry e{now + seconds, nextId, nextId, 0, frame};
+    WaitEntry e{now + seconds, nextId, nextId, 0, uint32_t(frame)};
     waiting[nextId] = e;
     wheel.add(e);
     return nextId++;
