@@ -109,13 +109,18 @@ TEST(ObjectMemory, HandlesMayOutliveTheEngine) {
 }
 
 TEST(ObjectMemory, BlocksOfOneSizeComeOutInOrderAndAreReused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address-sanitised builds hand every block to the system, so use-after-free is caught";
+#endif
   BlockPool::Owner pool = BlockPool::make();
   std::vector<char*> blocks;
   for (int i = 0; i < 10; ++i) blocks.push_back(static_cast<char*>(pool->allocate(48, 8)));
   for (int i = 1; i < 10; ++i) EXPECT_EQ(blocks[i] - blocks[i - 1], 48) << "block " << i;
   EXPECT_EQ(pool->liveBlocks(), 10u);
   pool->deallocate(blocks[3], 48, 8);
-  EXPECT_EQ(pool->allocate(40, 8), blocks[3]) << "a freed block serves the next of its size";
+  char* freed = blocks[3];
+  blocks[3] = static_cast<char*>(pool->allocate(40, 8));
+  EXPECT_EQ(blocks[3], freed) << "a freed block serves the next of its size";
   void* big = pool->allocate(4096, 8);  // beyond the pooled sizes: the system's
   ASSERT_NE(big, nullptr);
   pool->deallocate(big, 4096, 8);
