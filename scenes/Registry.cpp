@@ -101,8 +101,6 @@ Checked check() {
 
 }  // namespace
 
-std::string contentError() { return check().error; }
-
 std::string checkContent(eng::Engine& engine) {
   Checked checked = check();
   if (!checked.error.empty()) return checked.error;
